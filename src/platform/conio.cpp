@@ -1,0 +1,135 @@
+// conio.cpp: the text console and the keyboard queue.
+#include "conio.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <deque>
+
+#include "fonts.h"
+#include "poll.h"
+#include "screen.h"
+
+namespace {
+
+uint8_t attribute = 0x07;
+std::deque<uint8_t> keys;
+
+uint16_t blank_cell() { return static_cast<uint16_t>(' ' | attribute << 8); }
+
+void scroll_text_up() {
+    for (int i = 0; i < (kTextRows - 1) * kTextColumns; ++i)
+        pc_screen.text_cells[i] = pc_screen.text_cells[i + kTextColumns];
+    for (int i = (kTextRows - 1) * kTextColumns; i < kTextRows * kTextColumns; ++i)
+        pc_screen.text_cells[i] = blank_cell();
+}
+
+// In graphics mode a character repaints its whole 8x14 cell.
+void paint_cell(int column, int row, uint8_t ch) {
+    auto& page = pc_screen.pages[pc_screen.active_page];
+    const int top = row * 14, left = column * 8;
+    for (int y = 0; y < 14 && top + y < kScreenHeight; ++y)
+        for (int x = 0; x < 8; ++x)
+            page[top + y][left + x] = (kFont8x14[ch][y] & (0x80 >> x)) ? 7 : 0;
+}
+
+void next_line() {
+    pc_screen.cursor_column = 0;
+    if (++pc_screen.cursor_row >= kTextRows) {
+        pc_screen.cursor_row = kTextRows - 1;
+        if (!pc_screen.graphics_mode) scroll_text_up();
+    }
+}
+
+void put_char(uint8_t ch) {
+    switch (ch) {
+    case '\r': pc_screen.cursor_column = 0; return;
+    case '\n': {
+        const int column = pc_screen.cursor_column;
+        next_line();
+        pc_screen.cursor_column = column;
+        return;
+    }
+    case '\a': return;
+    case '\b':
+        if (pc_screen.cursor_column > 0) --pc_screen.cursor_column;
+        return;
+    default: break;
+    }
+    if (pc_screen.graphics_mode)
+        paint_cell(pc_screen.cursor_column, pc_screen.cursor_row, ch);
+    else
+        pc_screen.text_cells[pc_screen.cursor_row * kTextColumns + pc_screen.cursor_column] =
+            static_cast<uint16_t>(ch | attribute << 8);
+    if (++pc_screen.cursor_column >= kTextColumns) next_line();
+}
+
+void put_text(const char* text) {
+    for (const char* p = text; *p; ++p) put_char(static_cast<uint8_t>(*p));
+    screen_touched();
+}
+
+}  // namespace
+
+void textmode(int16_t) {
+    pc_screen.graphics_mode = false;
+    attribute = 0x07;
+    clrscr();
+}
+
+void textbackground(int16_t color) { attribute = static_cast<uint8_t>((attribute & 0x8F) | (color & 7) << 4); }
+
+void textcolor(int16_t color) { attribute = static_cast<uint8_t>((attribute & 0x70) | (color & 0x8F)); }
+
+void clrscr() {
+    for (uint16_t& cell : pc_screen.text_cells) cell = blank_cell();
+    pc_screen.cursor_column = pc_screen.cursor_row = 0;
+    screen_touched();
+}
+
+void gotoxy(int16_t column, int16_t row) {
+    if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
+    pc_screen.cursor_column = column - 1;
+    pc_screen.cursor_row = row - 1;
+    screen_touched();
+}
+
+int16_t wherex() { return static_cast<int16_t>(pc_screen.cursor_column + 1); }
+int16_t wherey() { return static_cast<int16_t>(pc_screen.cursor_row + 1); }
+
+int cprintf(const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    put_text(text);
+    return length;
+}
+
+void cputs(const char* text) { put_text(text); }
+
+void stdout_puts(const char* text) {
+    put_text(text);
+    host_write_stdout(text);
+}
+
+void keyboard_push(int key) {
+    if (key >= 256) {
+        keys.push_back(0);
+        keys.push_back(static_cast<uint8_t>(key - 256));
+    } else if (key > 0) {
+        keys.push_back(static_cast<uint8_t>(key));
+    }
+}
+
+int16_t kbhit() {
+    pc_poll(HostPoll::Input);
+    return keys.empty() ? 0 : 1;
+}
+
+int16_t getch() {
+    while (keys.empty()) pc_poll(HostPoll::Input);
+    const uint8_t key = keys.front();
+    keys.pop_front();
+    return key;
+}

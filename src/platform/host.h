@@ -1,0 +1,75 @@
+// host.h: the one seam between the PC and whatever shows it (a window, a
+// browser page, the headless runner). The PC calls down through these
+// functions; a host never calls the game or the PC back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 350;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+
+// What the PC shows, owned by the PC and handed to the host once. The host
+// reads it whenever it presents a frame or writes a picture.
+struct HostScreen {
+    const uint8_t* pages[2];      // 640x350 palette indices, row by row
+    const uint8_t* palette;       // 16 EGA colour values (bits 0-2 BGR 2/3, 3-5 BGR 1/3)
+    const int* visual_page;       // the page on show in graphics mode
+    const bool* graphics_mode;    // false: the 80x25 text console is on show
+    const uint16_t* text_cells;   // 80x25 cells, code page 437 char | attribute << 8
+    const int* cursor_column;     // text cursor, 0-based
+    const int* cursor_row;
+    const int* mouse_x;           // the driver's pointer, in screen pixels
+    const int* mouse_y;
+    const bool* mouse_visible;
+    const uint32_t* generation;   // bumped whenever anything above changes
+    std::string (*state_json)();  // the game's globals as one JSON object
+};
+
+enum class HostEventType { PointerMove, ButtonDown, ButtonUp, Key };
+
+struct HostEvent {
+    HostEventType type;
+    int x = 0, y = 0;   // PointerMove: screen pixel, may lie outside the screen
+    int button = 0;     // ButtonDown/Up: 0 left, 1 right, 2 middle
+    int key = 0;        // Key: a getkey code, 1..255 or 256 + PC scan code
+};
+
+enum class HostPoll {
+    Input,  // the game looks for the player: mouse, buttons, keyboard
+    Clock,  // the game only reads the time of day
+};
+
+struct HostLocalTime {
+    int year, month, day, hour, minute, second, hundredths;
+};
+
+// Called once by the PC before anything else crosses the seam.
+void host_attach(const HostScreen* screen);
+
+// Start-up conditions the game checks.
+bool host_open_display();             // false: no display can be shown
+int host_mouse_buttons();             // 0: no mouse
+bool host_far_memory(uint32_t bytes); // false: the allocation fails
+
+// One poll of the outside world: appends events that arrived, in order, up to
+// max, and returns their count. `idle` says the PC has nothing queued itself,
+// so the host may wait a few milliseconds for something to happen. The host
+// also presents a changed screen here, at most once a display frame.
+size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max);
+
+// The runtime's pause; input that arrives meanwhile waits for the next poll.
+void host_delay(uint32_t ms);
+
+uint32_t host_ticks_ms();                 // monotonic milliseconds
+HostLocalTime host_local_time();          // the time of day and date
+int64_t host_calendar_seconds();          // seconds since 1970
+
+void host_warp_pointer(int x, int y);     // the driver moved the pointer
+void host_write_stdout(const char* text); // standard output of the program
+
+// The program ends with this status; never returns.
+[[noreturn]] void host_exit(int status);

@@ -1,0 +1,37 @@
+// poll.cpp: takes the host's input in order, at most one mouse button change
+// per poll, so that every press and every release is seen by some poll.
+#include "poll.h"
+
+#include <deque>
+
+#include "conio.h"
+
+namespace {
+std::deque<HostEvent> pending;
+}
+
+void pc_poll(HostPoll kind) {
+    HostEvent arrived[64];
+    const size_t count = host_poll(kind, pending.empty(), arrived, 64);
+    pending.insert(pending.end(), arrived, arrived + count);
+
+    bool button_changed = false;
+    while (!pending.empty()) {
+        const HostEvent& event = pending.front();
+        switch (event.type) {
+        case HostEventType::PointerMove:
+            mouse_apply_move(event.x, event.y);
+            break;
+        case HostEventType::ButtonDown:
+        case HostEventType::ButtonUp:
+            if (button_changed) return;
+            button_changed = true;
+            mouse_apply_button(event.button, event.type == HostEventType::ButtonDown);
+            break;
+        case HostEventType::Key:
+            keyboard_push(event.key);
+            break;
+        }
+        pending.pop_front();
+    }
+}

@@ -1,0 +1,23 @@
+// hi_score.h: the best-times table and its save file QBX.SAV.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int kPlaces = 10;      // 1..8 ranked, 9 and 10 spare
+inline constexpr int kRankedPlaces = 8;
+inline constexpr int kNameBytes = 13;
+inline constexpr int16_t kEmptyTime = 9999;
+
+#pragma pack(push, 1)
+struct Place {
+    char name[3][kNameBytes];  // Slide 5, Equal 6, Tri 7
+    int16_t time[3];           // minutes x 100 + seconds, little-endian on disk
+};
+#pragma pack(pop)
+static_assert(sizeof(Place) == 45);
+
+extern Place hi_score[kPlaces];
+
+int16_t Load();  // 0 when a valid file was read, else 1
+void Save();
+void Reset_empty_table();  // places 1 to 8 empty, 9 and 10 untouched

@@ -1,0 +1,61 @@
+// quit_game.cpp: back to text mode and the framed farewell screen.
+#include <cstring>
+
+#include "platform/conio.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "shell/game.h"
+
+namespace {
+
+// One 80-character row of the double-line frame.
+void frame_row(char left, char middle, char right) {
+    char row[81];
+    row[0] = left;
+    std::memset(row + 1, middle, 78);
+    row[79] = right;
+    row[80] = '\0';
+    cputs(row);
+}
+
+struct FarewellLine {
+    int16_t column, row, color;
+    const char* text;
+};
+
+const FarewellLine kFarewell[] = {
+    {9, 3, 15, "Thanks for playing Quibbex II. We hope its puzzles kept you thinking."},
+    {5, 4, 15, "Quibbex II version 1.1 has three puzzles: Slide 5, Equals 6 and Tri 7."},
+    {5, 5, 15, "Each is played with the mouse against a running clock, and the eight"},
+    {5, 6, 15, "best times of every puzzle are kept with the names of their solvers."},
+    {5, 7, 15, "Your best times wait for you, right where you left them:"},
+    {34, 9, 11, "Quibbex II best times"},
+    {34, 10, 11, "file QBX.SAV"},
+    {34, 11, 11, "in the folder the game"},
+    {34, 12, 11, "was started from"},
+    {9, 14, 15, "Every puzzle has its own help page: click Help while you play."},
+    {5, 15, 15, "Come back soon, and try to beat your own best times!"},
+    {50, 16, 143, "THANKS!"},
+};
+
+}  // namespace
+
+void Quit_game() {
+    restorecrtmode();
+    textmode(C80);
+    textbackground(1);
+    textcolor(15);
+
+    frame_row('\xC9', '\xCD', '\xBB');
+    for (int row = 2; row <= 16; ++row) frame_row('\xBA', ' ', '\xBA');
+    frame_row('\xC8', '\xCD', '\xBC');
+
+    for (const FarewellLine& line : kFarewell) {
+        gotoxy(line.column, line.row);
+        textcolor(line.color);
+        cputs(line.text);
+    }
+
+    gotoxy(1, 17);
+    delay(500);
+}

@@ -1,0 +1,60 @@
+// test_host.cpp: the in-process host behind the unit tests.
+#include "test_host.h"
+
+#include <ctime>
+
+TestHost test_host;
+
+void test_host_reset() {
+    const HostScreen* screen = test_host.screen;
+    test_host = TestHost{};
+    test_host.screen = screen;
+}
+
+void test_host_key(int key) { test_host.queued.push_back({HostEventType::Key, 0, 0, 0, key}); }
+void test_host_move(int x, int y) { test_host.queued.push_back({HostEventType::PointerMove, x, y, 0, 0}); }
+void test_host_button(int button, bool down) {
+    test_host.queued.push_back(
+        {down ? HostEventType::ButtonDown : HostEventType::ButtonUp, 0, 0, button, 0});
+}
+
+void host_attach(const HostScreen* screen) { test_host.screen = screen; }
+bool host_open_display() { return test_host.display_ok; }
+int host_mouse_buttons() { return test_host.mouse_buttons; }
+bool host_far_memory(uint32_t) { return test_host.memory_ok; }
+
+size_t host_poll(HostPoll, bool, HostEvent* out, size_t max) {
+    ++test_host.polls;
+    ++test_host.now_ms;
+    size_t count = 0;
+    while (count < max && !test_host.queued.empty()) {
+        out[count++] = test_host.queued.front();
+        test_host.queued.pop_front();
+    }
+    return count;
+}
+
+void host_delay(uint32_t ms) { test_host.now_ms += ms; }
+uint32_t host_ticks_ms() { return test_host.now_ms; }
+
+HostLocalTime host_local_time() {
+    const std::time_t t = static_cast<std::time_t>(test_host.calendar_seconds + test_host.now_ms / 1000);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+            static_cast<int>(test_host.now_ms % 1000 / 10)};
+}
+
+int64_t host_calendar_seconds() { return test_host.calendar_seconds + test_host.now_ms / 1000; }
+
+void host_warp_pointer(int x, int y) {
+    test_host.warp_x = x;
+    test_host.warp_y = y;
+}
+
+void host_write_stdout(const char* text) { test_host.stdout_text += text; }
+
+void host_exit(int status) {
+    test_host.exit_status = status;
+    throw TestHostExit{status};
+}

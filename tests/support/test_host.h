@@ -1,0 +1,37 @@
+// test_host.h: a small in-process host for unit tests of the PC and the game's
+// models. Time is virtual: each poll adds 1 ms, a delay its length. Tests
+// queue input and inspect what the host was told.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/host.h"
+
+struct TestHost {
+    const HostScreen* screen = nullptr;
+    uint32_t now_ms = 0;
+    int64_t calendar_seconds = 0;    // local time is derived from it (UTC)
+    bool display_ok = true;
+    int mouse_buttons = 3;
+    bool memory_ok = true;
+    std::deque<HostEvent> queued;    // handed over at the next poll
+    std::string stdout_text;
+    int polls = 0;
+    int warp_x = -1, warp_y = -1;
+    // Called when the program would end; tests that expect it throw from here.
+    int exit_status = -1;
+};
+
+extern TestHost test_host;
+
+void test_host_reset();
+void test_host_key(int key);
+void test_host_move(int x, int y);
+void test_host_button(int button, bool down);
+
+// Thrown by host_exit so a test can see the program end.
+struct TestHostExit {
+    int status;
+};
