@@ -29,7 +29,10 @@ struct HostScreen {
     std::string (*state_json)();  // the game's globals as one JSON object
 };
 
-enum class HostEventType { PointerMove, ButtonDown, ButtonUp, Key };
+// Close: the player closed the window or the page. From then on a blocking
+// key read gets Enter (so a name being typed is stored), kbhit sees no key,
+// a delay passes at once, and any other poll ends the program.
+enum class HostEventType { PointerMove, ButtonDown, ButtonUp, Key, Close };
 
 struct HostEvent {
     HostEventType type;
