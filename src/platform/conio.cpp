@@ -113,6 +113,8 @@ void stdout_puts(const char* text) {
     host_write_stdout(text);
 }
 
+void keyboard_clear() { keys.clear(); }
+
 void keyboard_push(int key) {
     if (key >= 256) {
         keys.push_back(0);
@@ -122,13 +124,18 @@ void keyboard_push(int key) {
     }
 }
 
+// After the window closed no further key comes: a waiting read gets Enter,
+// which ends a name being typed and keeps it.
 int16_t kbhit() {
     pc_poll(HostPoll::Input);
-    return keys.empty() ? 0 : 1;
+    return keys.empty() || pc_closing() ? 0 : 1;
 }
 
 int16_t getch() {
-    while (keys.empty()) pc_poll(HostPoll::Input);
+    while (keys.empty()) {
+        if (pc_closing()) return '\r';
+        pc_poll(HostPoll::Input);
+    }
     const uint8_t key = keys.front();
     keys.pop_front();
     return key;

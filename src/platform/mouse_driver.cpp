@@ -72,6 +72,7 @@ void mouse_interrupt(const MouseRegs* in, MouseRegs* out) {
         break;
     case 3:
         pc_poll(HostPoll::Input);
+        pc_end_if_closing();
         out->bx = static_cast<int16_t>(driver.buttons);
         out->cx = static_cast<int16_t>(driver.x);
         out->dx = static_cast<int16_t>(driver.y);
@@ -82,6 +83,7 @@ void mouse_interrupt(const MouseRegs* in, MouseRegs* out) {
         break;
     case 5: {
         pc_poll(HostPoll::Input);
+        pc_end_if_closing();
         const int button = std::clamp<int>(in->bx, 0, 2);
         out->ax = static_cast<int16_t>(driver.buttons);
         out->bx = static_cast<int16_t>(driver.presses[button]);

@@ -8,6 +8,19 @@
 
 namespace {
 std::deque<HostEvent> pending;
+bool closing = false;
+}  // namespace
+
+bool pc_closing() { return closing; }
+
+void pc_input_reset() {
+    pending.clear();
+    closing = false;
+    keyboard_clear();
+}
+
+void pc_end_if_closing() {
+    if (closing) host_exit(0);
 }
 
 void pc_poll(HostPoll kind) {
@@ -30,6 +43,9 @@ void pc_poll(HostPoll kind) {
             break;
         case HostEventType::Key:
             keyboard_push(event.key);
+            break;
+        case HostEventType::Close:
+            closing = true;
             break;
         }
         pending.pop_front();

@@ -11,7 +11,9 @@ namespace {
 uint32_t random_state = 1;
 }
 
-void delay(uint16_t ms) { host_delay(ms); }
+void delay(uint16_t ms) {
+    if (!pc_closing()) host_delay(ms);
+}
 
 void gettime(time_of_day* now) {
     pc_poll(HostPoll::Clock);

@@ -3,12 +3,15 @@
 
 #include <ctime>
 
+#include "platform/poll.h"
+
 TestHost test_host;
 
 void test_host_reset() {
     const HostScreen* screen = test_host.screen;
     test_host = TestHost{};
     test_host.screen = screen;
+    pc_input_reset();
 }
 
 void test_host_key(int key) { test_host.queued.push_back({HostEventType::Key, 0, 0, 0, key}); }

@@ -26,6 +26,7 @@ struct TestHost {
 
 extern TestHost test_host;
 
+// Also forgets the PC's queued input, keys and a window close.
 void test_host_reset();
 void test_host_key(int key);
 void test_host_move(int x, int y);

@@ -1,27 +1,49 @@
-// startup_test.cpp: the order of start-up and what each failure leaves behind.
+// startup_test.cpp: the three start-up failures, and what each leaves behind.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
-#include "platform/screen.h"
 #include "scores/hi_score.h"
 #include "shell/game.h"
 #include "support/test_host.h"
+#include "ui/buttons.h"
 #include "ui/shared.h"
 
 namespace {
 
-TEST(Startup, NoMouseStopsBeforeBuffersAndBestTimes) {
-    test_host_reset();
-    test_host.mouse_buttons = 0;
-    test_host_key('x');  // the key the message waits for
-    std::memset(hi_score, 0, sizeof hi_score);
-    EXPECT_THROW(Game_init(), TestHostExit);
-    EXPECT_EQ(test_host.exit_status, 0);
-    EXPECT_EQ(test_host.stdout_text, "I can't find your mouse - did you run your mouse driver?");
-    EXPECT_EQ(Screenstore, nullptr);
-    EXPECT_EQ(Scrnstr, nullptr);
-    EXPECT_EQ(hi_score[0].time[0], 0) << "the best times were read";
+struct Failure {
+    const char* what;
+    void (*arrange)();
+    const char* message;
+    bool buffers_tried;
+};
+
+const Failure kFailures[] = {
+    {"no display", [] { test_host.display_ok = false; }, "Graphics problem...", false},
+    {"no mouse", [] { test_host.mouse_buttons = 0; },
+     "I can't find your mouse - did you run your mouse driver?", false},
+    {"no memory", [] { test_host.memory_ok = false; }, "No enough memory to run application...", true},
+};
+
+TEST(Startup, EachFailurePrintsItsMessageWaitsForAKeyAndEndsWithStatusZero) {
+    for (const Failure& failure : kFailures) {
+        SCOPED_TRACE(failure.what);
+        test_host_reset();
+        failure.arrange();
+        test_host_key('x');
+        Screenstore = Scrnstr = nullptr;
+        std::memset(hi_score, 0, sizeof hi_score);
+        std::memset(Button, 0, sizeof Button);
+
+        EXPECT_THROW(Game_init(), TestHostExit);
+        EXPECT_EQ(test_host.exit_status, 0);
+        EXPECT_EQ(test_host.stdout_text, failure.message) << "exactly the message, no line end";
+        EXPECT_TRUE(test_host.queued.empty()) << "the key was read";
+        EXPECT_EQ(Screenstore, nullptr);
+        EXPECT_EQ(hi_score[0].time[0], 0) << "the best times are not read";
+        EXPECT_EQ(Button[23][2], 0) << "the button table is not filled";
+    }
 }
 
 }  // namespace

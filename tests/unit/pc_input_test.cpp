@@ -1,0 +1,131 @@
+// pc_input_test.cpp: the mouse driver model, its wrappers, and the keyboard.
+#include <gtest/gtest.h>
+
+#include "platform/conio.h"
+#include "platform/screen.h"
+#include "support/test_host.h"
+#include "ui/mouse.h"
+
+namespace {
+
+class PcInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test_host_reset();
+        m_inregs = {};
+        m_inregs.ax = 0;
+        mouse_interrupt(&m_inregs, &m_outregs);
+        while (kbhit()) getkey();
+    }
+};
+
+TEST_F(PcInput, ResetReportsButtonsAndHidesThePointer) {
+    EXPECT_EQ(m_outregs.bx, 3);
+    EXPECT_FALSE(pc_screen.mouse_visible);
+
+    test_host_reset();
+    test_host.mouse_buttons = 0;
+    m_inregs.ax = 0;
+    mouse_interrupt(&m_inregs, &m_outregs);
+    EXPECT_EQ(m_outregs.bx, 0);
+}
+
+TEST_F(PcInput, VisibilityIsACounterThatNeverPassesVisible) {
+    struct Step {
+        bool show;
+        bool visible_after;
+    };
+    const Step steps[] = {
+        {true, true},    // reset left it at -1
+        {true, true},    // already visible: stays at 0
+        {false, false},  // one hide is enough to hide again
+        {false, false},
+        {true, false},   // two hides need two shows
+        {true, true},
+    };
+    for (const Step& step : steps) {
+        step.show ? m_showcur() : m_hidecur();
+        EXPECT_EQ(pc_screen.mouse_visible, step.visible_after);
+    }
+}
+
+TEST_F(PcInput, PositionStaysInsideTheScreenRange) {
+    const struct {
+        int x, y, want_x, want_y;
+    } cases[] = {
+        {100, 200, 100, 200}, {-5, -5, 0, 0}, {700, 400, 639, 349}, {639, 349, 639, 349},
+    };
+    for (const auto& c : cases) {
+        test_host_move(c.x, c.y);
+        m_readloc();
+        EXPECT_EQ(mse_xin, c.want_x);
+        EXPECT_EQ(mse_yin, c.want_y);
+    }
+}
+
+TEST_F(PcInput, AnyButtonIsAPressAndReleaseIsSeenByALaterPoll) {
+    for (int button = 0; button < 3; ++button) {
+        test_host_button(button, true);
+        test_host_button(button, false);  // a tap between two polls
+        EXPECT_EQ(m_keyprs(0), 1 << button) << "button " << button;
+        EXPECT_EQ(m_keyprs(0), 0);
+    }
+}
+
+TEST_F(PcInput, PressPositionIsWhereTheButtonWentDown) {
+    test_host_move(10, 20);
+    test_host_button(0, true);
+    test_host_move(30, 40);
+    test_host_button(0, false);
+    EXPECT_EQ(m_keyprs(0), 1);
+    EXPECT_EQ(x_lstprs[0], 10);
+    EXPECT_EQ(y_lstprs[0], 20);
+    m_readloc();  // the move after the press waits behind the press
+    EXPECT_EQ(mse_xin, 30);
+}
+
+TEST_F(PcInput, SetLocationMovesThePointerAndTellsTheHost) {
+    m_setloc(320, 65);
+    EXPECT_EQ(test_host.warp_x, 320);
+    EXPECT_EQ(test_host.warp_y, 65);
+    m_readloc();
+    EXPECT_EQ(mse_xin, 320);
+    EXPECT_EQ(mse_yin, 65);
+    EXPECT_EQ(m_inregs.cx, 320) << "inputs stay in the register block";
+}
+
+TEST_F(PcInput, GetkeyFoldsExtendedKeys) {
+    const struct {
+        int key;
+        int16_t code;
+    } cases[] = {
+        {'a', 97}, {' ', 32}, {13, 13}, {8, 8}, {27, 27}, {130, 130},
+        {256 + 83, 339}, {256 + 59, 315}, {256 + 72, 328}, {256 + 134, 390},
+    };
+    for (const auto& c : cases) {
+        test_host_key(c.key);
+        EXPECT_EQ(getkey(), c.code);
+    }
+}
+
+TEST_F(PcInput, KbhitConsumesNothingAndExtendedKeysReadAsTwoBytes) {
+    test_host_key(256 + 83);
+    EXPECT_TRUE(kbhit());
+    EXPECT_TRUE(kbhit());
+    EXPECT_EQ(getch(), 0);
+    EXPECT_TRUE(kbhit());
+    EXPECT_EQ(getch(), 83);
+    EXPECT_FALSE(kbhit());
+}
+
+TEST_F(PcInput, AfterTheCloseKeysEndTheNameAndTheMouseEndsTheProgram) {
+    test_host_key('A');
+    test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
+    EXPECT_FALSE(kbhit()) << "no key is waiting once the window has closed";
+    EXPECT_EQ(getkey(), 'A') << "keys typed before the close still count";
+    EXPECT_EQ(getkey(), 13);
+    EXPECT_THROW(m_readloc(), TestHostExit);
+    EXPECT_EQ(test_host.exit_status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// pc_runtime_test.cpp: the random generator, number conversion and the
+// random warm-up that start-up performs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/runtime.h"
+#include "shell/game.h"
+#include "support/test_host.h"
+
+namespace {
+
+TEST(Runtime, RandStaysInFifteenBitsAndRepeatsFromASeed) {
+    srand16(1234);
+    std::vector<int16_t> first;
+    int16_t low = 32767, high = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const int16_t r = rand16();
+        low = std::min(low, r);
+        high = std::max(high, r);
+        if (i < 16) first.push_back(r);
+    }
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 32767);
+    srand16(1234);
+    for (int16_t r : first) EXPECT_EQ(rand16(), r);
+}
+
+TEST(Runtime, ItoaAndLtoaWriteDecimalWithTheSign) {
+    char text[40];
+    EXPECT_STREQ(itoa(-42, text, 10), "-42");
+    EXPECT_STREQ(itoa(0, text, 10), "0");
+    EXPECT_STREQ(itoa(32767, text, 10), "32767");
+    EXPECT_STREQ(ltoa(-2147483647L - 1, text, 10), "-2147483648");
+    EXPECT_STREQ(itoa(255, text, 16), "ff");
+}
+
+// Start-up seeds from the calendar time and then discards 38 to 300 draws:
+// the first draw after it is one of those positions of the seeded sequence.
+TEST(Runtime, StartupWarmsTheGeneratorUpWith38To300Draws) {
+    for (int64_t calendar : {0LL, 1LL, 86399LL, 1700000000LL, 1799999999LL}) {
+        test_host_reset();
+        test_host.calendar_seconds = calendar;
+        Game_init();
+        const int16_t next = rand16();
+
+        srand16(static_cast<uint16_t>(calendar & 0xFFFF));
+        std::vector<int16_t> sequence;
+        for (int i = 0; i < 302; ++i) sequence.push_back(rand16());
+        int position = -1;
+        for (int i = 38; i <= 300; ++i)
+            if (sequence[i] == next) position = i;
+        EXPECT_NE(position, -1) << "calendar " << calendar;
+    }
+}
+
+}  // namespace
