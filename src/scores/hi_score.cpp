@@ -1,8 +1,134 @@
-// hi_score.cpp: placeholder until the save file lands.
+// hi_score.cpp: the best-times table and QBX.SAV, the table's memory image
+// framed by a magic, a version byte and a checksum of the 24 ranked times.
 #include "scores/hi_score.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/inspect.h"
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+// The file holds the table as the PC laid it out in memory.
+static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(Place) * kPlaces == 450);
 
 Place hi_score[kPlaces];
 
-int16_t Load() { return 1; }
-void Save() {}
-void Reset_empty_table() {}
+namespace {
+
+constexpr const char* kSaveFile = "QBX.SAV";
+// Written in full beside the old file, then renamed over it, so that no crash,
+// kill or full disk can leave a cut or mixed table behind.
+constexpr const char* kSaveFileNew = "QBX.SAV.new";
+constexpr const char kMagic[] = "Q&X";
+constexpr int kVersion = 2;
+
+// Only places 1 to 8 count: names and the spare places are not covered.
+int32_t checksum() {
+    int32_t sum = 0;
+    for (int place = 0; place < kRankedPlaces; ++place)
+        for (int column = 0; column < 3; ++column) sum += hi_score[place].time[column];
+    return sum;
+}
+
+// A name read from a file may lack its terminator; cut it at 12 characters so
+// that whoever prints or copies it stays inside the field.
+void terminate_ranked_names() {
+    for (int place = 0; place < kRankedPlaces; ++place)
+        for (auto& name : hi_score[place].name)
+            if (std::memchr(name, 0, kNameBytes) == nullptr) name[kNameBytes - 1] = 0;
+}
+
+bool write_all(std::FILE* file) {
+    const int32_t sum = checksum();
+    const unsigned char sum_bytes[4] = {
+        static_cast<unsigned char>(sum), static_cast<unsigned char>(sum >> 8),
+        static_cast<unsigned char>(sum >> 16), static_cast<unsigned char>(sum >> 24)};
+    const unsigned char version = kVersion;
+    bool ok = std::fwrite(kMagic, 1, 3, file) == 3;
+    ok = ok && std::fwrite(&version, 1, 1, file) == 1;
+    ok = ok && std::fwrite(hi_score, 1, sizeof hi_score, file) == sizeof hi_score;
+    ok = ok && std::fwrite(sum_bytes, 1, 4, file) == 4;
+    ok = ok && std::fflush(file) == 0;
+#if __has_include(<unistd.h>)
+    ok = ok && fsync(fileno(file)) == 0;
+#endif
+    return ok;
+}
+
+}  // namespace
+
+int16_t Load() {
+    std::FILE* file = std::fopen(kSaveFile, "rb");
+    if (file == nullptr) return 1;
+
+    // The magic is read as a text line of at most three characters.
+    char magic[4] = {};
+    if (std::fgets(magic, sizeof magic, file) == nullptr || std::strcmp(magic, kMagic) != 0) {
+        std::fclose(file);
+        return 1;
+    }
+    if (std::fgetc(file) != kVersion) {
+        std::fclose(file);
+        return 1;
+    }
+
+    // Straight into the live table, before the checksum has its say: after a
+    // rejection places 9 and 10 keep what was read.
+    const size_t table_read = std::fread(hi_score, 1, sizeof hi_score, file);
+    unsigned char sum_bytes[4];
+    const size_t sum_read = std::fread(sum_bytes, 1, 4, file);
+    std::fclose(file);
+    terminate_ranked_names();
+    if (table_read != sizeof hi_score || sum_read != 4) return 1;
+
+    const uint32_t stored = uint32_t{sum_bytes[0]} | uint32_t{sum_bytes[1]} << 8 |
+                            uint32_t{sum_bytes[2]} << 16 | uint32_t{sum_bytes[3]} << 24;
+    return static_cast<int32_t>(stored) == checksum() ? 0 : 1;
+}
+
+// Silent whatever happens: a table that cannot be written lives on in memory.
+void Save() {
+    std::FILE* file = std::fopen(kSaveFileNew, "wb");
+    if (file == nullptr) return;
+    const bool written = write_all(file);
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(kSaveFileNew, kSaveFile) != 0) std::remove(kSaveFileNew);
+}
+
+void Reset_empty_table() {
+    for (int place = 0; place < kRankedPlaces; ++place)
+        for (int column = 0; column < 3; ++column) {
+            hi_score[place].name[column][0] = 0;
+            hi_score[place].time[column] = kEmptyTime;
+        }
+}
+
+namespace {
+
+std::string hi_score_json() {
+    std::string json = "[";
+    for (int place = 0; place < kPlaces; ++place) {
+        if (place) json += ",";
+        json += "{\"names\":[";
+        for (int column = 0; column < 3; ++column) {
+            if (column) json += ",";
+            char name[kNameBytes + 1] = {};
+            std::memcpy(name, hi_score[place].name[column], kNameBytes);
+            json += json_string(name);
+        }
+        json += "],\"times\":" + json_ints(hi_score[place].time, 3) + "}";
+    }
+    return json + "]";
+}
+
+}  // namespace
+
+// Places 1 to 10 in order, each with its three names and times (Slide 5,
+// Equal 6, Tri 7).
+INSPECT("hi_score", hi_score_json);

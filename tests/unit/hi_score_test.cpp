@@ -1,0 +1,283 @@
+// hi_score_test.cpp: QBX.SAV byte for byte, what Load accepts and rejects, and
+// that a failed save never costs the file already on disk.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/inspect.h"
+#include "scores/hi_score.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr size_t kFileBytes = 458;
+constexpr size_t kTable = 4;  // offset of the table image in the file
+
+Bytes read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes table_bytes() {
+    const auto* p = reinterpret_cast<const unsigned char*>(hi_score);
+    return Bytes(p, p + sizeof hi_score);
+}
+
+void put16(Bytes& file, size_t at, int16_t value) {
+    file[at] = static_cast<unsigned char>(value);
+    file[at + 1] = static_cast<unsigned char>(value >> 8);
+}
+
+void put32(Bytes& file, size_t at, int32_t value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+size_t time_at(int place, int column) { return kTable + 45 * (place - 1) + 39 + 2 * column; }
+size_t name_at(int place, int column) { return kTable + 45 * (place - 1) + 13 * column; }
+
+// A valid file with distinct times and names, built by hand rather than by
+// Save, so that Load is checked against the format and not against itself.
+Bytes valid_file() {
+    Bytes file(kFileBytes, 0);
+    std::memcpy(file.data(), "Q&X", 3);
+    file[3] = 2;
+    int32_t sum = 0;
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 0; column < 3; ++column) {
+            const int16_t time = static_cast<int16_t>(100 * place + 7 * column);
+            put16(file, time_at(place, column), time);
+            sum += time;
+            const std::string name = "P" + std::to_string(place) + "C" + std::to_string(column);
+            std::memcpy(&file[name_at(place, column)], name.c_str(), name.size() + 1);
+        }
+    for (size_t at = kTable + 8 * 45; at < kTable + 450; ++at) file[at] = static_cast<unsigned char>(at);
+    put32(file, 454, sum);
+    return file;
+}
+
+// Each test runs in a fresh directory of its own, as the game's current one.
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home_ = fs::current_path();
+        char pattern[] = "/tmp/qbx-hi-score-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::current_path(dir_);
+        std::memset(hi_score, 0, sizeof hi_score);
+    }
+    void TearDown() override {
+        fs::current_path(home_);
+        std::error_code ignored;
+        fs::permissions(dir_, fs::perms::owner_all, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+    fs::path home_, dir_;
+};
+
+TEST_F(SaveFile, EmptyTableIsWrittenByteForByte) {
+    Reset_empty_table();
+    Save();
+
+    Bytes expected(kFileBytes, 0);
+    std::memcpy(expected.data(), "Q&X", 3);
+    expected[3] = 2;
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 0; column < 3; ++column) put16(expected, time_at(place, column), 9999);
+    const unsigned char sum[4] = {0x68, 0xA9, 0x03, 0x00};
+    std::memcpy(&expected[454], sum, 4);
+
+    EXPECT_EQ(read_bytes("QBX.SAV"), expected);
+    EXPECT_FALSE(fs::exists("QBX.SAV.new"));
+}
+
+TEST_F(SaveFile, LoadTakesTheImageAndSaveGivesItBack) {
+    const Bytes file = valid_file();
+    write_bytes("QBX.SAV", file);
+    ASSERT_EQ(Load(), 0);
+    EXPECT_STREQ(hi_score[2].name[1], "P3C1");
+    EXPECT_EQ(hi_score[2].time[1], 307);
+    EXPECT_EQ(table_bytes(), Bytes(file.begin() + kTable, file.begin() + kTable + 450));
+
+    fs::remove("QBX.SAV");
+    Save();
+    EXPECT_EQ(read_bytes("QBX.SAV"), file);
+}
+
+// What a file may differ in and still load, and what makes it invalid.
+TEST_F(SaveFile, LoadAcceptsAndRejects) {
+    struct Case {
+        const char* what;
+        void (*change)(Bytes&);
+        int16_t result;
+    };
+    const Case cases[] = {
+        {"as written", [](Bytes&) {}, 0},
+        {"bytes after the checksum", [](Bytes& f) { f.insert(f.end(), {'Q', '&', 'X', 2, 9}); }, 0},
+        {"a name changed", [](Bytes& f) { f[name_at(5, 2)] = 'Z'; }, 0},
+        {"a byte of place 9 changed", [](Bytes& f) { f[kTable + 8 * 45 + 40] ^= 0xFF; }, 0},
+        {"a byte of place 10 changed", [](Bytes& f) { f[kTable + 9 * 45 + 44] ^= 0xFF; }, 0},
+        {"empty", [](Bytes& f) { f.clear(); }, 1},
+        {"header only", [](Bytes& f) { f.resize(4); }, 1},
+        {"one byte short", [](Bytes& f) { f.pop_back(); }, 1},
+        {"table cut short", [](Bytes& f) { f.resize(200); }, 1},
+        {"line feed as third magic byte", [](Bytes& f) { f[2] = '\n'; }, 1},
+        {"line feed as second magic byte", [](Bytes& f) { f[1] = '\n'; }, 1},
+        {"magic in lower case", [](Bytes& f) { f[0] = 'q'; }, 1},
+        {"version 1", [](Bytes& f) { f[3] = 1; }, 1},
+        {"version 3", [](Bytes& f) { f[3] = 3; }, 1},
+        {"one time one more", [](Bytes& f) { f[time_at(4, 1)] += 1; }, 1},
+        {"place 8 Tri 7 time changed", [](Bytes& f) { f[time_at(8, 2) + 1] ^= 0x40; }, 1},
+        {"checksum one less", [](Bytes& f) { f[454] -= 1; }, 1},
+        {"checksum high byte", [](Bytes& f) { f[457] = 0x80; }, 1},
+    };
+    for (const Case& c : cases) {
+        Bytes file = valid_file();
+        c.change(file);
+        write_bytes("QBX.SAV", file);
+        EXPECT_EQ(Load(), c.result) << c.what;
+    }
+}
+
+// Negative times count as signed 16-bit values in the sum.
+TEST_F(SaveFile, ChecksumSignExtendsTheTimes) {
+    Bytes file = valid_file();
+    put16(file, time_at(1, 0), -5);
+    int32_t sum = 0;
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 0; column < 3; ++column)
+            sum += static_cast<int16_t>(file[time_at(place, column)] | file[time_at(place, column) + 1] << 8);
+    put32(file, 454, sum);
+    write_bytes("QBX.SAV", file);
+    EXPECT_EQ(Load(), 0);
+    EXPECT_EQ(hi_score[0].time[0], -5);
+}
+
+TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
+    EXPECT_EQ(Load(), 1) << "missing";
+
+    fs::create_directory("QBX.SAV");
+    EXPECT_EQ(Load(), 1) << "a directory";
+    fs::remove("QBX.SAV");
+
+    fs::create_symlink("nowhere/QBX.SAV", "QBX.SAV");
+    EXPECT_EQ(Load(), 1) << "a dangling link";
+    fs::remove("QBX.SAV");
+
+    if (geteuid() != 0) {  // root reads whatever the permissions say
+        write_bytes("QBX.SAV", valid_file());
+        fs::permissions("QBX.SAV", fs::perms::none);
+        EXPECT_EQ(Load(), 1) << "unreadable";
+    }
+    EXPECT_EQ(table_bytes(), Bytes(450, 0)) << "nothing was read into the table";
+}
+
+// The rejected file's bytes are already in the table; start-up then empties
+// places 1 to 8 only, and the next save writes places 9 and 10 as read.
+TEST_F(SaveFile, SparePlacesKeepWhatAFailedLoadRead) {
+    Bytes file = valid_file();
+    file[time_at(1, 0)] ^= 1;
+    write_bytes("QBX.SAV", file);
+    ASSERT_EQ(Load(), 1);
+    Reset_empty_table();
+
+    for (int place = 0; place < 8; ++place)
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_STREQ(hi_score[place].name[column], "");
+            EXPECT_EQ(hi_score[place].time[column], 9999);
+        }
+    const Bytes spare(file.begin() + kTable + 8 * 45, file.begin() + kTable + 450);
+    const Bytes table = table_bytes();
+    EXPECT_EQ(Bytes(table.begin() + 8 * 45, table.end()), spare);
+
+    Save();
+    const Bytes saved = read_bytes("QBX.SAV");
+    ASSERT_EQ(saved.size(), kFileBytes);
+    EXPECT_EQ(Bytes(saved.begin() + kTable + 8 * 45, saved.begin() + kTable + 450), spare);
+    EXPECT_EQ(Load(), 0);
+}
+
+// A name without its terminator would run into the next field, or past the
+// table, wherever it is printed or copied; it is cut at 12 characters.
+TEST_F(SaveFile, UnterminatedNamesAreCutAtTwelveCharacters) {
+    Bytes file = valid_file();
+    std::memset(&file[name_at(8, 2)], 'W', 13);
+    std::memset(&file[kTable + 9 * 45], 'S', 13);  // spare: nobody prints it
+    write_bytes("QBX.SAV", file);
+    ASSERT_EQ(Load(), 0);
+    EXPECT_STREQ(hi_score[7].name[2], "WWWWWWWWWWWW");
+    EXPECT_EQ(hi_score[7].time[2], 814);
+    EXPECT_EQ(std::string(hi_score[9].name[0], 13), std::string(13, 'S'));
+}
+
+TEST_F(SaveFile, SaveReplacesTheOldFileWhole) {
+    write_bytes("QBX.SAV", Bytes(600, 0xEE));
+    Reset_empty_table();
+    hi_score[0].time[2] = 42;
+    Save();
+    const Bytes saved = read_bytes("QBX.SAV");
+    ASSERT_EQ(saved.size(), kFileBytes) << "nothing of the longer old file is left";
+    EXPECT_EQ(saved[time_at(1, 2)], 42);
+    EXPECT_FALSE(fs::exists("QBX.SAV.new"));
+}
+
+// As root, unwritable places are made real: the new file's name taken by a
+// directory, a disk that is full, an old file that is a directory.
+TEST_F(SaveFile, FailedSaveLeavesTheDiskAsItWas) {
+    const Bytes old_file = valid_file();
+    write_bytes("QBX.SAV", old_file);
+    ASSERT_EQ(Load(), 0);
+    hi_score[0].time[0] = 1;
+
+    fs::create_directory("QBX.SAV.new");
+    Save();
+    EXPECT_EQ(read_bytes("QBX.SAV"), old_file) << "cannot create the new file";
+    EXPECT_TRUE(fs::is_directory("QBX.SAV.new"));
+    fs::remove("QBX.SAV.new");
+
+    if (fs::exists("/dev/full")) {
+        fs::create_symlink("/dev/full", "QBX.SAV.new");
+        Save();
+        EXPECT_EQ(read_bytes("QBX.SAV"), old_file) << "disk full while writing";
+        EXPECT_FALSE(fs::exists(fs::symlink_status("QBX.SAV.new"))) << "the partial file is removed";
+    }
+
+    fs::remove("QBX.SAV");
+    fs::create_directory("QBX.SAV");
+    Save();
+    EXPECT_TRUE(fs::is_directory("QBX.SAV")) << "cannot replace the old file";
+    EXPECT_FALSE(fs::exists("QBX.SAV.new"));
+
+    EXPECT_EQ(hi_score[0].time[0], 1) << "the table lives on in memory";
+}
+
+TEST_F(SaveFile, StateDumpListsNamesAndTimesByPlace) {
+    Reset_empty_table();
+    std::strcpy(hi_score[0].name[1], "Ann");
+    hi_score[0].time[1] = 507;
+    std::memset(hi_score[9].name[2], 'x', 13);  // no terminator: still one field
+    const std::string json = inspect_json();
+    EXPECT_NE(json.find("\"hi_score\":[{\"names\":[\"\",\"Ann\",\"\"],\"times\":[9999,507,9999]}"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"names\":[\"\",\"\",\"xxxxxxxxxxxxx\"],\"times\":[0,0,0]}]"), std::string::npos)
+        << json;
+}
+
+}  // namespace
