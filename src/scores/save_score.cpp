@@ -1,0 +1,106 @@
+// save_score.cpp: a solved puzzle's time goes into its column of the best
+// times, and the player types a name for it.
+#include "scores/save_score.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/conio.h"
+#include "platform/graphics.h"
+#include "scores/hi_score.h"
+#include "ui/clock.h"
+#include "ui/mouse.h"
+#include "ui/shared.h"
+
+namespace {
+
+constexpr int kNameLength = kNameBytes - 1;
+
+const char* const kPuzzleName[3] = {"Slide 5", "Equals 6", "Tri 7"};
+const char* const kPlaceLabel[kRankedPlaces] = {"1st", "2cd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+
+// Like strcpy, the bytes after the terminator keep what the field held; the
+// copy never leaves the 13-byte field.
+void copy_name(char* to, const char* from) {
+    const size_t length = strnlen(from, kNameLength);
+    std::memcpy(to, from, length);
+    to[length] = 0;
+}
+
+// Makes room in the column and returns the new place (1..8), or 0 when the
+// time is not better than the eighth. Equal times rank below the stored one.
+int16_t make_room(int column, int16_t score) {
+    int16_t place = kRankedPlaces;
+    while (place >= 1 && hi_score[place - 1].time[column] > score) {
+        if (place > 1) {
+            hi_score[place - 1].time[column] = hi_score[place - 2].time[column];
+            copy_name(hi_score[place - 1].name[column], hi_score[place - 2].name[column]);
+        }
+        --place;
+    }
+    return place == kRankedPlaces ? 0 : static_cast<int16_t>(place + 1);
+}
+
+void draw_entry_screen(int column, int16_t place) {
+    cleardevice();
+    setcolor(15);
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    rectangle(257, 95, 383, 115);
+    outtextxy(320, 80, "Please enter your name:");
+    outtextxy(320, 130, kPuzzleName[column]);
+    outtextxy(320, 145, (std::string(kPlaceLabel[place - 1]) + " Place").c_str());
+}
+
+void draw_typed(int position, char character, int16_t color) {
+    const char text[2] = {character, 0};
+    setcolor(color);
+    outtextxy(static_cast<int16_t>(272 + 9 * position), 105, text);
+}
+
+void discard_waiting_keys() {
+    while (kbhit()) getkey();
+}
+
+// Enter or Esc ends the entry, and so does any key once twelve characters are
+// typed; Esc keeps the name too. Keys outside 32..122 erase the last one.
+void enter_name(char* name) {
+    discard_waiting_keys();
+    int length = 0;
+    for (;;) {
+        const int16_t key = getkey();
+        if (key == 13 || key == 27 || length == kNameLength) break;
+        if (key >= 32 && key <= 122) {
+            name[length] = static_cast<char>(key);
+            draw_typed(length, name[length], 13);
+            ++length;
+        } else if (length > 0) {
+            --length;
+            draw_typed(length, name[length], 0);
+        }
+    }
+    name[length] = 0;
+    discard_waiting_keys();
+}
+
+}  // namespace
+
+void Save_score() {
+    if (Game < 1 || Game > 3) return;
+    const int column = Game - 1;
+
+    // Formed wide: a clock past 99:59 must not wrap into a winning time.
+    const int32_t reading = int32_t{Bonus_time_min} * 100 + Bonus_time_sec;
+    if (reading >= kEmptyTime) return;
+    const int16_t score = static_cast<int16_t>(reading);
+
+    const int16_t place = make_room(column, score);
+    if (place == 0) return;
+    hi_score[place - 1].time[column] = score;
+
+    draw_entry_screen(column, place);
+    char name[kNameBytes] = {};
+    enter_name(name);
+    copy_name(hi_score[place - 1].name[column], name);
+    Save();
+}
