@@ -30,7 +30,7 @@ size_t host_poll(HostPoll, bool, HostEvent* out, size_t max) {
     ++test_host.polls;
     ++test_host.now_ms;
     size_t count = 0;
-    while (count < max && !test_host.queued.empty()) {
+    while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms) {
         out[count++] = test_host.queued.front();
         test_host.queued.pop_front();
     }

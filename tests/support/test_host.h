@@ -17,6 +17,7 @@ struct TestHost {
     int mouse_buttons = 3;
     bool memory_ok = true;
     std::deque<HostEvent> queued;    // handed over at the next poll
+    uint32_t queued_from_ms = 0;     // ... but not before virtual time reaches this
     std::string stdout_text;
     int polls = 0;
     int warp_x = -1, warp_y = -1;
