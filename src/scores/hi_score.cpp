@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/inspect.h"
@@ -64,6 +65,9 @@ bool write_all(std::FILE* file) {
 }  // namespace
 
 int16_t Load() {
+    // Only a regular file: a pipe of that name would hang start-up.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(kSaveFile, error)) return 1;
     std::FILE* file = std::fopen(kSaveFile, "rb");
     if (file == nullptr) return 1;
 

@@ -2,6 +2,8 @@
 // that a failed save never costs the file already on disk.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -178,6 +180,17 @@ TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
 
     fs::create_symlink("nowhere/QBX.SAV", "QBX.SAV");
     EXPECT_EQ(Load(), 1) << "a dangling link";
+    fs::remove("QBX.SAV");
+
+    // A pipe would block the reader; this one holds a whole valid file, so
+    // that a reader who takes it gets through and the test cannot hang.
+    ASSERT_EQ(mkfifo("QBX.SAV", 0600), 0);
+    const int pipe = open("QBX.SAV", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    const Bytes file = valid_file();
+    ASSERT_EQ(write(pipe, file.data(), file.size()), static_cast<ssize_t>(file.size()));
+    EXPECT_EQ(Load(), 1) << "a pipe";
+    close(pipe);
     fs::remove("QBX.SAV");
 
     if (geteuid() != 0) {  // root reads whatever the permissions say
