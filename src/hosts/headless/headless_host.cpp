@@ -1,0 +1,154 @@
+// headless_host.cpp: host.h for the runner. A run is a timeline: the game's
+// polls and delays move virtual time on, and each script command happens when
+// time reaches it. Input it makes waits in order for the game's next poll.
+#include "hosts/headless/headless_host.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "hosts/headless/outputs.h"
+
+namespace {
+
+// Set by the PC during static initialisation, so it must need no constructor.
+const HostScreen* screen = nullptr;
+
+HeadlessConfig config;
+uint64_t now_ms = 0;
+size_t next_action = 0;
+std::deque<HostEvent> queued;
+bool finishing = false;
+
+void write_error(const std::string& message) {
+    const std::string line = "quibbex-script: " + message + "\n";
+    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)written;
+}
+
+// Writes one of the run's files; false (and a message) when it fails.
+bool write_output(ScriptActionKind kind, const std::string& path) {
+    std::string error;
+    bool ok = true;
+    switch (kind) {
+    case ScriptActionKind::Shot: ok = write_shot(*screen, path, &error); break;
+    case ScriptActionKind::Text: ok = write_text(*screen, path, &error); break;
+    case ScriptActionKind::Dump: ok = write_dump(*screen, static_cast<uint32_t>(now_ms), path, &error); break;
+    default: break;
+    }
+    if (!ok) write_error("cannot write " + path + ": " + error);
+    return ok;
+}
+
+void run(const ScriptAction& action) {
+    switch (action.kind) {
+    case ScriptActionKind::Event: queued.push_back(action.event); break;
+    case ScriptActionKind::Quit: headless_finish(0);
+    default:
+        if (!write_output(action.kind, action.path)) headless_finish(kStatusWriteFailed);
+        break;
+    }
+}
+
+// Moves time on to `target`, running every command due on the way at its
+// own time. Past the limit the run ends.
+void advance_to(uint64_t target) {
+    const auto& actions = config.script.actions;
+    while (next_action < actions.size() && actions[next_action].at_ms <= target &&
+           actions[next_action].at_ms <= config.limit_ms) {
+        const ScriptAction& action = actions[next_action++];
+        if (action.at_ms > now_ms) now_ms = action.at_ms;
+        run(action);
+    }
+    if (target > config.limit_ms) {
+        now_ms = config.limit_ms;
+        headless_finish(kStatusLimit);
+    }
+    now_ms = target;
+}
+
+bool script_done() {
+    return next_action == config.script.actions.size() && now_ms >= config.script.end_ms;
+}
+
+std::tm broken_down(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (config.fixed_time)
+        gmtime_r(&t, &tm);
+    else
+        localtime_r(&t, &tm);
+    return tm;
+}
+
+}  // namespace
+
+void headless_start(HeadlessConfig new_config) {
+    config = std::move(new_config);
+    now_ms = 0;
+    next_action = 0;
+    queued.clear();
+}
+
+void headless_finish(int status) {
+    if (!finishing && screen) {
+        finishing = true;
+        if (!config.shot_path.empty() && !write_output(ScriptActionKind::Shot, config.shot_path))
+            status = kStatusWriteFailed;
+        if (!config.text_path.empty() && !write_output(ScriptActionKind::Text, config.text_path))
+            status = kStatusWriteFailed;
+        if (!config.dump_path.empty() && !write_output(ScriptActionKind::Dump, config.dump_path))
+            status = kStatusWriteFailed;
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+void host_attach(const HostScreen* attached) { screen = attached; }
+bool host_open_display() { return config.display_ok; }
+int host_mouse_buttons() { return config.mouse_buttons; }
+bool host_far_memory(uint32_t) { return config.memory_ok; }
+
+size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
+    advance_to(now_ms + 1);
+    // Nobody is left to play: the game waits for input the script will never give.
+    if (kind == HostPoll::Input && idle && queued.empty() && script_done()) headless_finish(0);
+    size_t count = 0;
+    while (count < max && !queued.empty()) {
+        out[count++] = queued.front();
+        queued.pop_front();
+    }
+    return count;
+}
+
+void host_delay(uint32_t ms) { advance_to(now_ms + ms); }
+
+uint32_t host_ticks_ms() { return static_cast<uint32_t>(now_ms); }
+
+HostLocalTime host_local_time() {
+    const std::tm tm = broken_down(host_calendar_seconds());
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+            tm.tm_min,         tm.tm_sec,     static_cast<int>(now_ms % 1000 / 10)};
+}
+
+int64_t host_calendar_seconds() { return config.start_seconds + static_cast<int64_t>(now_ms / 1000); }
+
+void host_warp_pointer(int, int) {}
+
+void host_write_stdout(const char* text) {
+    size_t left = std::char_traits<char>::length(text);
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, text, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+void host_exit(int status) { headless_finish(status); }

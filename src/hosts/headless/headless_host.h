@@ -1,0 +1,30 @@
+// headless_host.h: the runner's host. Time is virtual (each poll 1 ms, a
+// delay its length, nothing sleeps) and input comes from a script.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "hosts/headless/script.h"
+
+struct HeadlessConfig {
+    Script script;                  // its file paths already resolved
+    uint64_t limit_ms = 3600000;    // the run ends with status 3 past this
+    bool display_ok = true;
+    int mouse_buttons = 3;
+    bool memory_ok = true;
+    bool fixed_time = false;        // start_seconds is --time taken as UTC
+    int64_t start_seconds = 0;      // local time at start, seconds since 1970
+    std::string shot_path, text_path, dump_path;  // written when the run ends
+};
+
+// Before the game starts.
+void headless_start(HeadlessConfig config);
+
+// Writes the end-of-run files and ends the process. A file that cannot be
+// written is reported on standard error and makes the status 4.
+[[noreturn]] void headless_finish(int status);
+
+inline constexpr int kStatusScriptError = 2;
+inline constexpr int kStatusLimit = 3;
+inline constexpr int kStatusWriteFailed = 4;

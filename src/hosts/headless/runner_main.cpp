@@ -1,0 +1,197 @@
+// runner_main.cpp: quibbex-script, which plays the whole game from a script
+// with virtual time and writes what the screen and the state were.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "hosts/headless/headless_host.h"
+#include "shell/game.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: quibbex-script [options] SCRIPT        (SCRIPT is a file, or - for standard input)\n"
+    "  --dir DIR          the run's current directory (QBX.SAV, VORTELAN.PCX)\n"
+    "  --time WHEN        local time at start, YYYY-MM-DDTHH:MM:SS (default: now)\n"
+    "  --shot FILE.png    when the run ends, write the screen as a PNG\n"
+    "  --text FILE.txt    when the run ends, write the 80x25 text console as UTF-8\n"
+    "  --dump FILE.json   when the run ends, write the game state as JSON\n"
+    "  --no-mouse         the mouse reports no buttons\n"
+    "  --no-graphics      no display can be opened\n"
+    "  --no-memory        far allocation fails\n"
+    "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
+    "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
+    "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit\n"
+    "Exit status: the game's own; 0 at quit or the end of the script; 2 a bad option\n"
+    "or script; 3 the limit was reached; 4 a file could not be written.\n";
+
+[[noreturn]] void usage_error(const std::string& message) {
+    std::fprintf(stderr, "quibbex-script: %s (see quibbex-script --help)\n", message.c_str());
+    std::exit(kStatusScriptError);
+}
+
+// YYYY-MM-DDTHH:MM:SS, every field in its range, as seconds since 1970 (UTC).
+bool parse_time(const std::string& text, int64_t* seconds) {
+    static const char kShape[] = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != sizeof kShape - 1) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+    }
+    auto field = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    std::tm tm{};
+    tm.tm_year = field(0, 4) - 1900;
+    tm.tm_mon = field(5, 2) - 1;
+    tm.tm_mday = field(8, 2);
+    tm.tm_hour = field(11, 2);
+    tm.tm_min = field(14, 2);
+    tm.tm_sec = field(17, 2);
+    const std::tm asked = tm;
+    const std::time_t t = timegm(&tm);
+    // timegm normalises 31 April to 1 May: a changed field was out of range.
+    if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
+        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
+        return false;
+    *seconds = static_cast<int64_t>(t);
+    return true;
+}
+
+bool parse_limit(const std::string& text, uint64_t* ms) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *ms = std::stoull(text);
+    return true;
+}
+
+// Output paths are taken from where the runner was started, not from --dir.
+std::string resolve(const std::string& path, const std::string& start_dir) {
+    if (path.empty() || path[0] == '/') return path;
+    return start_dir + "/" + path;
+}
+
+std::string current_dir() {
+    std::string dir(4096, '\0');
+    while (!getcwd(dir.data(), dir.size())) {
+        if (errno != ERANGE) return ".";
+        dir.resize(dir.size() * 2);
+    }
+    dir.resize(std::strlen(dir.c_str()));
+    return dir;
+}
+
+bool read_script(const std::string& name, std::string* text) {
+    if (name == "-") {
+        *text = std::string(std::istreambuf_iterator<char>(std::cin), {});
+        return !std::cin.bad();
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    *text = bytes.str();
+    return !file.bad();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessConfig config;
+    std::string dir, script_name;
+    bool have_script = false;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        std::string value;
+        bool has_value = false;
+        if (option.rfind("--", 0) == 0) {
+            const size_t equals = option.find('=');
+            if (equals != std::string::npos) {
+                value = option.substr(equals + 1);
+                option.erase(equals);
+                has_value = true;
+            }
+        }
+        auto take_value = [&]() -> std::string {
+            if (has_value) return value;
+            if (i + 1 >= argc) usage_error("option " + option + " needs a value");
+            return argv[++i];
+        };
+        auto no_value = [&] {
+            if (has_value) usage_error("option " + option + " takes no value");
+        };
+
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (option == "--dir") {
+            dir = take_value();
+        } else if (option == "--time") {
+            const std::string when = take_value();
+            if (!parse_time(when, &config.start_seconds))
+                usage_error("bad --time '" + when + "' (YYYY-MM-DDTHH:MM:SS)");
+            config.fixed_time = true;
+        } else if (option == "--shot") {
+            config.shot_path = take_value();
+        } else if (option == "--text") {
+            config.text_path = take_value();
+        } else if (option == "--dump") {
+            config.dump_path = take_value();
+        } else if (option == "--limit") {
+            const std::string ms = take_value();
+            if (!parse_limit(ms, &config.limit_ms)) usage_error("bad --limit '" + ms + "' (milliseconds)");
+        } else if (option == "--no-mouse") {
+            no_value();
+            config.mouse_buttons = 0;
+        } else if (option == "--no-graphics") {
+            no_value();
+            config.display_ok = false;
+        } else if (option == "--no-memory") {
+            no_value();
+            config.memory_ok = false;
+        } else if (option == "-" || option[0] != '-') {
+            if (have_script) usage_error("one script only, and '" + option + "' is a second");
+            script_name = option;
+            have_script = true;
+        } else {
+            usage_error("unknown option " + option);
+        }
+    }
+    if (!have_script) usage_error("no script given");
+
+    std::string text;
+    if (!read_script(script_name, &text)) {
+        std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+        return kStatusScriptError;
+    }
+    std::string error;
+    if (!parse_script(text, script_name, &config.script, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kStatusScriptError;
+    }
+
+    const std::string start_dir = current_dir();
+    config.shot_path = resolve(config.shot_path, start_dir);
+    config.text_path = resolve(config.text_path, start_dir);
+    config.dump_path = resolve(config.dump_path, start_dir);
+    for (ScriptAction& action : config.script.actions) action.path = resolve(action.path, start_dir);
+
+    if (!dir.empty() && chdir(dir.c_str()) != 0) {
+        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), std::strerror(errno));
+        return kStatusScriptError;
+    }
+    if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
+
+    // The game's output may be cut off by a kill; nothing of ours is buffered.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    headless_start(std::move(config));
+    headless_finish(game_main());
+}

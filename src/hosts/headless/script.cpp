@@ -1,0 +1,274 @@
+// script.cpp: reads a script into its timeline.
+//
+//   # comment (also after a command)
+//   move X Y              down [left|right|middle]     up [BUTTON]
+//   click X Y [BUTTON]    move, down, wait 50, up, wait 50
+//   key K                 'c' (a character in quotes), a name, or a getkey code
+//   type "TEXT"           each character as a key
+//   wait MS               shot FILE    text FILE    dump FILE    quit
+//
+// Quoted words take a backslash before a quote or a backslash. Characters
+// outside ASCII are written in UTF-8 and become their code page 437 codes.
+#include "hosts/headless/script.h"
+
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+#include <limits>
+
+#include "hosts/common/cp437.h"
+
+namespace {
+
+struct Word {
+    std::string text;
+    bool quoted;
+};
+
+struct KeyName {
+    const char* name;
+    int code;
+};
+
+const KeyName kKeyNames[] = {
+    {"Enter", 13},        {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
+    {"Delete", 256 + 83}, {"Insert", 256 + 82}, {"Home", 256 + 71},   {"End", 256 + 79},
+    {"PgUp", 256 + 73},   {"PgDn", 256 + 81},   {"Up", 256 + 72},     {"Down", 256 + 80},
+    {"Left", 256 + 75},   {"Right", 256 + 77},  {"F1", 256 + 59},     {"F2", 256 + 60},
+    {"F3", 256 + 61},     {"F4", 256 + 62},     {"F5", 256 + 63},     {"F6", 256 + 64},
+    {"F7", 256 + 65},     {"F8", 256 + 66},     {"F9", 256 + 67},     {"F10", 256 + 68},
+    {"F11", 256 + 133},   {"F12", 256 + 134},
+};
+
+constexpr uint64_t kClickHoldMs = 50;
+
+class Parser {
+public:
+    Parser(const std::string& name, Script* script) : name_(name), script_(script) {}
+
+    bool line(const std::string& text, int number, std::string* error) {
+        number_ = number;
+        error_ = error;
+        std::vector<Word> words;
+        if (!split(text, &words)) return false;
+        if (words.empty()) return true;
+        const std::string command = words[0].quoted ? "\"" + words[0].text + "\"" : words[0].text;
+        args_.assign(words.begin() + 1, words.end());
+
+        if (command == "move") return move();
+        if (command == "down" || command == "up") return button(command == "down");
+        if (command == "click") return click();
+        if (command == "key") return key();
+        if (command == "type") return type();
+        if (command == "wait") return wait();
+        if (command == "shot") return file(ScriptActionKind::Shot);
+        if (command == "text") return file(ScriptActionKind::Text);
+        if (command == "dump") return file(ScriptActionKind::Dump);
+        if (command == "quit") return done() && add(ScriptActionKind::Quit);
+        return fail("unknown command '" + command + "'");
+    }
+
+private:
+    bool fail(const std::string& message) {
+        *error_ = name_ + ":" + std::to_string(number_) + ": " + message;
+        return false;
+    }
+
+    // Words are separated by blanks; a quoted word keeps its blanks; a word
+    // starting with # begins a comment.
+    bool split(const std::string& text, std::vector<Word>* words) {
+        size_t at = 0;
+        while (true) {
+            while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+            if (at >= text.size() || text[at] == '#') return true;
+            Word word{"", false};
+            const char quote = text[at];
+            if (quote == '"' || quote == '\'') {
+                word.quoted = true;
+                ++at;
+                while (true) {
+                    if (at >= text.size()) return fail("unterminated quote");
+                    char c = text[at++];
+                    if (c == quote) break;
+                    if (c == '\\' && at < text.size() && (text[at] == quote || text[at] == '\\')) c = text[at++];
+                    word.text += c;
+                }
+                if (at < text.size() && text[at] != ' ' && text[at] != '\t')
+                    return fail("expected a blank after the closing quote");
+            } else {
+                while (at < text.size() && text[at] != ' ' && text[at] != '\t') word.text += text[at++];
+            }
+            words->push_back(word);
+        }
+    }
+
+    bool need(size_t count, const char* what) {
+        if (args_.size() < count) return fail(std::string("missing argument: ") + what);
+        return true;
+    }
+
+    bool done(size_t used = 0) {
+        if (args_.size() > used) return fail("unexpected argument '" + args_[used].text + "'");
+        return true;
+    }
+
+    bool number(size_t index, int64_t low, int64_t high, int64_t* value) {
+        const Word& word = args_[index];
+        const std::string& text = word.text;
+        const size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+        const size_t digits = text.size() - sign;
+        bool ok = !word.quoted && digits > 0 && digits <= 12;
+        int64_t magnitude = 0;
+        for (size_t at = sign; ok && at < text.size(); ++at) {
+            ok = std::isdigit(static_cast<unsigned char>(text[at]));
+            magnitude = magnitude * 10 + (text[at] - '0');
+        }
+        if (ok) {
+            *value = sign && text[0] == '-' ? -magnitude : magnitude;
+            ok = *value >= low && *value <= high;
+        }
+        if (!ok) return fail("bad number '" + text + "'");
+        return true;
+    }
+
+    bool coordinates(int64_t* x, int64_t* y) {
+        return need(2, "X and Y") && number(0, -32768, 32767, x) && number(1, -32768, 32767, y);
+    }
+
+    bool button_arg(size_t index, int* button) {
+        *button = 0;
+        if (args_.size() <= index) return true;
+        const std::string& text = args_[index].text;
+        if (text == "left") *button = 0;
+        else if (text == "right") *button = 1;
+        else if (text == "middle") *button = 2;
+        else return fail("bad button '" + text + "' (left, right or middle)");
+        return true;
+    }
+
+    bool add(ScriptActionKind kind, HostEvent event = {}, std::string path = {}) {
+        script_->actions.push_back({clock_, kind, event, std::move(path), number_});
+        return true;
+    }
+
+    bool add_event(HostEventType type, int x, int y, int button, int key) {
+        HostEvent event;
+        event.type = type;
+        event.x = x;
+        event.y = y;
+        event.button = button;
+        event.key = key;
+        return add(ScriptActionKind::Event, event);
+    }
+
+    bool move() {
+        int64_t x, y;
+        if (!coordinates(&x, &y) || !done(2)) return false;
+        return add_event(HostEventType::PointerMove, static_cast<int>(x), static_cast<int>(y), 0, 0);
+    }
+
+    bool button(bool down) {
+        int which;
+        if (!button_arg(0, &which) || !done(1)) return false;
+        return add_event(down ? HostEventType::ButtonDown : HostEventType::ButtonUp, 0, 0, which, 0);
+    }
+
+    bool click() {
+        int64_t x, y;
+        int which;
+        if (!coordinates(&x, &y) || !button_arg(2, &which) || !done(3)) return false;
+        add_event(HostEventType::PointerMove, static_cast<int>(x), static_cast<int>(y), 0, 0);
+        add_event(HostEventType::ButtonDown, 0, 0, which, 0);
+        clock_ += kClickHoldMs;
+        add_event(HostEventType::ButtonUp, 0, 0, which, 0);
+        clock_ += kClickHoldMs;
+        return true;
+    }
+
+    // The PC code of each character of a quoted word.
+    bool characters(const std::string& text, std::vector<int>* codes) {
+        size_t at = 0;
+        while (at < text.size()) {
+            char32_t c;
+            if (!next_utf8(text, &at, &c)) return fail("the script is not valid UTF-8");
+            const int code = unicode_to_cp437(c);
+            if (code < 0) return fail("a character that code page 437 does not have");
+            codes->push_back(code);
+        }
+        return true;
+    }
+
+    bool key() {
+        if (!need(1, "the key") || !done(1)) return false;
+        const Word& word = args_[0];
+        if (word.quoted) {
+            std::vector<int> codes;
+            if (!characters(word.text, &codes)) return false;
+            if (codes.size() != 1) return fail("bad key name '" + word.text + "' (one character goes in quotes)");
+            return add_event(HostEventType::Key, 0, 0, 0, codes[0]);
+        }
+        if (const int code = script_key_code(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
+        if (std::isdigit(static_cast<unsigned char>(word.text[0]))) {
+            int64_t code;
+            if (!number(0, 1, 511, &code)) return false;
+            if (code == 256) return fail("bad number '256' (not a key code)");
+            return add_event(HostEventType::Key, 0, 0, 0, static_cast<int>(code));
+        }
+        if (word.text.size() == 1) return fail("bad key name '" + word.text + "' (a character goes in quotes: '" + word.text + "')");
+        return fail("bad key name '" + word.text + "'");
+    }
+
+    bool type() {
+        if (!need(1, "the text") || !done(1)) return false;
+        std::vector<int> codes;
+        if (!characters(args_[0].text, &codes)) return false;
+        for (const int code : codes) add_event(HostEventType::Key, 0, 0, 0, code);
+        return true;
+    }
+
+    bool wait() {
+        int64_t ms;
+        if (!need(1, "MS") || !number(0, 0, std::numeric_limits<uint32_t>::max(), &ms) || !done(1)) return false;
+        clock_ += static_cast<uint64_t>(ms);
+        return true;
+    }
+
+    bool file(ScriptActionKind kind) {
+        if (!need(1, "FILE") || !done(1)) return false;
+        if (args_[0].text.empty()) return fail("missing argument: FILE");
+        return add(kind, {}, args_[0].text);
+    }
+
+    const std::string& name_;
+    Script* script_;
+    std::string* error_ = nullptr;
+    int number_ = 0;
+    std::vector<Word> args_;
+
+public:
+    uint64_t clock_ = 0;
+};
+
+}  // namespace
+
+int script_key_code(const std::string& name) {
+    for (const KeyName& key : kKeyNames)
+        if (strcasecmp(key.name, name.c_str()) == 0) return key.code;
+    return 0;
+}
+
+bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error) {
+    *script = Script{};
+    Parser parser(name, script);
+    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte order mark
+    for (int number = 1; at < text.size() || number == 1; ++number) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!parser.line(line, number, error)) return false;
+        at = end + 1;
+    }
+    script->end_ms = parser.clock_;
+    return true;
+}

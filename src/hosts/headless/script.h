@@ -1,0 +1,38 @@
+// script.h: the runner's scripts. A script is a timeline from program start:
+// each line is one command, `wait` moves the script's clock on, and every
+// other command happens at the clock's time when it is reached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+enum class ScriptActionKind {
+    Event,  // input handed to the game at its next poll
+    Shot,   // write the screen as a PNG
+    Text,   // write the text console as UTF-8 lines
+    Dump,   // write the state as JSON
+    Quit,   // end the run, status 0
+};
+
+struct ScriptAction {
+    uint64_t at_ms;
+    ScriptActionKind kind;
+    HostEvent event;    // Event
+    std::string path;   // Shot, Text, Dump: as written in the script
+    int line;
+};
+
+struct Script {
+    std::vector<ScriptAction> actions;  // in time order
+    uint64_t end_ms = 0;                // the clock after the last command
+};
+
+// Parses the whole script before anything runs. On a fault returns false and
+// sets *error to "NAME:LINE: message", NAME being how the script was named.
+bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
+
+// The getkey code of a key name (Enter, Esc, F1, ...; any case), or 0.
+int script_key_code(const std::string& name);
