@@ -25,6 +25,13 @@ size_t next_action = 0;
 std::deque<HostEvent> queued;
 bool finishing = false;
 
+// Once the script is over and all its input handed over, the game is left
+// waiting for a player who will not come. It is taken to be waiting after
+// this many polls for input: the poll or two with which it checks that a
+// button is up again, just before it acts on a click, do not end the run.
+constexpr int kWaitingPolls = 10;
+int waiting_polls = 0;
+
 void write_error(const std::string& message) {
     const std::string line = "quibbex-script: " + message + "\n";
     const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
@@ -93,6 +100,7 @@ void headless_start(HeadlessConfig new_config) {
     now_ms = 0;
     next_action = 0;
     queued.clear();
+    waiting_polls = 0;
 }
 
 void headless_finish(int status) {
@@ -116,8 +124,13 @@ bool host_far_memory(uint32_t) { return config.memory_ok; }
 
 size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
     advance_to(now_ms + 1);
-    // Nobody is left to play: the game waits for input the script will never give.
-    if (kind == HostPoll::Input && idle && queued.empty() && script_done()) headless_finish(0);
+    if (kind == HostPoll::Input) {
+        if (idle && queued.empty() && script_done()) {
+            if (++waiting_polls >= kWaitingPolls) headless_finish(0);
+        } else {
+            waiting_polls = 0;
+        }
+    }
     size_t count = 0;
     while (count < max && !queued.empty()) {
         out[count++] = queued.front();

@@ -1,5 +1,8 @@
 // headless_host.h: the runner's host. Time is virtual (each poll 1 ms, a
-// delay its length, nothing sleeps) and input comes from a script.
+// delay its length, nothing sleeps) and input comes from a script. The run
+// ends with the game, at the script's quit, past the limit, or once the
+// script is over, all its input handed over, and the game polls on for input
+// that will not come.
 #pragma once
 
 #include <cstdint>

@@ -31,8 +31,9 @@ const char kUsage[] =
     "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
     "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
     "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit\n"
-    "Exit status: the game's own; 0 at quit or the end of the script; 2 a bad option\n"
-    "or script; 3 the limit was reached; 4 a file could not be written.\n";
+    "The run ends when the game ends (its own status), at quit (0), once the script\n"
+    "is over and the game waits for input (0), or past the limit (3). A bad option\n"
+    "or script gives 2 before the game starts; a file that cannot be written, 4.\n";
 
 [[noreturn]] void usage_error(const std::string& message) {
     std::fprintf(stderr, "quibbex-script: %s (see quibbex-script --help)\n", message.c_str());

@@ -1,0 +1,79 @@
+// runner.h: runs the real game through quibbex-script and reads back what it
+// wrote. Each run gets a fresh temporary folder:
+//
+//   ROOT/script.qbx   the script          ROOT/shot.png, text.txt, dump.json
+//   ROOT/game/        the game's folder (--dir): QBX.SAV, VORTELAN.PCX
+//
+// The runner is started in ROOT, so a file named in the script (`shot a.png`)
+// lands in ROOT and is read with result.picture("a.png") and the like.
+//
+//   ScriptResult r = run_script("wait 500\nclick 575 333\n");
+//   EXPECT_EQ(r.status, 0);
+//   EXPECT_EQ(r.shot.at(320, 65), 0);           // a palette index
+//   EXPECT_EQ(r.dump["Game"], 0);
+//   EXPECT_EQ(r.text_at(50, 16, 7), "THANKS!");  // column, row from 1
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// A paletted PNG as the runner writes it.
+struct Picture {
+    int width = 0, height = 0;              // 0 when there was no picture
+    std::vector<uint8_t> pixels;            // palette indices, row by row
+    std::vector<std::array<uint8_t, 3>> palette;  // RGB of each index
+    uint8_t at(int x, int y) const;         // the index at (x, y); 255 off the picture
+    std::array<uint8_t, 3> rgb(int x, int y) const;
+    // How many pixels of the rectangle (inclusive corners) have this index.
+    int count(int left, int top, int right, int bottom, uint8_t index) const;
+};
+
+struct ScriptRun {
+    ScriptRun(std::string script_text = {}, std::vector<std::string> more_options = {})
+        : script(std::move(script_text)), options(std::move(more_options)) {}
+
+    std::string script;                          // the script's text
+    std::vector<std::string> options;            // more options: {"--time", "1993-05-01T10:00:00"}
+    std::map<std::string, std::string> files;    // written into the game's folder first
+    std::string dir;                             // another run's game folder, to go on from it
+    bool on_stdin = false;                       // pass the script as "-" on standard input
+    int timeout_seconds = 60;                    // real time, against a hung game
+};
+
+struct ScriptResult {
+    int status = -1;           // exit status; -1 killed (timeout or signal)
+    std::string out, err;      // standard output and error
+    std::string root, dir;     // the run's folder and the game's folder in it
+    std::string script_name;   // as the runner names it in messages ("script.qbx" or "-")
+    Picture shot;              // --shot
+    std::vector<std::string> text;  // --text: 25 lines of 80 characters, UTF-8
+    nlohmann::json dump;       // --dump; null when it was not written
+
+    // `count` characters of the console from column, row (counted from 1),
+    // in UTF-8; cut short at the line's end.
+    std::string text_at(int column, int row, int count) const;
+    // Files the script itself wrote, by the name it gave them.
+    Picture picture(const std::string& name) const;
+    nlohmann::json json(const std::string& name) const;
+    std::vector<std::string> lines(const std::string& name) const;
+    // The bytes of a file of the game's folder (e.g. "QBX.SAV"); empty when
+    // missing; exists() tells the two apart.
+    std::string game_file(const std::string& name) const;
+    bool game_file_exists(const std::string& name) const;
+
+    std::shared_ptr<void> keep;  // the folder is removed with the last copy
+};
+
+ScriptResult run_script(const ScriptRun& run);
+inline ScriptResult run_script(const std::string& script) { return run_script(ScriptRun{script}); }
+
+// Readers for files named by a test itself.
+Picture read_picture(const std::string& path);
+std::string read_file(const std::string& path);
