@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/conio.h"
+#include "platform/graphics.h"
+#include "platform/screen.h"
 #include "scores/hi_score.h"
 #include "scores/save_score.h"
 #include "support/test_host.h"
@@ -44,6 +46,8 @@ protected:
         dir_ = pattern;
         fs::current_path(dir_);
         test_host_reset();  // a fresh keyboard, and no window closed
+        int16_t driver = VGA, mode = VGAMED;
+        initgraph(&driver, &mode, "");
         fill_table();
     }
     void TearDown() override {
@@ -77,6 +81,13 @@ protected:
         std::vector<std::string> out;
         for (int place = 0; place < 8; ++place) out.emplace_back(hi_score[place].name[column]);
         return out;
+    }
+
+    static int count(int left, int top, int right, int bottom, uint8_t colour) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x) n += pc_screen.pages[0][y][x] == colour;
+        return n;
     }
 
     fs::path home_, dir_;
@@ -140,8 +151,10 @@ TEST_F(SaveScore, TimesThatEarnNoPlaceChangeNothing) {
         if (c.empty_table) Reset_empty_table();
         unsigned char before[sizeof hi_score];
         std::memcpy(before, hi_score, sizeof hi_score);
+        std::memset(pc_screen.pages[0], 6, sizeof pc_screen.pages[0]);
         play(c.game, c.minutes, c.seconds, {'x'});
         EXPECT_EQ(std::memcmp(before, hi_score, sizeof hi_score), 0) << c.what;
+        EXPECT_EQ(count(0, 0, 639, 349, 6), 640 * 350) << c.what << ": the screen is untouched";
         EXPECT_FALSE(fs::exists("QBX.SAV")) << c.what;
         EXPECT_EQ(getch(), 'x') << c.what;
     }
@@ -153,6 +166,54 @@ TEST_F(SaveScore, AnEmptyPlaceIsBeatenByAnyTime) {
     EXPECT_EQ(hi_score[0].time[1], 9998);
     play(2, 0, 0, {kEnter});
     EXPECT_EQ(times(1), (std::vector<int16_t>{0, 9998, 9999, 9999, 9999, 9999, 9999, 9999}));
+}
+
+// The screen as documented, drawn item by item on page 1, against what the
+// entry left on page 0: "Abc", then Backspace took the "c" away again.
+TEST_F(SaveScore, NameEntryScreen) {
+    std::memset(pc_screen.pages[0], 6, sizeof pc_screen.pages[0]);
+    play(2, 1, 50, {'A', 'b', 'c', kBackspace, kEnter});  // 150: second in Equal 6's column
+    ASSERT_EQ(hi_score[1].time[1], 150);
+
+    setactivepage(1);
+    cleardevice();
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    setcolor(15);
+    rectangle(257, 95, 383, 115);
+    outtextxy(320, 80, "Please enter your name:");
+    outtextxy(320, 130, "Equals 6");
+    outtextxy(320, 145, "2cd Place");
+    setcolor(13);
+    outtextxy(272, 105, "A");
+    outtextxy(281, 105, "b");
+    setactivepage(0);
+
+    int differing = 0;
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) differing += pc_screen.pages[0][y][x] != pc_screen.pages[1][y][x];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(count(257, 95, 383, 95, 15), 127) << "the frame's top edge";
+    EXPECT_GT(count(268, 101, 275, 108, 13), 0);
+    EXPECT_EQ(count(286, 96, 382, 114, 13), 0) << "the erased third character";
+}
+
+TEST_F(SaveScore, PlaceLabels) {
+    const char* const labels[] = {"1st", "2cd", "3rd", "4th", "5th", "6th", "7th", "8th"};
+    for (int place = 1; place <= 8; ++place) {
+        fill_table();
+        play(1, static_cast<int16_t>(place - 1), 99, {kEnter});  // just ahead of the old entry
+        ASSERT_EQ(hi_score[place - 1].time[0], 100 * place - 1);
+        const std::vector<uint8_t> shown(&pc_screen.pages[0][141][0], &pc_screen.pages[0][149][0]);
+
+        setactivepage(1);
+        cleardevice();
+        setcolor(15);
+        outtextxy(320, 145, (std::string(labels[place - 1]) + " Place").c_str());
+        setactivepage(0);
+        EXPECT_EQ(shown, std::vector<uint8_t>(&pc_screen.pages[1][141][0], &pc_screen.pages[1][149][0]))
+            << labels[place - 1];
+    }
 }
 
 TEST_F(SaveScore, KeysMakeTheName) {
