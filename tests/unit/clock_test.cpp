@@ -2,6 +2,7 @@
 // that passed; its panel texts land in the documented console cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ protected:
         cputs(text);
         std::vector<uint8_t> out = cells(column, row, static_cast<int>(std::strlen(text)));
         pc_screen = *saved;
+        EXPECT_NE(std::count(out.begin(), out.end(), 7), 0) << "the console painted no glyph";
         return out;
     }
 
