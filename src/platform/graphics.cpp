@@ -156,12 +156,12 @@ void rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom) {
     active_page_drawn();
 }
 
-// Each scan line through a pixel row is filled between pairs of edge
-// crossings (an edge counts from its upper end and not at its lower one, so a
-// vertex is crossed once), from the first whole pixel to the last. The edges
-// are then drawn in the fill colour too, so the fill takes in the boundary and
-// a filled rectangle covers exactly its rectangle; last comes the outline in
-// the current colour. The polygon is closed from the last point to the first.
+// Each pixel row is filled between pairs of edge crossings, from the first
+// pixel whose centre lies on or inside the boundary to the last (an edge
+// counts from its upper end and not at its lower one, so a vertex is crossed
+// once). The fill so takes in the boundary, and a filled rectangle covers
+// exactly its rectangle. Then the outline is drawn over it in the current
+// colour. The polygon is closed from the last point to the first.
 void fillpoly(int16_t n, const int16_t* points) {
     if (n <= 0 || points == nullptr) return;
     const auto x_of = [&](int i) { return static_cast<int32_t>(points[2 * (i % n)]); };
@@ -190,7 +190,6 @@ void fillpoly(int16_t n, const int16_t* points) {
             for (auto x = static_cast<int32_t>(from); x <= static_cast<int32_t>(to); ++x) plot(x, y, fill);
         }
     }
-    for (int i = 0; i < n; ++i) draw_line(x_of(i), y_of(i), x_of(i + 1), y_of(i + 1), fill);
     const auto outline = static_cast<uint8_t>(graphics_state.color);
     for (int i = 0; i < n; ++i) draw_line(x_of(i), y_of(i), x_of(i + 1), y_of(i + 1), outline);
     active_page_drawn();
