@@ -191,15 +191,18 @@ int32_t le32(const std::string& bytes, size_t at) {
 // "CORRECT !!" and "Click to continue..." are centred at (320, 309).
 int message_pixels(const Picture& p) { return p.count(240, 304, 400, 314, 15); }
 
-TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
+// Into the game and the clicks that bring the dealt board to its solution.
+std::string solving_script() {
     const Dealt dealt = deal();
-    ASSERT_FALSE(lines_right(dealt.n, dealt.score)) << "this start time deals a solved board";
-
+    EXPECT_FALSE(lines_right(dealt.n, dealt.score)) << "this start time deals a solved board";
     Solver solver{dealt.n, {}};
-    ASSERT_TRUE(solver.solve(dealt.s));
-    ASSERT_TRUE(lines_right(solver.board, dealt.score));
+    EXPECT_TRUE(solver.solve(dealt.s));
+    EXPECT_TRUE(lines_right(solver.board, dealt.score));
+    return kStart + script_of(solver.arrows);
+}
 
-    const std::string script = kStart + script_of(solver.arrows) +
+TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
+    const std::string script = solving_script() +
                                "shot solved.png\n" + press(500, 335) +  // Check
                                "shot correct.png\ndump correct.json\n"
                                "wait 2500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
@@ -243,17 +246,45 @@ TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
     EXPECT_GT(r.shot.count(90, 160, 150, 170, 11), 0);
 }
 
-TEST(RunnerSlide5, QuitOnAWrongBoardShowsTheSolutionAndRecordsNothing) {
+TEST(RunnerSlide5, QuitOnASolvedBoardCountsAsSolved) {
+    ScriptRun run{solving_script() + press(590, 335) +  // Quit
+                      "shot correct.png\nwait 2500\ntype \"Bo\"\nkey Enter\nwait 1000\n",
+                  kWhen};
+    run.timeout_seconds = 120;
+    const ScriptResult r = run_script(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "CORRECT !!";
+    const std::string sav = r.game_file("QBX.SAV");
+    ASSERT_EQ(sav.size(), 458u);
+    EXPECT_EQ(std::string(sav.c_str() + 4), "Bo");
+    EXPECT_LT(le16(sav, 4 + 39), 9999);
+}
+
+TEST(RunnerSlide5, CheckOnAWrongBoardGoesOnAndQuitShowsTheSolutionRecordingNothing) {
     const Dealt dealt = deal();
     ASSERT_FALSE(lines_right(dealt.n, dealt.score));
     const std::string script = kStart +
-                               "shot before.png\n" + press(590, 335) +  // Quit
+                               "shot before.png\n" + press(500, 335) +  // Check
+                               "wait 1500\nshot checked.png\ndump checked.json\n" + press(590, 335) +  // Quit
                                "shot gave_up.png\ndump gave_up.json\n" + press(320, 200) + "wait 1000\n";
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
 
+    // Check changed nothing but its own animation; the clock went on.
+    const nlohmann::json checked = r.json("checked.json");
+    EXPECT_EQ(checked["Game"], 1);
+    EXPECT_EQ(board_of(checked["N"]), dealt.n);
+    EXPECT_GT(checked["Bonus_time_sec"].get<int>(), 1);
+    const Picture before = r.picture("before.png");
+    const Picture after_check = r.picture("checked.png");
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 640; ++x) differing += before.at(x, y) != after_check.at(x, y);
+    EXPECT_EQ(differing, 0) << "above the clock and the buttons";
+    EXPECT_EQ(message_pixels(after_check), 0);
+
     EXPECT_EQ(board_of(r.json("gave_up.json")["N"]), dealt.s);
-    EXPECT_EQ(message_pixels(r.picture("before.png")), 0);
+    EXPECT_EQ(message_pixels(before), 0);
     const Picture shown = r.picture("gave_up.png");
     EXPECT_GT(message_pixels(shown), 20) << "Click to continue...";
 
@@ -295,6 +326,18 @@ TEST(RunnerSlide5, TheClickThatClosesHelpPressesTheArrowBeneathIt) {
     for (int c = 0; c < 5; ++c) shifted[5 * c + 1] = dealt.n[5 * ((c + 1) % 5) + 1];
     EXPECT_EQ(board_of(r.dump["N"]), shifted);
     EXPECT_EQ(r.dump["Game"], 1);
+}
+
+TEST(RunnerSlide5, AButtonHeldFromEmptySpaceOntoAnArrowPressesIt) {
+    const Dealt dealt = deal();
+    const std::string script = kStart +
+                               "move 600 200\nwait 20\ndown\nwait 100\n"
+                               "move 240 285\nwait 100\nup\nwait 300\n";  // onto column 0's down arrow
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Board shifted = dealt.n;
+    for (int row = 0; row < 5; ++row) shifted[row] = dealt.n[(row + 4) % 5];
+    EXPECT_EQ(board_of(r.dump["N"]), shifted);
 }
 
 TEST(RunnerSlide5, TheSumPanelShowsTheTargetRightAlignedInFourCells) {
