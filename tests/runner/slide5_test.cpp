@@ -1,12 +1,11 @@
 // slide5_test.cpp: Slide 5 played through the runner, from the menu to the
-// best-times file: a whole game solved by clicks, giving up, the help page's
-// closing click, and the sum panel.
+// best-times file: a whole game solved by clicks, Check and Quit on right and
+// wrong boards, the help page's closing click, a drag, and the sum panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@ namespace {
 
 // A fixed start time fixes the random seed, so every run gets the same board.
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
-// From start-up through the menu's "Slide 5" button into the game.
 // A press comes a little after the pointer reaches its place, as a player's
 // does: a move and a press at one instant may be taken by the polls after the
 // loop has read the position.
