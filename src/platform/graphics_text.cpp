@@ -20,7 +20,7 @@ namespace {
 // and 5 * size / 16 down: three quarters, about the height of the 640x350
 // screen's pixels against their width on a 4:3 monitor, so the letters keep
 // their drawn proportions. Capitals stand 13 pixels tall at size 2 (the
-// puzzle titles) and 39 at size 6 (the menu's "Quibbex  II", 475 pixels
+// puzzle titles) and 39 at size 6 (the menu's "Quibbex  II", 485 pixels
 // wide), a title that fills the band above the menu's buttons. The pen covers
 // one design unit (3 by 2 pixels at size 6, 1 by 1 at size 2), which closes
 // the gaps between the font's three parallel strokes into a solid weight.
