@@ -1,0 +1,262 @@
+// display.cpp: the SDL window and renderer. The picture goes through two
+// steps: nearest neighbour to a whole multiple, kept sharp, then a smooth
+// step to the 4:3 size, so pixels stay crisp at any window size.
+#include "display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "picture.h"
+#include "trace.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* source = nullptr;   // the picture, one texel a pixel
+SDL_Texture* scaled = nullptr;   // the whole-multiple step
+int source_w = 0, source_h = 0, scaled_w = 0, scaled_h = 0;
+DisplayOptions options;
+bool pointer_shown = true;
+
+uint32_t frame_ms = 16;
+uint32_t last_present_ms = 0;
+bool presented_once = false;
+bool damaged = true;
+
+// What the last frame showed, to tell a real change from a bump of the
+// generation (the pointer moving, say) that changed nothing on show.
+uint32_t seen_generation = 0;
+bool shown_text = false;
+std::vector<uint8_t> shown_page(kScreenWidth * kScreenHeight);
+uint8_t shown_palette[16] = {};
+uint16_t shown_cells[kTextColumns * kTextRows] = {};
+int shown_cursor_column = -1, shown_cursor_row = -1;
+bool shown_blink = true, shown_cursor = true;
+
+Picture picture;
+
+bool content_differs(const HostScreen& screen) {
+    if (showing_text(screen) != shown_text) return true;
+    if (showing_text(screen))
+        return std::memcmp(shown_cells, screen.text_cells, sizeof shown_cells) != 0 ||
+               *screen.cursor_column != shown_cursor_column || *screen.cursor_row != shown_cursor_row;
+    return std::memcmp(shown_palette, screen.palette, 16) != 0 ||
+           std::memcmp(shown_page.data(), screen.pages[*screen.visual_page & 1], shown_page.size()) != 0;
+}
+
+void remember(const HostScreen& screen, bool blink_on, bool cursor_on) {
+    seen_generation = *screen.generation;
+    shown_text = showing_text(screen);
+    if (shown_text) {
+        std::memcpy(shown_cells, screen.text_cells, sizeof shown_cells);
+        shown_cursor_column = *screen.cursor_column;
+        shown_cursor_row = *screen.cursor_row;
+        shown_blink = blink_on;
+        shown_cursor = cursor_on;
+    } else {
+        std::memcpy(shown_palette, screen.palette, 16);
+        std::memcpy(shown_page.data(), screen.pages[*screen.visual_page & 1], shown_page.size());
+    }
+}
+
+bool any_blinking(const HostScreen& screen) {
+    for (int i = 0; i < kTextColumns * kTextRows; ++i)
+        if (screen.text_cells[i] & 0x8000) return true;
+    return false;
+}
+
+bool cursor_on_screen(const HostScreen& screen) {
+    return *screen.cursor_column >= 0 && *screen.cursor_column < kTextColumns && *screen.cursor_row >= 0 &&
+           *screen.cursor_row < kTextRows;
+}
+
+// A streaming or target texture of the size asked, made anew when it changes.
+SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int h, int access,
+                     SDL_ScaleMode mode) {
+    if (current && *have_w == w && *have_h == h) return current;
+    if (current) SDL_DestroyTexture(current);
+    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, access, w, h);
+    if (made) SDL_SetTextureScaleMode(made, mode);
+    *have_w = made ? w : 0;
+    *have_h = made ? h : 0;
+    return made;
+}
+
+void initial_size(int* w, int* h) {
+    if (options.window_w > 0) {
+        *w = options.window_w;
+        *h = options.window_h;
+        return;
+    }
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // The largest comfortable size: most of the height, at 4:3, never below 640x480
+    // unless the screen itself is smaller.
+    int height = usable.h * 85 / 100;
+    int width = height * 4 / 3;
+    if (width > usable.w * 90 / 100) {
+        width = usable.w * 90 / 100;
+        height = width * 3 / 4;
+    }
+    *w = std::max(width, std::min(640, usable.w));
+    *h = std::max(height, std::min(480, usable.h));
+}
+
+}  // namespace
+
+bool display_open(const DisplayOptions& wanted) {
+    options = wanted;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Quibbex II");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    int w, h;
+    initial_size(&w, &h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Quibbex II", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 320, 240);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        frame_ms = static_cast<uint32_t>(1000 / mode.refresh_rate);
+    damaged = true;
+    return true;
+}
+
+bool display_is_open() { return window != nullptr; }
+
+void display_hide() {
+    if (window) SDL_HideWindow(window);
+}
+
+void display_shut() {
+    if (source) SDL_DestroyTexture(source);
+    if (scaled) SDL_DestroyTexture(scaled);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    source = scaled = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void display_toggle_fullscreen() {
+    if (!window) return;
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    damaged = true;
+}
+
+void display_damaged() { damaged = true; }
+
+bool display_dirty(const HostScreen& screen, uint32_t now_ms, uint32_t* next_change_ms) {
+    *next_change_ms = UINT32_MAX;
+    if (!window) return false;
+    bool dirty = damaged || !presented_once;
+    if (!dirty && *screen.generation != seen_generation) {
+        dirty = content_differs(screen);
+        if (!dirty) seen_generation = *screen.generation;
+    }
+    if (showing_text(screen)) {
+        const bool blinking = any_blinking(screen), cursor = cursor_on_screen(screen);
+        if (blinking && text_blink_phase(now_ms) != shown_blink) dirty = true;
+        if (cursor && text_cursor_phase(now_ms) != shown_cursor) dirty = true;
+        if (blinking) *next_change_ms = text_blink_change_after(now_ms);
+        if (cursor) *next_change_ms = std::min(*next_change_ms, text_cursor_change_after(now_ms));
+    }
+    return dirty;
+}
+
+uint32_t display_frame_due_ms() { return presented_once ? last_present_ms + frame_ms : 0; }
+
+bool display_present(const HostScreen& screen, uint32_t now_ms) {
+    uint32_t next;
+    if (!display_dirty(screen, now_ms, &next)) return false;
+    const bool blink_on = text_blink_phase(now_ms), cursor_on = text_cursor_phase(now_ms);
+    build_picture(screen, blink_on, cursor_on, &picture);
+    remember(screen, blink_on, cursor_on);
+
+    const WindowGeometry geometry = display_geometry();
+    const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
+    source = texture(source, &source_w, &source_h, picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING,
+                     SDL_ScaleModeNearest);
+    if (!source) return false;
+    SDL_UpdateTexture(source, nullptr, picture.pixels.data(), picture.width * 4);
+
+    const SDL_Rect target{view.x, view.y, view.w, view.h};
+    if (view.smooth) {
+        scaled = texture(scaled, &scaled_w, &scaled_h, picture.width * view.sx, picture.height * view.sy,
+                         SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
+    }
+    if (view.smooth && scaled && SDL_SetRenderTarget(renderer, scaled) == 0) {
+        SDL_RenderCopy(renderer, source, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, scaled, nullptr, &target);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, source, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer);
+    last_present_ms = now_ms;
+    presented_once = true;
+    damaged = false;
+    trace_mark("frame");
+    return true;
+}
+
+void display_show_pointer(bool shown) {
+    if (!window || shown == pointer_shown) return;
+    pointer_shown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+WindowGeometry display_geometry() {
+    WindowGeometry g;
+    if (!window) return g;
+    SDL_GetWindowSize(window, &g.window_w, &g.window_h);
+    if (SDL_GetRendererOutputSize(renderer, &g.drawable_w, &g.drawable_h) != 0) {
+        g.drawable_w = g.window_w;
+        g.drawable_h = g.window_h;
+    }
+    return g;
+}
+
+Viewport display_pointer_viewport() {
+    return fit_viewport(display_geometry(), kScreenWidth, kScreenHeight, options.integer_scale);
+}
+
+bool display_can_warp() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return window && !(driver && std::strcmp(driver, "wayland") == 0);
+}
+
+void display_warp(int window_x, int window_y) {
+    if (window) SDL_WarpMouseInWindow(window, window_x, window_y);
+}
+
+bool display_pointer_in_window(int* window_x, int* window_y) {
+    if (!window || SDL_GetMouseFocus() != window) return false;
+    SDL_GetMouseState(window_x, window_y);
+    return true;
+}

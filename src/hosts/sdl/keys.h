@@ -1,0 +1,22 @@
+// keys.h: the keyboard as the PC's getkey saw it. Printable characters come
+// from text input, so the player's layout decides them; the control and
+// extended keys come from key presses, as 256 + the PC scan code.
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <string>
+#include <vector>
+
+// What a key press means to the host itself; the game never sees these.
+enum class HostKey { None, Fullscreen, Screenshot };
+
+HostKey host_key_of(SDL_Keycode sym, Uint16 mod);
+
+// The getkey code of a control or extended key, or 0 when the key is not
+// one (printable keys arrive as text input instead).
+int game_key_of(SDL_Keycode sym, Uint16 mod);
+
+// The code page 437 codes of the characters of a text-input event;
+// characters the PC set lacks are dropped.
+std::vector<int> game_keys_of_text(const std::string& utf8);

@@ -1,0 +1,94 @@
+// options.cpp: reading the command line.
+#include "options.h"
+
+#include <cstdlib>
+
+const char kUsageText[] =
+    "usage: quibbex [options]\n"
+    "Quibbex II, three puzzles against the clock: Slide 5, Equals 6 and Tri 7.\n"
+    "  --dir DIR          the game's folder, where QBX.SAV (the best times) and\n"
+    "                     VORTELAN.PCX are; default: the current one\n"
+    "  --fullscreen       start in fullscreen (Alt+Enter or F11 toggles it)\n"
+    "  --window WxH       the window's size in points, e.g. 1280x960\n"
+    "  --integer-scale    whole-multiple pixels only, no smooth step\n"
+    "  --record FILE      write what the player does as a quibbex-script script\n"
+    "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
+    "  --trace FILE       write timing marks (for bench/)\n"
+    "  --help, --version\n"
+    "Keys: PrintScreen writes two PNG pictures of the screen into the game's folder.\n"
+    "Exit status: 0; 2 for a bad option or a folder that cannot be used.\n";
+
+namespace {
+
+bool parse_size(const std::string& text, int* w, int* h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 || text.size() - x - 1 > 5) return false;
+    const std::string ws = text.substr(0, x), hs = text.substr(x + 1);
+    if (ws.find_first_not_of("0123456789") != std::string::npos ||
+        hs.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    *w = std::atoi(ws.c_str());
+    *h = std::atoi(hs.c_str());
+    return *w >= 320 && *h >= 240 && *w <= 16384 && *h <= 16384;
+}
+
+}  // namespace
+
+ParseResult parse_options(int argc, char** argv, HostOptions* options, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i], value;
+        bool has_value = false;
+        if (option.rfind("--", 0) == 0) {
+            const size_t equals = option.find('=');
+            if (equals != std::string::npos) {
+                value = option.substr(equals + 1);
+                option.erase(equals);
+                has_value = true;
+            }
+        }
+        const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
+                                 option == "--shot" || option == "--trace";
+        if (takes_value && !has_value) {
+            if (i + 1 >= argc) {
+                *error = "option " + option + " needs a value";
+                return ParseResult::Error;
+            }
+            value = argv[++i];
+        } else if (!takes_value && has_value) {
+            *error = "option " + option + " takes no value";
+            return ParseResult::Error;
+        }
+        if (takes_value && value.empty()) {
+            *error = "option " + option + " needs a value";
+            return ParseResult::Error;
+        }
+
+        if (option == "--help" || option == "-h") return ParseResult::Help;
+        if (option == "--version") return ParseResult::Version;
+        if (option == "--dir") {
+            options->dir = value;
+        } else if (option == "--fullscreen") {
+            options->display.fullscreen = true;
+        } else if (option == "--window") {
+            if (!parse_size(value, &options->display.window_w, &options->display.window_h)) {
+                *error = "bad --window '" + value + "' (WxH, from 320x240 to 16384x16384)";
+                return ParseResult::Error;
+            }
+        } else if (option == "--integer-scale") {
+            options->display.integer_scale = true;
+        } else if (option == "--record") {
+            options->record_path = value;
+        } else if (option == "--shot") {
+            options->shot_path = value;
+        } else if (option == "--trace") {
+            options->trace_path = value;
+        } else if (option.empty() || option[0] != '-') {
+            *error = "unexpected argument '" + option + "' (the game takes no files)";
+            return ParseResult::Error;
+        } else {
+            *error = "unknown option " + option;
+            return ParseResult::Error;
+        }
+    }
+    return ParseResult::Run;
+}

@@ -1,0 +1,22 @@
+// options.h: the desktop game's command line. The game itself takes no
+// options; these are all the host's.
+#pragma once
+
+#include <string>
+
+#include "display.h"
+
+struct HostOptions {
+    DisplayOptions display;
+    std::string dir;          // the game's current directory
+    std::string record_path;  // --record: the session as a script
+    std::string shot_path;    // --shot: the screen as a PNG when the program ends
+    std::string trace_path;   // --trace: timing marks for the benchmarks
+};
+
+enum class ParseResult { Run, Help, Version, Error };
+
+// On Error, *error is a one-line message.
+ParseResult parse_options(int argc, char** argv, HostOptions* options, std::string* error);
+
+extern const char kUsageText[];

@@ -1,0 +1,189 @@
+// sdl_host.cpp: host.h for the desktop game.
+//
+// Time: the game sees the game clock (1 ms a poll, a delay its length) and
+// the host keeps it in step with the real clock. A poll that finds nothing
+// new while the game clock is ahead waits for the next event, or a few
+// milliseconds, so a game polling in a tight loop costs almost nothing; the
+// polls that follow a wait go by without waiting until the clock has caught
+// up. The screen is shown when it changed, at most once a display frame and
+// always before a wait.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "display.h"
+#include "game_clock.h"
+#include "input.h"
+#include "platform/host.h"
+#include "picture.h"
+#include "record.h"
+#include "session.h"
+#include "shots.h"
+#include "terminal.h"
+#include "trace.h"
+
+namespace {
+
+// Set by the PC during static initialisation, so it must need no constructor.
+const HostScreen* screen = nullptr;
+
+HostOptions options;
+bool graphics_seen = false;
+bool input_polled = false;
+uint64_t polls = 0;
+bool ending = false;
+double last_pump_ms = -1000;
+bool stdout_used = false;
+char stdout_last = '\n';
+
+// How far the game clock may run ahead of the real one before a poll with
+// nothing to do waits; the polls after a wait catch up without waiting.
+constexpr uint32_t kIdleWaitMs = 5;
+
+void pump_if_due() {
+    const double now = real_ms_exact();
+    if (now - last_pump_ms >= 1.0) {
+        input_pump();
+        last_pump_ms = now;
+    }
+}
+
+// Shows the screen when it changed and a frame is due. Returns the real time
+// until which a wait may last before something on show must be drawn.
+uint32_t show(uint32_t now, uint32_t until) {
+    if (!display_is_open() || input_closed()) return until;
+    if (*screen->graphics_mode) {
+        graphics_seen = true;
+        display_show_pointer(*screen->mouse_visible);
+    }
+    uint32_t next_change;
+    if (display_dirty(*screen, now, &next_change)) {
+        const uint32_t due = display_frame_due_ms();
+        if (now >= due) {
+            display_present(*screen, now);
+            display_dirty(*screen, now, &next_change);
+        } else {
+            until = std::min(until, due);
+        }
+    }
+    return std::min(until, next_change);
+}
+
+void wait_until(uint32_t until) {
+    const uint32_t now = real_ms();
+    if (until > now) input_wait(until - now);
+    last_pump_ms = real_ms_exact();
+}
+
+void farewell_wait() {
+    input_discard();
+    display_show_pointer(true);
+    display_damaged();
+    const uint32_t presses = input_presses();
+    while (!input_closed() && input_presses() == presses) {
+        const uint32_t now = real_ms();
+        wait_until(show(now, now + 250));
+        input_discard();
+    }
+}
+
+}  // namespace
+
+void session_start(const HostOptions& chosen) {
+    options = chosen;
+    input_attach(screen);
+}
+
+void session_end(int status) {
+    if (ending) std::_Exit(status);
+    ending = true;
+    record_finish(game_ms());
+    if (!options.shot_path.empty() && screen) {
+        std::string error;
+        if (!write_raw_shot(*screen, options.shot_path, &error))
+            std::fprintf(stderr, "quibbex: cannot write %s: %s\n", options.shot_path.c_str(), error.c_str());
+    }
+    const bool farewell = screen && graphics_seen && !*screen->graphics_mode;
+    if (farewell && stdout_is_terminal()) {
+        if (stdout_last != '\n') std::fputc('\n', stdout);
+        print_console_to_terminal(*screen);
+    } else if (stdout_used && stdout_last != '\n' && stdout_is_terminal()) {
+        std::fputc('\n', stdout);   // so the shell's prompt starts on a line of its own
+    }
+    if (farewell && display_is_open() && !input_closed()) farewell_wait();
+    display_shut();
+    SDL_Quit();
+    terminal_restore();
+    trace_close();
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
+void host_attach(const HostScreen* attached) { screen = attached; }
+
+bool host_open_display() { return display_open(options.display); }
+int host_mouse_buttons() { return 3; }
+bool host_far_memory(uint32_t) { return true; }
+
+size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
+    game_clock_poll();
+    pump_if_due();
+    if (kind == HostPoll::Input && !input_polled) {
+        input_polled = true;
+        trace_mark("input");
+    }
+    const uint32_t now = real_ms();
+    const uint32_t until = show(now, game_ms() + kIdleWaitMs);
+    if (idle && !input_pending() && game_ms() > now) wait_until(until);
+    const size_t count = input_take(++polls, out, max);
+    record_events(game_ms(), out, count);
+    return count;
+}
+
+void host_delay(uint32_t ms) {
+    game_clock_delay(ms);
+    while (true) {
+        input_pump();
+        const uint32_t now = real_ms();
+        if (input_closed() || now >= game_ms()) break;
+        wait_until(show(now, game_ms()));
+    }
+    last_pump_ms = real_ms_exact();
+}
+
+uint32_t host_ticks_ms() { return game_ms(); }
+
+HostLocalTime host_local_time() {
+    const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+            static_cast<int>(game_ms() % 1000 / 10)};
+}
+
+int64_t host_calendar_seconds() { return game_start_seconds() + game_ms() / 1000; }
+
+void host_warp_pointer(int x, int y) { input_pointer_moved_by_game(x, y); }
+
+// Start-up failure messages: always on standard output, whatever else shows them.
+void host_write_stdout(const char* text) {
+    std::fflush(stdout);
+    size_t left = std::char_traits<char>::length(text);
+    if (left == 0) return;
+    stdout_used = true;
+    stdout_last = text[left - 1];
+    while (left > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, text, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text += written;
+        left -= static_cast<size_t>(written);
+    }
+}
+
+void host_exit(int status) { session_end(status); }

@@ -1,0 +1,14 @@
+// session.h: the desktop host's start and end. The game runs on the main
+// thread; the host does its work inside the game's polls and delays.
+#pragma once
+
+#include <string>
+
+#include "options.h"
+
+void session_start(const HostOptions& options);
+
+// Everything the end of the program needs: the recording finished, the
+// final picture written, the farewell kept on show until a key or a click
+// and printed on the terminal. Then the process ends with status.
+[[noreturn]] void session_end(int status);

@@ -1,0 +1,22 @@
+// shots.h: pictures of the screen. PrintScreen writes two into the current
+// directory (the game's): the screen as the window shows it, at 4:3, and the
+// raw picture in the palette's colours, as quibbex-script's --shot writes it.
+#pragma once
+
+#include <string>
+
+#include "platform/host.h"
+#include "picture.h"
+
+inline constexpr int kShotWidth = 1280;   // the 4:3 picture
+inline constexpr int kShotHeight = 960;
+
+// The raw picture: 640x350 page indices with the palette, or the 640x400
+// text console in the text colours.
+bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error);
+
+bool write_rgb_png(const std::string& path, const Picture& picture, std::string* error);
+
+// Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it, never
+// over an existing file. *written gets the names.
+bool take_screenshots(const HostScreen& screen, std::string* written, std::string* error);
