@@ -185,4 +185,42 @@ TEST(RunnerMenu, InstructionsShowTwoScreensThenPutTheMenuBack) {
     EXPECT_TRUE(r.dump["graphics_mode"]);
 }
 
+TEST(RunnerMenu, AHeldButtonLooksPressedUntilItsRelease) {
+    const ScriptResult r = run_script("wait 500\nshot raised.png\nmove 455 333\nwait 20\ndown\nwait 1000\n"
+                                      "shot held.png\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture raised = r.picture("raised.png"), held = r.picture("held.png");
+    const int x1 = 400, y1 = 323, x2 = 510, y2 = 343;
+    const struct {
+        int x, y, color;
+    } pressed[] = {
+        {x1 + 1, y1 + 1, 8}, {x1 + 2, y1 + 2, 8}, {x1 + 1, y2 - 2, 8}, {x2 - 2, y1 + 1, 8},
+        {x1 + 2, y2 - 1, 15}, {x2 - 1, y2 - 1, 15}, {x2 - 1, y1 + 2, 15},
+        {x1 + 1, y2 - 1, 8}, {x2 - 1, y1 + 1, 8}, {x2 - 2, y2 - 2, 7},  // the old shadow erased
+        {x1, y1, 1},         {x2, y2, 1},
+    };
+    for (const auto& p : pressed) EXPECT_EQ(held.at(p.x, p.y), p.color) << p.x << "," << p.y;
+    // The label moved one pixel right and down: its black pixels match.
+    int moved = 0, label = 0;
+    for (int y = y1 + 3; y < y2 - 3; ++y)
+        for (int x = x1 + 3; x < x2 - 3; ++x) {
+            label += raised.at(x, y) == 1;
+            moved += raised.at(x, y) == 1 && held.at(x + 1, y + 1) == 1;
+        }
+    EXPECT_GT(label, 20);
+    EXPECT_EQ(moved, label);
+}
+
+// A name field of 13 letters without its terminator (a damaged file: names
+// are outside the checksum) shows 12 of them and nothing of the next field.
+TEST(RunnerMenu, ANameWithoutItsTerminatorShowsTwelveCharacters) {
+    ScriptRun run{"wait 500\n"};
+    run.files["QBX.SAV"] = save_file({{1, 1, "MMMMMMMMMMMMM", 100}, {1, 2, "WWW", 200}});
+    const ScriptResult r = run_script(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.dump["hi_score"][0]["times"][1], 200) << "the fixture was rejected";
+    EXPECT_GT(r.shot.count(90 + 11 * 8, 160, 90 + 12 * 8 - 1, 171, 11), 10) << "the twelfth letter";
+    EXPECT_EQ(r.shot.count(90 + 12 * 8, 160, 197, 171, 11), 0) << "past the twelfth letter";
+}
+
 }  // namespace

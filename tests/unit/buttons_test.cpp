@@ -2,9 +2,11 @@
 // timing and hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/screen.h"
@@ -151,6 +153,38 @@ TEST_F(Buttons, AnimationWithNoButtonHeldTakesItsFixedDelays) {
     Button_move(61);
     EXPECT_EQ(test_host.polls - polls, 1);
     EXPECT_EQ(test_host.now_ms - before, 191u);
+}
+
+// What the press animation leaves must be the raised look itself, whatever
+// was on the page before: the face and outline are never redrawn.
+TEST_F(Buttons, AnimationEndsOnTheRaisedLookAndHideClearsOneRowBelow) {
+    settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
+    for (int16_t index : {2, 23, 30, 61, 84, 86}) {
+        SCOPED_TRACE("button " + std::to_string(index));
+        std::memset(pc_screen.pages, 5, sizeof pc_screen.pages);
+        Make_Button(index);
+        const std::vector<uint8_t> raised(&pc_screen.pages[0][0][0],
+                                          &pc_screen.pages[0][0][0] + sizeof pc_screen.pages[0]);
+        Button_move(index);
+        EXPECT_TRUE(std::equal(raised.begin(), raised.end(), &pc_screen.pages[0][0][0]));
+
+        const int16_t* b = Button[index];
+        const int16_t x1 = b[0], y1 = b[1], x2 = b[2], y2 = b[3];
+        const struct {
+            int x, y, color;
+        } look[] = {
+            {x1, y1, 1},         {x2, y2, 1},         {x1 + 1, y1 + 1, 15}, {x1 + 2, y2 - 3, 15},
+            {x2 - 1, y1 + 1, 8}, {x1 + 1, y2 - 1, 8}, {x2 - 2, y2 - 2, 8},  {x1 + 3, y1 + 3, 7},
+            {x1 - 1, y1, 5},     {x2, y2 + 1, 5},
+        };
+        for (const auto& p : look) EXPECT_EQ(pc_screen.pages[0][p.y][p.x], p.color) << p.x << "," << p.y;
+
+        Hide_Button(index);
+        for (int y = y1; y <= y2 + 1; ++y)
+            for (int x = x1; x <= x2; ++x) ASSERT_EQ(pc_screen.pages[0][y][x], 0) << x << "," << y;
+        EXPECT_EQ(pc_screen.pages[0][y2 + 2][x1], 5);
+        EXPECT_EQ(pc_screen.pages[0][y1][x2 + 1], 5);
+    }
 }
 
 }  // namespace
