@@ -30,7 +30,7 @@ const char kUsage[] =
     "  --no-memory        far allocation fails\n"
     "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
     "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
-    "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit\n"
+    "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit | close\n"
     "The run ends when the game ends (its own status), at quit (0), once the script\n"
     "is over and the game waits for input (0), or past the limit (3). A bad option\n"
     "or script gives 2 before the game starts; a file that cannot be written, 4.\n";

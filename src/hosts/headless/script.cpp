@@ -6,6 +6,7 @@
 //   key K                 'c' (a character in quotes), a name, or a getkey code
 //   type "TEXT"           each character as a key
 //   wait MS               shot FILE    text FILE    dump FILE    quit
+//   close                 the player closes the window
 //
 // Quoted words take a backslash before a quote or a backslash. Characters
 // outside ASCII are written in UTF-8 and become their code page 437 codes.
@@ -65,6 +66,7 @@ public:
         if (command == "text") return file(ScriptActionKind::Text);
         if (command == "dump") return file(ScriptActionKind::Dump);
         if (command == "quit") return done() && add(ScriptActionKind::Quit);
+        if (command == "close") return done() && add_event(HostEventType::Close, 0, 0, 0, 0);
         return fail("unknown command '" + command + "'");
     }
 
