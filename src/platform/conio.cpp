@@ -12,7 +12,9 @@
 namespace {
 
 uint8_t attribute = 0x07;
-std::deque<uint8_t> keys;
+constexpr size_t kKeyBufferSize = 15;
+std::deque<int> keys;  // getkey codes
+int scan_code = -1;    // the second read of an extended key
 
 uint16_t blank_cell() { return static_cast<uint16_t>(' ' | attribute << 8); }
 
@@ -113,30 +115,37 @@ void stdout_puts(const char* text) {
     host_write_stdout(text);
 }
 
-void keyboard_clear() { keys.clear(); }
+void keyboard_clear() {
+    keys.clear();
+    scan_code = -1;
+}
 
+// As the PC's keyboard buffer, at most 15 keys wait; more are dropped.
 void keyboard_push(int key) {
-    if (key >= 256) {
-        keys.push_back(0);
-        keys.push_back(static_cast<uint8_t>(key - 256));
-    } else if (key > 0) {
-        keys.push_back(static_cast<uint8_t>(key));
-    }
+    if (key > 0 && keys.size() < kKeyBufferSize) keys.push_back(key);
 }
 
 // After the window closed no further key comes: a waiting read gets Enter,
 // which ends a name being typed and keeps it.
 int16_t kbhit() {
     pc_poll(HostPoll::Input);
+    if (scan_code >= 0) return 1;
     return keys.empty() || pc_closing() ? 0 : 1;
 }
 
 int16_t getch() {
+    if (scan_code >= 0) {
+        const int16_t code = static_cast<int16_t>(scan_code);
+        scan_code = -1;
+        return code;
+    }
     while (keys.empty()) {
         if (pc_closing()) return '\r';
         pc_poll(HostPoll::Input);
     }
-    const uint8_t key = keys.front();
+    const int key = keys.front();
     keys.pop_front();
-    return key;
+    if (key < 256) return static_cast<int16_t>(key);
+    scan_code = key - 256;
+    return 0;
 }

@@ -118,6 +118,17 @@ TEST_F(PcInput, KbhitConsumesNothingAndExtendedKeysReadAsTwoBytes) {
     EXPECT_FALSE(kbhit());
 }
 
+TEST_F(PcInput, AtMostFifteenKeysWaitAndFurtherKeysAreDropped) {
+    for (int i = 0; i < 20; ++i) test_host_key(i < 14 ? 'a' : 256 + 59);
+    int read = 0;
+    while (kbhit()) {
+        const int16_t code = getkey();
+        EXPECT_EQ(code, read < 14 ? 'a' : 315);
+        ++read;
+    }
+    EXPECT_EQ(read, 15);
+}
+
 TEST_F(PcInput, AfterTheCloseKeysEndTheNameAndTheMouseEndsTheProgram) {
     test_host_key('A');
     test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
