@@ -131,9 +131,17 @@ size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
             waiting_polls = 0;
         }
     }
+    // Keys go over one a poll, as from a fast typist: a burst of them at once
+    // would overflow the PC's small keyboard buffer.
     size_t count = 0;
+    bool key_sent = false;
     while (count < max && !queued.empty()) {
-        out[count++] = queued.front();
+        const HostEvent& event = queued.front();
+        if (event.type == HostEventType::Key) {
+            if (key_sent) break;
+            key_sent = true;
+        }
+        out[count++] = event;
         queued.pop_front();
     }
     return count;
