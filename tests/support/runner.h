@@ -12,6 +12,12 @@
 //   EXPECT_EQ(r.shot.at(320, 65), 0);           // a palette index
 //   EXPECT_EQ(r.dump["Game"], 0);
 //   EXPECT_EQ(r.text_at(50, 16, 7), "THANKS!");  // column, row from 1
+//
+// A run ends with the game, at `quit`, past --limit (status 3), or once the
+// script is over and the game keeps polling for input (status 0), so a script
+// may simply stop after its last click. The shot, text and dump are always
+// asked for and written as the run ends. QBX_KEEP_RUNS=1 in the environment
+// keeps the folders for a look afterwards.
 #pragma once
 
 #include <array>
@@ -42,7 +48,8 @@ struct ScriptRun {
     std::string script;                          // the script's text
     std::vector<std::string> options;            // more options: {"--time", "1993-05-01T10:00:00"}
     std::map<std::string, std::string> files;    // written into the game's folder first
-    std::string dir;                             // another run's game folder, to go on from it
+    std::string dir;                             // an earlier result's .dir, to go on from its files
+                                                 // (keep that result alive until this run is done)
     bool on_stdin = false;                       // pass the script as "-" on standard input
     int timeout_seconds = 60;                    // real time, against a hung game
 };
