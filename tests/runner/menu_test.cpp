@@ -139,14 +139,15 @@ TEST(RunnerMenu, AClickOffTheButtonsOnlyMovesThePointer) {
 }
 
 TEST(RunnerMenu, AButtonHeldWhileTheMenuIsDrawnSelectsNothing) {
-    // Held on Quit from the very start and released there: the menu stays.
-    const ScriptResult held = run_script("move 575 333\ndown\nwait 1000\nup\nwait 500\n");
+    // Pressed before the menu is drawn, dragged onto Quit and released there:
+    // the menu stays.
+    const ScriptResult held = run_script("down\nmove 575 333\nwait 1000\nup\nwait 500\n");
     ASSERT_EQ(held.status, 0) << held.err;
     EXPECT_TRUE(held.dump["graphics_mode"]) << "the held press quit the game";
     EXPECT_EQ(held.dump["Game"], 0);
 
     // The next click on Quit ends the game at the farewell.
-    const ScriptResult quit = run_script("move 575 333\ndown\nwait 1000\nup\nwait 500\n" + kQuit);
+    const ScriptResult quit = run_script("down\nmove 575 333\nwait 1000\nup\nwait 500\n" + kQuit);
     ASSERT_EQ(quit.status, 0) << quit.err;
     EXPECT_FALSE(quit.dump["graphics_mode"]);
     EXPECT_EQ(quit.text_at(50, 16, 7), "THANKS!");

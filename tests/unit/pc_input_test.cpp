@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/conio.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "support/test_host.h"
 #include "ui/mouse.h"
@@ -72,16 +73,51 @@ TEST_F(PcInput, AnyButtonIsAPressAndReleaseIsSeenByALaterPoll) {
     }
 }
 
+// The press-wait loop reads the position, then the clock, then the buttons,
+// each a poll of its own: a move and a press arriving together must still be
+// tested at the position of the press, whichever poll takes them.
+TEST_F(PcInput, APressArrivingWithItsMoveIsSeenWhereItHappened) {
+    for (int arrive_before = 0; arrive_before < 3; ++arrive_before) {
+        SCOPED_TRACE(arrive_before);
+        test_host_reset();
+        test_host_move(10, 10);
+        m_readloc();
+        int16_t buttons = 0;
+        for (int cycle = 0; cycle < 10 && buttons == 0; ++cycle) {
+            for (int poll = 0; poll < 3 && buttons == 0; ++poll) {
+                if (cycle == 0 && poll == arrive_before) {
+                    test_host_move(200, 150);
+                    test_host_button(0, true);
+                }
+                if (poll == 0) m_readloc();
+                if (poll == 1) {
+                    time_of_day now;
+                    gettime(&now);
+                }
+                if (poll == 2) buttons = m_keyprs(0);
+            }
+        }
+        EXPECT_EQ(buttons, 1);
+        EXPECT_EQ(mse_xin, 200);
+        EXPECT_EQ(mse_yin, 150);
+        test_host_button(0, false);
+        while (m_keyprs(0)) {}
+    }
+}
+
 TEST_F(PcInput, PressPositionIsWhereTheButtonWentDown) {
     test_host_move(10, 20);
     test_host_button(0, true);
     test_host_move(30, 40);
     test_host_button(0, false);
+    m_readloc();  // the move, while the press waits for a poll of its own
+    EXPECT_EQ(mse_xin, 10);
     EXPECT_EQ(m_keyprs(0), 1);
     EXPECT_EQ(x_lstprs[0], 10);
     EXPECT_EQ(y_lstprs[0], 20);
-    m_readloc();  // the move after the press waits behind the press
+    m_readloc();  // the release waits behind the press
     EXPECT_EQ(mse_xin, 30);
+    EXPECT_EQ(m_keyprs(0), 0);
 }
 
 TEST_F(PcInput, SetLocationMovesThePointerAndTellsTheHost) {
