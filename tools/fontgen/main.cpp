@@ -42,7 +42,7 @@ int glyph_for(const PsfFont& font, uint32_t cp) {
 // The rows of one code's glyph, or an empty vector when the font lacks it.
 std::vector<uint8_t> rows_for(const PsfFont& font, int code) {
     if (code == 0) return std::vector<uint8_t>(font.height, 0);
-    const int g = glyph_for(font, kCp437[code]);
+    const int g = glyph_for(font, kCp437ToUnicode[code]);
     return g < 0 ? std::vector<uint8_t>() : font.glyphs[g];
 }
 
@@ -69,7 +69,7 @@ void emit_bitmap(std::ostringstream& out, const std::string& name, const PsfFont
         if (rows.empty() && other != nullptr) rows = from_other_height(rows_for(*other, code), font.height);
         if (rows.empty()) {
             std::fprintf(stderr, "fontgen: note: %s lacks U+%04X (code %d); it is blank\n", path.c_str(),
-                         kCp437[code], code);
+                         kCp437ToUnicode[code], code);
             rows.assign(font.height, 0);
         }
         out << "    {";
