@@ -369,10 +369,14 @@ TEST(Fonts, PcCharacterSetGlyphsAreMapped) {
         bool full_row = false;
         for (int r = 0; r < f.height; ++r) full_row |= f.row(205, r) == 0xFF;
         EXPECT_TRUE(full_row) << "double horizontal";
-        // Half blocks: the upper half of the cell and the lower.
-        EXPECT_EQ(ink_in_rows(223, 0, half), 8 * half);
-        EXPECT_EQ(ink_in_rows(223, half, f.height), 0);
-        EXPECT_EQ(ink_in_rows(220, half, f.height), 8 * (f.height - half));
+        // Half blocks: the upper one and the lower one tile the cell, meeting
+        // at its middle give or take a row, as the PC's own fonts drew them.
+        for (int r = 0; r < f.height; ++r) {
+            EXPECT_EQ(f.row(223, r) | f.row(220, r), 0xFF) << "half blocks, row " << r;
+            EXPECT_EQ(f.row(223, r) & f.row(220, r), 0) << "half blocks, row " << r;
+        }
+        EXPECT_EQ(ink_in_rows(223, 0, half - 1), 8 * (half - 1));
+        EXPECT_EQ(ink_in_rows(223, half + 1, f.height), 0);
     }
 }
 
