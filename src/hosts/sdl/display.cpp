@@ -37,7 +37,7 @@ uint16_t shown_cells[kTextColumns * kTextRows] = {};
 int shown_cursor_column = -1, shown_cursor_row = -1;
 bool shown_blink = true, shown_cursor = true;
 
-Picture picture;
+ScreenImage picture;
 
 bool content_differs(const HostScreen& screen) {
     if (showing_text(screen) != shown_text) return true;
@@ -109,6 +109,7 @@ void initial_size(int* w, int* h) {
 }  // namespace
 
 bool display_open(const DisplayOptions& wanted) {
+    if (window) return true;   // asked again by each step of graphics start-up
     options = wanted;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");

@@ -24,7 +24,7 @@ bool text_cursor_phase(uint32_t real_ms) { return real_ms / kCursorMs % 2 == 0; 
 uint32_t text_blink_change_after(uint32_t real_ms) { return (real_ms / kBlinkMs + 1) * kBlinkMs; }
 uint32_t text_cursor_change_after(uint32_t real_ms) { return (real_ms / kCursorMs + 1) * kCursorMs; }
 
-void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, Picture* out) {
+void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, ScreenImage* out) {
     uint32_t colours[16];
     if (showing_text(screen)) {
         for (int i = 0; i < 16; ++i) colours[i] = pack(ega_rgb(kTextModePalette[i]));
@@ -50,7 +50,7 @@ void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, Pict
     for (size_t i = 0; i < out->pixels.size(); ++i) out->pixels[i] = colours[page[i] & 15];
 }
 
-void sharp_scale(const Picture& in, int dst_w, int dst_h, Picture* out) {
+void sharp_scale(const ScreenImage& in, int dst_w, int dst_h, ScreenImage* out) {
     const int sx = std::max(1, dst_w / in.width), sy = std::max(1, dst_h / in.height);
     const int mid_w = in.width * sx, mid_h = in.height * sy;
     out->width = dst_w;

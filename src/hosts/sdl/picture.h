@@ -7,7 +7,7 @@
 
 #include "platform/host.h"
 
-struct Picture {
+struct ScreenImage {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;
 };
@@ -24,8 +24,8 @@ uint32_t text_cursor_change_after(uint32_t real_ms);
 
 // Builds the picture; in text mode the cursor is an underline in its
 // cell's colour, as the PC's cursor was.
-void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, Picture* out);
+void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, ScreenImage* out);
 
 // The picture at dst_w x dst_h the way the window shows it: nearest
 // neighbour to the largest whole multiple that fits, then a smooth step.
-void sharp_scale(const Picture& in, int dst_w, int dst_h, Picture* out);
+void sharp_scale(const ScreenImage& in, int dst_w, int dst_h, ScreenImage* out);

@@ -21,7 +21,7 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
-bool encode_rgb(std::FILE* file, const Picture& picture) {
+bool encode_rgb(std::FILE* file, const ScreenImage& picture) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -64,7 +64,7 @@ bool write_raw_shot(const HostScreen& screen, const std::string& path, std::stri
 }
 
 // Written beside the target and renamed into place, as every picture is.
-bool write_rgb_png(const std::string& path, const Picture& picture, std::string* error) {
+bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error) {
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {
@@ -95,7 +95,7 @@ bool take_screenshots(const HostScreen& screen, std::string* written, std::strin
     for (int n = 2; exists(base + ".png") || exists(base + "-raw.png"); ++n)
         base = std::string(stamp) + "-" + std::to_string(n);
 
-    Picture picture, scaled;
+    ScreenImage picture, scaled;
     build_picture(screen, true, false, &picture);
     sharp_scale(picture, kShotWidth, kShotHeight, &scaled);
     if (!write_rgb_png(base + ".png", scaled, error)) return false;

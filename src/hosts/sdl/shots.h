@@ -15,7 +15,7 @@ inline constexpr int kShotHeight = 960;
 // text console in the text colours.
 bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error);
 
-bool write_rgb_png(const std::string& path, const Picture& picture, std::string* error);
+bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error);
 
 // Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it, never
 // over an existing file. *written gets the names.

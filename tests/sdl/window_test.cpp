@@ -1,0 +1,171 @@
+// window_test.cpp: the desktop game in a real window on a virtual X server:
+// the menu into Slide 5 and out again, a tap quicker than a poll, any mouse
+// button, fullscreen's letterbox, closing, and the farewell on a terminal.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/runner.h"
+#include "xsession.h"
+
+namespace {
+
+const std::vector<std::string> kWindow = {"--window", "1280x960"};
+
+// Documented places: the menu's buttons, and Slide 5's grid and buttons.
+constexpr int kMenuSlide5X = 160, kMenuSlide5Y = 132;
+constexpr int kMenuQuitX = 575, kMenuQuitY = 333;
+constexpr int kSlide5QuitX = 590, kSlide5QuitY = 335;
+
+void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The first cell of the Slide 5 grid: white inside its black outline at x 220.
+bool shows_slide5(const Picture& p) { return p.at(222, 92) == 15 && p.at(220, 100) == 1 && p.at(100, 200) == 0; }
+
+Picture screen_of(const Game& game) {
+    const std::string path = game.print_screen();
+    EXPECT_FALSE(path.empty()) << "PrintScreen wrote no picture";
+    return path.empty() ? Picture{} : read_picture(path);
+}
+
+TEST(Window, PlaysFromTheMenuIntoSlide5AndBackToTheFarewell) {
+    Game game(GameRun{kWindow});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+
+    const Picture menu = screen_of(game);
+    ASSERT_EQ(menu.width, 640);
+    ASSERT_EQ(menu.height, 350);
+    EXPECT_EQ(menu.at(320, 300), 0);
+    EXPECT_EQ(menu.rgb(320, 300), (std::array<uint8_t, 3>{0, 0, 0xAA}));   // index 0 shows blue
+    EXPECT_FALSE(shows_slide5(menu));
+
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    ASSERT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+
+    game.click(kSlide5QuitX, kSlide5QuitY);   // gives up: the solution, then "Click to continue..."
+    pause_ms(300);
+    game.click(320, 20);
+    pause_ms(300);
+    game.click(kMenuQuitX, kMenuQuitY);
+
+    // The farewell in text mode: the frame white on blue over rows 1 to 17, black below.
+    Picture farewell;
+    ASSERT_TRUE(eventually([&] { return (farewell = screen_of(game)).height == 400; }, 5));
+    EXPECT_EQ(farewell.rgb(324, 16 + 8), (std::array<uint8_t, 3>{0, 0, 0xAA}));
+    EXPECT_EQ(farewell.rgb(324, 17 * 16 + 8), (std::array<uint8_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(game.running()) << "the farewell stays until a key, a click or the close";
+
+    game.close_window();
+    EXPECT_EQ(game.wait_exit(), 0);
+    EXPECT_EQ(game.out(), "") << "standard output is no terminal: nothing is printed there";
+}
+
+TEST(Window, APressAndReleaseInOneMillisecondIsSeenWithAnyButton) {
+    Game game(GameRun{kWindow});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.move_to(kMenuSlide5X, kMenuSlide5Y);
+    pause_ms(100);
+    game.xdotool("mousedown 3 mouseup 3");   // the right button, pressed and released at once
+    EXPECT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+}
+
+// Without a window manager fullscreen cannot be shown, so the letterbox is
+// made by resizing the window: bars left and right of a 4:3 picture.
+TEST(Window, AResizedWindowLetterboxesAndThePointerStaysOnItsPixel) {
+    Game game(GameRun{kWindow});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.xdotool("windowsize " + std::to_string(game.window()) + " 1200 600");
+    int x, y, w, h;
+    ASSERT_TRUE(eventually([&] { return game.geometry(&x, &y, &w, &h) && w == 1200 && h == 600; }, 5));
+    pause_ms(200);
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    EXPECT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+}
+
+TEST(Window, ClosingTheWindowInAPuzzleEndsTheProgram) {
+    Game game(GameRun{kWindow});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    ASSERT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+    game.close_window();
+    EXPECT_EQ(game.wait_exit(), 0);
+}
+
+TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
+    const std::string recording = make_temp_dir() + "/session.qbx";
+    const std::string shot = make_temp_dir() + "/final.png";
+    Game game(GameRun{{"--window", "1280x960", "--record", recording, "--shot", shot}});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    pause_ms(400);
+    for (const auto& [x, y] : {std::pair{160, 105}, std::pair{480, 165}, std::pair{280, 45}, std::pair{400, 285}}) {
+        game.click(x, y);   // arrows: row 0 left, row 2 right, column 1 up, column 4 down
+        pause_ms(150);
+    }
+    pause_ms(1200);   // the clock goes on
+    game.close_window();
+    ASSERT_EQ(game.wait_exit(), 0);
+
+    const std::string script = read_text_file(recording);
+    const size_t at = script.find("# --time ");
+    ASSERT_NE(at, std::string::npos) << script;
+    const std::string when = script.substr(at + 9, 19);
+    ScriptRun replay(script, {"--time", when});
+    const ScriptResult r = run_script(replay);
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const Picture live = read_picture(shot);
+    ASSERT_EQ(live.width, 640);
+    EXPECT_TRUE(shows_slide5(live));
+    EXPECT_EQ(live.pixels, r.shot.pixels) << script;
+    EXPECT_EQ(live.palette, r.shot.palette);
+}
+
+TEST(Window, TheFarewellIsPrintedOnTheTerminalAndStays) {
+    int master, slave;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    GameRun run{kWindow};
+    run.stdout_fd = slave;
+    Game game(run);
+    close(slave);
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(kMenuQuitX, kMenuQuitY);
+
+    std::string printed;
+    const bool complete = eventually([&] {
+        char buffer[4096];
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(master, &ready);
+        timeval none{0, 0};
+        while (select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            printed.append(buffer, static_cast<size_t>(n));
+        }
+        return printed.find("THANKS!") != std::string::npos && printed.find("\xE2\x95\x9D") != std::string::npos;
+    });
+    EXPECT_TRUE(complete) << printed;
+    EXPECT_NE(printed.find("\xE2\x95\x94\xE2\x95\x90"), std::string::npos) << "the frame's corner and line";
+    EXPECT_NE(printed.find("\x1b["), std::string::npos) << "colours";
+    EXPECT_NE(printed.find("Thanks for playing Quibbex II."), std::string::npos);
+
+    // A key ends the farewell in the window; what the terminal got stays.
+    ASSERT_TRUE(game.running()) << game.err();
+    game.xdotool("key --window " + std::to_string(game.window()) + " space");
+    EXPECT_EQ(game.wait_exit(), 0);
+    close(master);
+}
+
+TEST(Desktop, WithoutADisplayTheGameSaysGraphicsProblemAndEnds) {
+    GameRun run;
+    run.display = false;
+    Game game(run);
+    EXPECT_EQ(game.wait_exit(), 0) << "no key can come, so nothing waits for one";
+    EXPECT_EQ(game.out(), "Graphics problem...");
+}
+
+}  // namespace

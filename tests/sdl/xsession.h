@@ -1,0 +1,73 @@
+// xsession.h: the desktop game in a real window on a virtual X server. The
+// server (Xvfb, on a display it picks itself) is started once for the whole
+// test binary; each Game is one run of quibbex with its own folder.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The display name (":N") of the test binary's X server.
+const std::string& test_display();
+
+// True once ready() holds, polling for up to `seconds`.
+bool eventually(const std::function<bool()>& ready, double seconds = 10);
+
+std::string read_text_file(const std::string& path);
+std::string make_temp_dir();
+
+struct GameRun {
+    GameRun(std::vector<std::string> more_args = {}) : args(std::move(more_args)) {}
+    std::vector<std::string> args;   // after the program's name; --dir and --trace are added
+    std::string program;             // default: the built quibbex
+    std::string dir;                 // the game's folder; default: a fresh one
+    bool display = true;             // false: no DISPLAY at all
+    int stdout_fd = -1;              // default: a file, read with out()
+};
+
+class Game {
+public:
+    explicit Game(GameRun run);
+    ~Game();   // a game still running is killed
+
+    const std::string& dir() const { return dir_; }
+    pid_t pid() const { return pid_; }
+
+    // The first menu frame is on show: the game polled for input and showed a frame.
+    bool wait_ready(double seconds = 10);
+    // The window of this process, 0 while there is none.
+    unsigned long window() const;
+    // Its place on the root window.
+    bool geometry(int* x, int* y, int* w, int* h) const;
+
+    // Screen pixel (x, y) to root coordinates, through the 4:3 letterbox.
+    bool root_point(int x, int y, int* rx, int* ry) const;
+    void move_to(int x, int y) const;
+    void click(int x, int y) const;            // move, a short pause, press, hold, release
+    // False when xdotool failed, as it does when a key ends the program
+    // before its release is sent to the window.
+    bool xdotool(const std::string& args) const;
+
+    // PrintScreen; returns the raw picture's path, or "" when none came.
+    std::string print_screen() const;
+
+    // Closes the window as a window manager does (WM_DELETE_WINDOW).
+    void close_window() const;
+
+    // Waits for the process to end; its exit status, or -1.
+    int wait_exit(double seconds = 10);
+    bool running();
+
+    std::string out() const;
+    std::string err() const;
+    std::string trace() const;
+
+private:
+    std::string dir_, logs_, out_path_, err_path_, trace_path_;
+    bool own_dir_ = false;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
