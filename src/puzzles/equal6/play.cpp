@@ -1,4 +1,83 @@
-// play.cpp: placeholder until the puzzle lands.
+// play.cpp: one game of Equal 6, from a new puzzle to the best-times entry or
+// the shown solution. Quit and Escape end the game, and count as solved when
+// the grid is right at that moment; Check ends it only then.
 #include "puzzles/equal6/equal6.h"
 
-void Equal_6() {}
+#include "platform/conio.h"
+#include "puzzles/equal6/calculator.h"
+#include "puzzles/equal6/check.h"
+#include "puzzles/equal6/draw.h"
+#include "puzzles/equal6/grid.h"
+#include "puzzles/equal6/input.h"
+#include "puzzles/equal6/pad.h"
+#include "scores/save_score.h"
+#include "shell/game.h"
+#include "ui/buttons.h"
+#include "ui/clock.h"
+#include "ui/mouse.h"
+
+namespace {
+
+constexpr int16_t kHelpPage = 6;
+
+// Solved: the time is the clock's when the check began. Otherwise the
+// solution is shown until a click or a key.
+void finish() {
+    if (Check_equals()) {
+        Save_score();
+    } else {
+        Equitext(kGiveUpText);
+    }
+}
+
+// The square whose inside holds the position; its outline does not count.
+int16_t square_at(int16_t x, int16_t y) {
+    for (int16_t r = 0; r < 3; ++r)
+        for (int16_t c = 0; c < 3; ++c)
+            if (x > 50 + 110 * c && x < 120 + 110 * c && y > 30 + 60 * r && y < 50 + 60 * r)
+                return static_cast<int16_t>(3 * c + r);
+    return -1;
+}
+
+}  // namespace
+
+void Equal_6() {
+    Init_equals();
+    Draw_equal_6();
+    for (;;) {
+        do {
+            Show_time(1);
+        } while (m_keyprs(0));
+        Discard_keys();
+
+        if (Wait_key_or_press()) {
+            switch (getkey()) {
+                case 27: finish(); return;
+                case ' ':
+                case 'C':
+                case 'c': Calculator(); break;
+                case 'H':
+                case 'h': Help(kHelpPage); break;
+                default: break;
+            }
+            Discard_keys();
+            continue;
+        }
+
+        if (Check_button(2)) Help(kHelpPage);
+        if (Check_button(3)) {
+            if (Check_equals()) {
+                Save_score();
+                return;
+            }
+            Equitext(kWrongText);
+        }
+        if (Check_button(4)) {
+            finish();
+            return;
+        }
+        if (Check_button(8)) Calculator();
+        const int16_t k = square_at(mse_xin, mse_yin);
+        if (k >= 0) Enter_pad(k);
+    }
+}

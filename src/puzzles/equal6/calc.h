@@ -1,0 +1,20 @@
+// calc.h: the pop-up calculator's arithmetic, one decimal place, values in
+// tenths (12.5 is 125). Draws nothing.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t entry;   // the value on the display
+extern int32_t result;  // the first operand kept for "="
+
+// What lives only while the calculator is open.
+struct CalcState {
+    int16_t pending = 0;      // 0 +, 1 -, 2 x, 3 division: what "=" applies
+    bool new_number = false;  // the next digit starts a new number
+};
+
+void Calc_reset(CalcState& state);  // entry, result 0; addition pending; flag clear
+void Calc_digit(int16_t digit, CalcState& state);
+void Calc_back();                   // drops the tenths and the last digit of the integer part
+void Calc_operator(int16_t op, CalcState& state);
+void Calc_equals(CalcState& state);

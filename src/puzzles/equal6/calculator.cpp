@@ -1,0 +1,127 @@
+// calculator.cpp: the calculator's screen and loop. The area beneath it is
+// kept in Screenstore and put back when it is switched off.
+#include "puzzles/equal6/calculator.h"
+
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "puzzles/equal6/calc.h"
+#include "puzzles/equal6/draw.h"
+#include "puzzles/equal6/input.h"
+#include "ui/buttons.h"
+#include "ui/mouse.h"
+#include "ui/shared.h"
+
+namespace {
+
+enum : int16_t { kZero = 70, kBack = 80, kPlusKey = 81, kDivideKey = 84, kEquals = 85, kOff = 86 };
+constexpr int16_t kLeft = 456, kTop = 53, kRight = 626, kBottom = 204;
+
+// The button a key plays, or 0 for a key the calculator does not take.
+int16_t button_of_key(int key) {
+    if (key >= '0' && key <= '9') return static_cast<int16_t>(kZero + key - '0');
+    switch (key) {
+        case 8:
+        case 339: return kBack;
+        case '+': return 81;
+        case '-': return 82;
+        case '*':
+        case 'X':
+        case 'x': return 83;
+        case '/': return 84;
+        case 13:
+        case '=': return kEquals;
+        case 27: return kOff;
+        default: return 0;
+    }
+}
+
+int16_t pressed_button() {
+    for (int16_t b = kZero; b <= kOff; ++b)
+        if (Check_button(b)) return b;
+    return 0;
+}
+
+// False once the calculator is switched off.
+bool apply(int16_t button, CalcState& state) {
+    if (button >= kPlusKey && button <= kDivideKey) {
+        Calc_operator(static_cast<int16_t>(button - kPlusKey), state);  // the display stays
+        return true;
+    }
+    if (button == kOff) return false;
+    Calc_display(0);
+    if (button == kBack) {
+        Calc_back();
+    } else if (button == kEquals) {
+        Calc_equals(state);
+    } else {
+        Calc_digit(static_cast<int16_t>(button - kZero), state);
+    }
+    Calc_display(1);
+    return true;
+}
+
+}  // namespace
+
+void Calculator() {
+    CalcState state;
+    Calc_reset(state);
+    Draw_calc();
+    for (;;) {
+        int16_t button;
+        if (Wait_key_or_press()) {
+            button = button_of_key(getkey());
+            if (button == 0) {
+                Discard_keys();
+                continue;
+            }
+            Button_move(button);
+        } else {
+            // A button held off the keys is tested again on the next poll.
+            button = pressed_button();
+            if (button == 0) continue;
+        }
+        if (!apply(button, state)) break;
+    }
+    putimage(kLeft, kTop, Screenstore, COPY_PUT);
+    Show_puzzle_buttons();
+}
+
+void Draw_calc() {
+    Hide_puzzle_buttons();
+    getimage(kLeft, kTop, kRight, kBottom, Screenstore);
+    for (int16_t b = kZero; b <= kOff; ++b) Make_Button(b);
+
+    setcolor(6);
+    rectangle(459, 79, 621, 201);
+    rectangle(458, 78, 622, 202);
+    rectangle(457, 77, 623, 203);
+    rectangle(459, 55, 621, 77);
+    rectangle(458, 54, 622, 78);
+    rectangle(457, 53, 623, 79);
+    line(456, 53, 456, 203);
+    line(624, 53, 624, 203);
+    for (int16_t x = 491; x <= 494; ++x) line(x, 55, x, 77);
+
+    setcolor(1);
+    setfillstyle(SOLID_FILL, 15);
+    const int16_t display[] = {495, 56, 620, 56, 620, 76, 495, 76, 495, 56};
+    fillpoly(5, display);
+
+    entry = 0;
+    Calc_display(1);
+    Discard_keys();
+}
+
+void Calc_display(int16_t flag) {
+    settextjustify(RIGHT_TEXT, CENTER_TEXT);
+    setcolor(flag ? 1 : 15);
+    const int32_t whole = entry / 10;
+    char text[16];
+    outtextxy(589, 66, ltoa(whole, text, 10));
+    outtextxy(597, 66, ".");
+    outtextxy(605, 66, ltoa(std::labs(static_cast<long>(entry) - static_cast<long>(whole) * 10), text, 10));
+    // -0.5 has no minus sign of its own in the whole part.
+    if (whole == 0 && entry < 0) outtextxy(581, 66, "-");
+}

@@ -1,0 +1,148 @@
+// pad.cpp: the pad writes the square's value as the player types; Escape, or
+// Delete on a 0, puts back what the square held. The pad's place on the
+// screen is empty, so closing it only fills it with the background.
+#include "puzzles/equal6/pad.h"
+
+#include "platform/graphics.h"
+#include "puzzles/equal6/check.h"
+#include "puzzles/equal6/draw.h"
+#include "puzzles/equal6/grid.h"
+#include "puzzles/equal6/input.h"
+#include "shell/game.h"
+#include "ui/buttons.h"
+#include "ui/mouse.h"
+
+namespace {
+
+enum : int16_t { kZero = 50, kDelete = 60, kEnter = 61, kHelp = 2 };
+enum : int { kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 339 };
+// The puzzle's help button is hidden under the pad, but its place still
+// opens a help page: this one.
+constexpr int16_t kPadHelpPage = 8;
+
+void square_outline(int16_t k) {
+    const int16_t c = static_cast<int16_t>(k / 3), r = static_cast<int16_t>(k % 3);
+    rectangle(static_cast<int16_t>(50 + 110 * c), static_cast<int16_t>(30 + 60 * r),
+              static_cast<int16_t>(120 + 110 * c), static_cast<int16_t>(50 + 60 * r));
+}
+
+void highlight_frame(int16_t k) {
+    const int16_t c = static_cast<int16_t>(k / 3), r = static_cast<int16_t>(k % 3);
+    rectangle(static_cast<int16_t>(46 + 110 * c), static_cast<int16_t>(27 + 60 * r),
+              static_cast<int16_t>(124 + 110 * c), static_cast<int16_t>(53 + 60 * r));
+}
+
+void set_value(int16_t k, int32_t value) {
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    setcolor(0);
+    Show_number(k);
+    EQUIDATA[k] = value;
+    setcolor(15);
+    Show_number(k);  // lowers a value above 100 to 100
+}
+
+// Appends a digit while the value has at most two; the square is redrawn
+// either way.
+void digit(int16_t k, int16_t d) {
+    const int32_t value = EQUIDATA[k];
+    set_value(k, value <= 99 ? value * 10 + d : value);
+}
+
+// False when the pad closes: Delete on a 0 cancels.
+bool erase_digit(int16_t k, int32_t previous) {
+    if (EQUIDATA[k] >= 1) {
+        set_value(k, EQUIDATA[k] / 10);
+        return true;
+    }
+    set_value(k, previous);
+    return false;
+}
+
+void draw_pad() {
+    for (int16_t b = kZero; b <= kEnter; ++b) Make_Button(b);
+    setcolor(6);
+    rectangle(479, 29, 601, 181);
+    rectangle(478, 28, 602, 182);
+    rectangle(477, 27, 603, 183);
+    line(476, 27, 476, 183);
+    line(604, 27, 604, 183);
+}
+
+// False when the key closes the pad.
+bool on_key(int16_t k, int32_t previous) {
+    const int key = getkey();
+    if (key >= '0' && key <= '9') {
+        Button_move(static_cast<int16_t>(kZero + key - '0'));
+        digit(k, static_cast<int16_t>(key - '0'));
+        return true;
+    }
+    switch (key) {
+        case kKeyBackspace:
+        case kKeyDelete:
+            Button_move(kDelete);
+            return erase_digit(k, previous);
+        case kKeyEnter:
+            Button_move(kEnter);
+            return false;
+        case kKeyEscape:
+            set_value(k, previous);
+            return false;
+        default:
+            Discard_keys();
+            return true;
+    }
+}
+
+// False when the press closes the pad.
+bool on_press(int16_t k, int32_t previous) {
+    for (int16_t b = kZero; b < kDelete; ++b) {
+        if (Check_button(b)) {
+            digit(k, static_cast<int16_t>(b - kZero));
+            return true;
+        }
+    }
+    if (Check_button(kDelete)) return erase_digit(k, previous);
+    if (Check_button(kEnter)) return false;
+    if (Check_button(kHelp)) Help(kPadHelpPage);
+    return true;
+}
+
+}  // namespace
+
+void Enter_pad(int16_t k) {
+    setcolor(14);
+    square_outline(k);
+    highlight_frame(k);
+    Hide_puzzle_buttons();
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    setcolor(0);
+    Show_number(k);
+
+    Data_pad(k);
+
+    setcolor(11);
+    square_outline(k);
+    setcolor(0);
+    highlight_frame(k);
+    setfillstyle(SOLID_FILL, 0);
+    const int16_t pad[] = {476, 27, 604, 27, 604, 185, 476, 185, 476, 27};
+    fillpoly(5, pad);
+    Show_puzzle_buttons();
+}
+
+void Data_pad(int16_t k) {
+    const int32_t previous = EQUIDATA[k];
+    EQUIDATA[k] = 0;
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+    setcolor(15);
+    Show_number(k);
+    draw_pad();
+    Discard_keys();
+
+    // No wait for the release: a button held off the pad's keys is tested
+    // again on every poll, so sliding onto one presses it.
+    for (;;) {
+        const bool open = Wait_key_or_press() ? on_key(k, previous) : on_press(k, previous);
+        if (!open) return;
+    }
+}
