@@ -4,6 +4,9 @@
 #include "display.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cstring>
@@ -115,6 +118,12 @@ bool display_open(const DisplayOptions& wanted) {
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Quibbex II");
+    // The picture is small and changes seldom: drawn by the processor into
+    // the window's own memory it costs a few milliseconds a frame and no GPU
+    // driver (which takes more memory than the whole game). SDL_RENDER_DRIVER
+    // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
     int w, h;
@@ -127,7 +136,7 @@ bool display_open(const DisplayOptions& wanted) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         SDL_DestroyWindow(window);
@@ -245,6 +254,27 @@ WindowGeometry display_geometry() {
 
 Viewport display_pointer_viewport() {
     return fit_viewport(display_geometry(), kScreenWidth, kScreenHeight, options.integer_scale);
+}
+
+// On X11 the wait is a poll of the connection itself: SDL's own wait reads
+// the connection over and over, which costs more than the game's polling.
+bool display_wait_for_events(uint32_t timeout_ms) {
+    static Display* x = nullptr;
+    static bool looked = false;
+    if (!looked && window) {
+        looked = true;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) x = info.info.x11.display;
+    }
+    if (!x) return false;
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+        XEventsQueued(x, QueuedAlready) > 0)
+        return true;
+    XFlush(x);
+    pollfd fd{ConnectionNumber(x), POLLIN, 0};
+    poll(&fd, 1, static_cast<int>(timeout_ms));
+    return true;
 }
 
 bool display_can_warp() {

@@ -35,6 +35,10 @@ void display_show_pointer(bool shown);
 
 WindowGeometry display_geometry();
 Viewport display_pointer_viewport();   // where the 640x350 picture is
+// Waits up to timeout_ms for the window system to have something for us.
+// Returns false when it cannot wait by itself (then SDL's own wait serves).
+bool display_wait_for_events(uint32_t timeout_ms);
+
 bool display_can_warp();
 void display_warp(int window_x, int window_y);
 bool display_pointer_in_window(int* window_x, int* window_y);

@@ -135,10 +135,18 @@ void take(const SDL_Event& e) {
 
 void input_attach(const HostScreen* attached) { screen = attached; }
 
+namespace {
+// What SDL has already read; pumping again costs reads of the X connection.
+void take_queued() {
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) take(e);
+}
+}  // namespace
+
 void input_pump() {
     if (!display_is_open()) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) take(e);
+    SDL_PumpEvents();
+    take_queued();
 }
 
 void input_wait(uint32_t timeout_ms) {
@@ -150,11 +158,16 @@ void input_wait(uint32_t timeout_ms) {
             SDL_PumpEvents();
             if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
         } while (!SDL_TICKS_PASSED(SDL_GetTicks(), deadline));
-#else
-        SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) take(e);
-#endif
         input_pump();
+#else
+        if (display_wait_for_events(timeout_ms)) {
+            input_pump();
+        } else {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout_ms))) take(e);
+            take_queued();
+        }
+#endif
         return;
     }
     if (closed) return;

@@ -5,8 +5,8 @@
 // new while the game clock is ahead waits for the next event, or a few
 // milliseconds, so a game polling in a tight loop costs almost nothing; the
 // polls that follow a wait go by without waiting until the clock has caught
-// up. The screen is shown when it changed, at most once a display frame and
-// always before a wait.
+// up. A delay is as long in real time as asked. The screen is shown when it
+// changed, at most once a display frame and always before a wait.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -41,9 +41,11 @@ double last_pump_ms = -1000;
 bool stdout_used = false;
 char stdout_last = '\n';
 
-// How far the game clock may run ahead of the real one before a poll with
-// nothing to do waits; the polls after a wait catch up without waiting.
-constexpr uint32_t kIdleWaitMs = 5;
+// A poll with nothing to do while the game clock is ahead of the real one
+// waits this long at most (an event ends the wait at once); the polls after
+// a wait catch up without waiting, so the game clock lags the real one by
+// at most this much: a new second is seen that much late, no more.
+constexpr uint32_t kIdleWaitMs = 15;
 
 void pump_if_due() {
     const double now = real_ms_exact();
@@ -145,13 +147,16 @@ size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
     return count;
 }
 
+// The pause lasts ms of real time, whatever the game clock's lag behind
+// the real one; the game clock moves on by exactly ms.
 void host_delay(uint32_t ms) {
+    const uint32_t end = real_ms() + ms;
     game_clock_delay(ms);
     while (true) {
         input_pump();
         const uint32_t now = real_ms();
-        if (input_closed() || now >= game_ms()) break;
-        wait_until(show(now, game_ms()));
+        if (input_closed() || now >= end) break;
+        wait_until(show(now, end));
     }
     last_pump_ms = real_ms_exact();
 }
