@@ -1,4 +1,103 @@
-// play.cpp: placeholder until the puzzle lands.
+// play.cpp: one game of Tri 7, from a new board to the best-times entry or
+// the shown solution. Each pass waits for the mouse button's release first,
+// so the click that closes the help page or a message presses nothing.
 #include "puzzles/tri7/tri7.h"
 
-void Tri_7() {}
+#include "platform/conio.h"
+#include "platform/graphics.h"
+#include "platform/runtime.h"
+#include "puzzles/tri7/board.h"
+#include "puzzles/tri7/draw.h"
+#include "puzzles/tri7/find.h"
+#include "puzzles/tri7/turn.h"
+#include "scores/save_score.h"
+#include "shell/game.h"
+#include "ui/buttons.h"
+#include "ui/clock.h"
+#include "ui/mouse.h"
+
+namespace {
+
+constexpr int16_t kHelpPage = 7;
+constexpr int16_t kMessageX = 320, kMessageY = 305;
+
+void message_style() {
+    setcolor(15);
+    settextjustify(CENTER_TEXT, CENTER_TEXT);
+}
+void message_frame() { rectangle(260, 295, 380, 315); }
+
+void wait_release_ticking() {
+    while (m_keyprs(0)) Show_time(1);
+}
+
+// The key that ends the wait stays in the buffer.
+void try_again() {
+    outtextxy(kMessageX, kMessageY, "Try again");
+    wait_release_ticking();
+    while (!kbhit() && !m_keyprs(0)) Show_time(1);
+    setcolor(0);
+    outtextxy(kMessageX, kMessageY, "Try again");
+    message_frame();
+}
+
+void solved() {
+    outtextxy(kMessageX, kMessageY, "CORRECT !!");
+    delay(1800);  // the clock stands still meanwhile
+    Save_score();
+}
+
+// Every turned triangle is turned on, in index order, until it stands as dealt.
+void give_up() {
+    for (int16_t i = 0; i < kTriCount; ++i) {
+        if (TRI[i].turns == 0) continue;
+        for (int16_t k = static_cast<int16_t>(3 - TRI[i].turns); k > 0; --k) Rotate_tri_image(i);
+    }
+    message_style();
+    outtextxy(kMessageX, kMessageY, "Click to continue...");
+    // The cursor stays hidden and the clock no longer runs.
+    while (m_keyprs(0)) {
+    }
+    while (kbhit()) getkey();
+    while (!kbhit() && !m_keyprs(0)) {
+    }
+}
+
+}  // namespace
+
+void Tri_7() {
+    Init_tri();
+    Draw_tri_7();
+    for (;;) {
+        m_showcur();
+        wait_release_ticking();
+        do {
+            m_readloc();
+            Show_time(1);
+        } while (m_keyprs(0) == 0);
+        m_hidecur();
+
+        // The buttons and the board do not overlap: one click acts once.
+        if (Check_button(2)) Help(kHelpPage);
+        if (Check_button(3)) {
+            message_style();
+            message_frame();
+            if (Check_tri()) {
+                solved();
+                return;
+            }
+            try_again();
+        }
+        if (Check_button(4)) {
+            if (Check_tri()) {
+                message_style();
+                solved();
+            } else {
+                give_up();
+            }
+            return;
+        }
+        const int16_t index = Find_tri();
+        if (index >= 0) Rotate_tri_image(index);
+    }
+}
