@@ -1,5 +1,6 @@
-// input.cpp: one poll cycle reads the position first, so a press is tested
-// where the pointer was when it was seen.
+// input.cpp: one poll cycle reads the position, then asks for a press before
+// it asks for a key, so that a press is never taken in the same cycle as a
+// move read after the position: the press is tested where it happened.
 #include "puzzles/equal6/input.h"
 
 #include "platform/conio.h"
@@ -11,7 +12,7 @@ bool Wait_key_or_press() {
     do {
         m_readloc();
         Show_time(1);
-    } while (!kbhit() && !m_keyprs(0));
+    } while (!m_keyprs(0) && !kbhit());
     m_hidecur();
     return kbhit() != 0;
 }

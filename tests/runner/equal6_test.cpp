@@ -1,0 +1,247 @@
+// equal6_test.cpp: Equal 6 played through the runner, from the menu to the
+// best-times file: a whole game solved with the pad by keys and by clicks,
+// the pad's rules, the calculator over the screen, a wrong Check, giving up.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/runner.h"
+
+namespace {
+
+// A fixed start time fixes the random seed, so every run gets the same puzzle.
+const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
+const std::string kStart = "wait 500\nclick 320 132\nwait 300\n";  // the menu's "Equals 6"
+
+// Each click and key leaves time for the press animation (145 ms) to end.
+std::string click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n";
+}
+std::string keys(const std::string& text) {
+    std::string script;
+    for (char c : text) script += std::string("key '") + c + "'\nwait 200\n";
+    return script;
+}
+std::string key(const std::string& name) { return "key " + name + "\nwait 200\n"; }
+// Square k is column k / 3, row k % 3.
+std::string open_square(int k) { return click(85 + 110 * (k / 3), 40 + 60 * (k % 3)); }
+std::string pad_digit(int d) {
+    if (d == 0) return click(510, 135);
+    return click(500 + 40 * ((d - 1) % 3), 105 - 30 * ((d - 1) / 3));
+}
+const std::string kPadDelete = click(570, 135), kPadEnter = click(540, 165);
+const std::string kCheck = click(500, 335), kQuit = click(590, 335), kCalculator = click(310, 335);
+
+std::string by_keys(int k, int value) {
+    return open_square(k) + keys(std::to_string(value)) + key("Enter");
+}
+std::string by_clicks(int k, int value) {
+    std::string script = open_square(k);
+    for (char d : std::to_string(value)) script += pad_digit(d - '0');
+    return script + kPadEnter;
+}
+
+std::vector<int> ints(const nlohmann::json& j) { return j.get<std::vector<int>>(); }
+
+struct Dealt {
+    std::vector<int> solution, values;
+};
+Dealt deal() {
+    const ScriptResult r = run_script(ScriptRun{kStart, kWhen});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["Game"], 2);
+    EXPECT_EQ(ints(r.dump["EQUIDATA"]), std::vector<int>(9, -1));
+    return {ints(r.dump["EQUISTORE"]), ints(r.dump["EQUIRESULT"])};
+}
+
+// The solution, squares 0, 2, 4, ... by keys and the others by the pad's buttons.
+std::string solving_script(const Dealt& dealt) {
+    std::string script = kStart;
+    for (int k = 0; k < 9; ++k) script += k % 2 ? by_clicks(k, dealt.solution[k]) : by_keys(k, dealt.solution[k]);
+    return script;
+}
+
+int16_t le16(const std::string& bytes, size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+
+// The message box and its text, white while a message shows.
+int message_pixels(const Picture& p) { return p.count(220, 250, 420, 270, 15); }
+
+bool in_square(int x, int y) {
+    for (int k = 0; k < 9; ++k) {
+        const int x0 = 51 + 110 * (k / 3), y0 = 31 + 60 * (k % 3);
+        if (x >= x0 && x < x0 + 69 && y >= y0 && y < y0 + 19) return true;
+    }
+    return false;
+}
+
+// Pixels that differ, leaving out the clock panel, which runs on, and if
+// asked the insides of the squares.
+int differing(const Picture& a, const Picture& b, bool but_squares = false) {
+    int n = 0;
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x >= 56 && x <= 176 && y >= 318 && y <= 340) continue;
+            if (but_squares && in_square(x, y)) continue;
+            n += a.at(x, y) != b.at(x, y);
+        }
+    return n;
+}
+
+// The inside of square k.
+std::vector<uint8_t> square(const Picture& p, int k) {
+    std::vector<uint8_t> out;
+    const int x0 = 51 + 110 * (k / 3), y0 = 31 + 60 * (k % 3);
+    for (int y = y0; y < y0 + 19; ++y)
+        for (int x = x0; x < x0 + 69; ++x) out.push_back(p.at(x, y));
+    return out;
+}
+
+TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
+    const Dealt dealt = deal();
+    const std::string script = solving_script(dealt) + "dump solved.json\n" + kCheck +
+                               "wait 300\nshot correct.png\nwait 4500\ntype \"Eve\"\nkey Enter\nwait 1000\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const nlohmann::json solved = r.json("solved.json");
+    EXPECT_EQ(ints(solved["EQUIDATA"]), dealt.solution);
+    EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";
+
+    const int16_t time =
+        static_cast<int16_t>(100 * solved["Bonus_time_min"].get<int>() + solved["Bonus_time_sec"].get<int>());
+    EXPECT_GT(time, 0);
+    const std::string sav = r.game_file("QBX.SAV");
+    ASSERT_EQ(sav.size(), 458u);
+    const size_t place1 = 4;  // records of 45 bytes: three names of 13, then three times
+    EXPECT_EQ(std::string(sav.c_str() + place1 + 13), "Eve") << "Equal 6's name";
+    EXPECT_EQ(le16(sav, place1 + 39), 9999);
+    EXPECT_LE(le16(sav, place1 + 41) - time, 1) << "the clock when Check was pressed";
+    EXPECT_GE(le16(sav, place1 + 41), time);
+    EXPECT_EQ(le16(sav, place1 + 43), 9999);
+    EXPECT_EQ(r.dump["Game"], 0);
+}
+
+TEST(RunnerEqual6, EscapeOnARightGridCountsAsSolved) {
+    const Dealt dealt = deal();
+    const std::string script =
+        solving_script(dealt) + "key Esc\nwait 300\nshot correct.png\nwait 4500\ntype \"Al\"\nkey Enter\nwait 1000\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";
+    const std::string sav = r.game_file("QBX.SAV");
+    ASSERT_EQ(sav.size(), 458u);
+    EXPECT_EQ(std::string(sav.c_str() + 4 + 13), "Al");
+    EXPECT_LT(le16(sav, 4 + 41), 9999);
+}
+
+TEST(RunnerEqual6, ThePadTakesDigitsDeletesAndPutsBackThePreviousValue) {
+    const std::string script = kStart + "shot start.png\n" +
+        // Three digits above 100 show and store 100; a fourth is ignored.
+        open_square(0) + keys("1234") + key("Enter") + by_keys(1, 999) +
+        // Delete drops a digit, then cancels on 0: the square is empty again.
+        open_square(2) + keys("47") + key("Backspace") + "dump deleted.json\n" + key("Delete") + key("Delete") +
+        // Delete first cancels at once; Enter first stores the 0 shown.
+        open_square(3) + key("Delete") + open_square(4) + key("Enter") +
+        // Escape puts back what the square held.
+        open_square(0) + keys("5") + "dump typed.json\n" + key("Esc") +
+        // The pad's buttons, while the squares and the hidden buttons' places do nothing.
+        open_square(6) + pad_digit(4) + pad_digit(7) + kPadDelete + "shot pad.png\n" + open_square(8) + kCheck +
+        kQuit + kCalculator + kPadEnter + "wait 200\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    EXPECT_EQ(ints(r.json("deleted.json")["EQUIDATA"])[2], 4);
+    EXPECT_EQ(ints(r.json("typed.json")["EQUIDATA"])[0], 5) << "the pad writes the square as it goes";
+    EXPECT_EQ(ints(r.dump["EQUIDATA"]), (std::vector<int>{100, 100, -1, -1, 0, -1, 4, -1, -1}));
+    EXPECT_EQ(r.dump["Game"], 2);
+
+    const Picture start = r.picture("start.png");
+    EXPECT_EQ(square(r.shot, 0), square(r.shot, 1)) << "both show 100";
+    EXPECT_NE(square(r.shot, 0), square(start, 0));
+    for (int k : {2, 3, 5, 7, 8}) EXPECT_EQ(square(r.shot, k), square(start, k)) << "square " << k << " shows ?";
+
+    // While open: the square is framed in yellow and the puzzle's buttons are gone.
+    const Picture pad = r.picture("pad.png");
+    EXPECT_GT(pad.count(266, 27, 344, 53, 14), 200) << "square 6's highlight";
+    EXPECT_EQ(pad.count(260, 325, 630, 346, 7), 0);
+    EXPECT_GT(pad.count(476, 27, 604, 183, 6), 500) << "the pad's frame";
+    // Closed: the screen is as at the start but for the squares' contents.
+    EXPECT_EQ(r.shot.count(476, 27, 604, 185, 0), 129 * 159);
+    EXPECT_EQ(differing(r.shot, start, true), 0);
+}
+
+TEST(RunnerEqual6, OnlyThePressInsideASquareOpensThePad) {
+    // Square 5 is column 1, row 2: (160, 150) to (230, 170).
+    const std::string script = kStart + "shot start.png\n" + click(160, 160) + click(195, 150) + click(140, 100) +
+                               keys("3") + "shot missed.png\n" + click(161, 151) + keys("3") + key("Enter");
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(differing(r.picture("missed.png"), r.picture("start.png")), 0);
+    std::vector<int> want(9, -1);
+    want[5] = 3;
+    EXPECT_EQ(ints(r.dump["EQUIDATA"]), want);
+}
+
+TEST(RunnerEqual6, TheCalculatorComputesAndRestoresTheScreen) {
+    const std::string script = kStart + "shot before.png\n" + kCalculator + keys("10/4=") + "dump quarter.json\n" +
+        keys("x=") + "dump squared.json\nshot open.png\n" +
+        // Its own buttons: 7 + 5 = gives 12.0.
+        click(480, 95) + click(600, 95) + click(520, 125) + click(560, 185) + "dump clicked.json\n" +
+        // -1.0 / 3 shows -0.3 with the minus left of the 0.
+        keys("0-1=/3=") + "dump negative.json\nshot negative.png\n" + key("Esc") + "shot closed.png\n" +
+        // Opened again by a key, it starts from 0; OFF closes it too.
+        keys("c") + "dump reopened.json\n" + click(475, 66) + "wait 200\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    EXPECT_EQ(r.json("quarter.json")["entry"], 25);
+    EXPECT_EQ(r.json("squared.json")["entry"], 62);
+    EXPECT_EQ(r.json("clicked.json")["entry"], 120);
+    EXPECT_EQ(r.json("negative.json")["entry"], -3);
+    EXPECT_EQ(r.json("reopened.json")["entry"], 0);
+    EXPECT_EQ(r.json("reopened.json")["result"], 0);
+
+    const Picture before = r.picture("before.png"), open = r.picture("open.png");
+    EXPECT_GT(differing(open, before), 1000);
+    EXPECT_GT(open.count(496, 57, 619, 75, 1), 10) << "the value in black on the white display";
+    EXPECT_EQ(open.count(260, 325, 630, 346, 7), 0) << "the puzzle's buttons are hidden";
+    // The separate minus sign sits in the cell left of the whole part.
+    EXPECT_EQ(open.count(574, 57, 580, 75, 1), 0) << "6.2";
+    EXPECT_GT(r.picture("negative.png").count(574, 57, 580, 75, 1), 0) << "-0.3";
+
+    EXPECT_EQ(differing(r.picture("closed.png"), before), 0);
+    EXPECT_EQ(differing(r.shot, before), 0);
+    EXPECT_EQ(r.dump["Game"], 2);
+}
+
+TEST(RunnerEqual6, AWrongCheckGoesOnAndQuitShowsTheSolutionRecordingNothing) {
+    const Dealt dealt = deal();
+    const std::string script = kStart + by_keys(0, dealt.solution[0] == 7 ? 8 : 7) + kCheck +
+                               "wait 300\nshot wrong.png\nwait 2000\n" + keys("x") +
+                               "dump after_check.json\nshot after_check.png\n" + kQuit + "wait 300\nshot gave_up.png\ndump gave_up.json\n"
+                               "wait 1000\n" + click(320, 200) + "wait 1000\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    EXPECT_GT(message_pixels(r.picture("wrong.png")), 20) << "Numbers are not correct";
+    const nlohmann::json after_check = r.json("after_check.json");
+    EXPECT_EQ(after_check["Game"], 2);
+    EXPECT_EQ(ints(after_check["EQUIDATA"])[0], dealt.solution[0] == 7 ? 8 : 7);
+    EXPECT_GT(after_check["Bonus_time_sec"].get<int>(), 2) << "the clock ran during the wait";
+    EXPECT_EQ(message_pixels(r.picture("after_check.png")), 0) << "the key ended the message";
+
+    EXPECT_EQ(ints(r.json("gave_up.json")["EQUIDATA"]), dealt.solution);
+    const Picture gave_up = r.picture("gave_up.png");
+    EXPECT_GT(message_pixels(gave_up), 20) << "Click to continue...";
+    const Picture empty = r.picture("after_check.png");  // square 8 still shows "?"
+    for (int k = 0; k < 9; ++k) EXPECT_NE(square(gave_up, k), square(empty, 8)) << "square " << k;
+    EXPECT_EQ(r.json("gave_up.json")["Game"], 2) << "waiting for the click";
+    EXPECT_EQ(r.dump["Game"], 0);
+    EXPECT_FALSE(r.game_file_exists("QBX.SAV"));
+}
+
+}  // namespace
