@@ -174,6 +174,24 @@ TEST(RunnerEqual6, ThePadTakesDigitsDeletesAndPutsBackThePreviousValue) {
     EXPECT_EQ(differing(r.shot, start, true), 0);
 }
 
+TEST(RunnerEqual6, HelpOpensFromThePlayAndFromTheHiddenButtonUnderThePad) {
+    const std::string script = kStart + "shot start.png\n" + keys("h") + "shot play_help.png\n" + key("Esc") +
+                               "shot closed.png\n" + open_square(0) + click(410, 335) + "shot pad_help.png\n" +
+                               // The key that closes the page stays for the pad.
+                               keys("5") + "shot pad.png\n" + key("Enter");
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The panel's inside is white.
+    EXPECT_GT(r.picture("play_help.png").count(124, 49, 516, 241, 15), 50000);
+    EXPECT_GT(r.picture("pad_help.png").count(124, 49, 516, 241, 15), 50000);
+    EXPECT_EQ(differing(r.picture("closed.png"), r.picture("start.png")), 0) << "Esc closed help, not the game";
+    const Picture pad = r.picture("pad.png");
+    EXPECT_GT(pad.count(476, 27, 604, 183, 6), 500) << "the pad is open again";
+    EXPECT_GT(pad.count(372, 327, 448, 343, 1), 0) << "the pressed place now shows Help's label";
+    EXPECT_EQ(ints(r.dump["EQUIDATA"])[0], 5);
+    EXPECT_EQ(r.dump["Game"], 2);
+}
+
 TEST(RunnerEqual6, OnlyThePressInsideASquareOpensThePad) {
     // Square 5 is column 1, row 2: (160, 150) to (230, 170).
     const std::string script = kStart + "shot start.png\n" + click(160, 160) + click(195, 150) + click(140, 100) +

@@ -16,9 +16,10 @@ namespace {
 
 enum : int16_t { kZero = 50, kDelete = 60, kEnter = 61, kHelp = 2 };
 enum : int { kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 339 };
-// The puzzle's help button is hidden under the pad, but its place still
-// opens a help page: this one.
-constexpr int16_t kPadHelpPage = 8;
+// The puzzle's help button is hidden while the pad is open, but a press on
+// its place still plays its animation, which draws the button there; so it
+// opens the puzzle's own page, which tells how numbers are entered.
+constexpr int16_t kPadHelpPage = 6;
 
 void square_outline(int16_t k) {
     const int16_t c = static_cast<int16_t>(k / 3), r = static_cast<int16_t>(k % 3);
