@@ -125,7 +125,8 @@ Game::Game(GameRun run) {
     trace_path_ = logs_ + "/trace.txt";
     std::vector<std::string> args = {run.program.empty() ? QBX_GAME_PATH : run.program};
     args.insert(args.end(), run.args.begin(), run.args.end());
-    args.insert(args.end(), {"--dir", dir_, "--trace", trace_path_});
+    if (run.pass_dir) args.insert(args.end(), {"--dir", dir_});
+    args.insert(args.end(), {"--trace", trace_path_});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -135,6 +136,7 @@ Game::Game(GameRun run) {
         if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0) env.push_back(*e);
     if (run.display) env.push_back("DISPLAY=" + display_name);
     env.push_back("SDL_VIDEODRIVER=x11");
+    env.insert(env.end(), run.env.begin(), run.env.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

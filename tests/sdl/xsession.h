@@ -24,6 +24,8 @@ struct GameRun {
     std::vector<std::string> args;   // after the program's name; --dir and --trace are added
     std::string program;             // default: the built quibbex
     std::string dir;                 // the game's folder; default: a fresh one
+    bool pass_dir = true;            // false: the program finds its folder itself
+    std::vector<std::string> env;    // more of the environment: "NAME=value"
     bool display = true;             // false: no DISPLAY at all
     int stdout_fd = -1;              // default: a file, read with out()
 };

@@ -15,6 +15,10 @@
 #include "picture.h"
 #include "trace.h"
 
+// The game's icon, drawn at build time with the game's own title font.
+extern const int kWindowIconSize;
+extern const uint32_t kWindowIcon[];
+
 namespace {
 
 SDL_Window* window = nullptr;
@@ -109,6 +113,15 @@ void initial_size(int* w, int* h) {
     *h = std::max(height, std::min(480, usable.h));
 }
 
+void set_icon() {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(kWindowIcon), kWindowIconSize,
+                                                           kWindowIconSize, 32, kWindowIconSize * 4,
+                                                           SDL_PIXELFORMAT_RGB888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool display_open(const DisplayOptions& wanted) {
@@ -136,6 +149,7 @@ bool display_open(const DisplayOptions& wanted) {
         return false;
     }
     SDL_SetWindowMinimumSize(window, 320, 240);
+    set_icon();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {

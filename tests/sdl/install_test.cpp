@@ -1,0 +1,78 @@
+// install_test.cpp: the game as installed: cmake --install into a temporary
+// prefix, the launcher started as the desktop entry starts it, and the .deb.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "xsession.h"
+
+namespace {
+
+bool is_file(const std::string& path) {
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+int shell(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+
+std::string output_of(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+        pclose(pipe);
+    }
+    return text;
+}
+
+TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
+    const std::string prefix = make_temp_dir(), home = make_temp_dir();
+    ASSERT_EQ(shell("cmake --install " QBX_BUILD_DIR " --prefix " + prefix), 0);
+    for (const char* file : {"/bin/quibbex", "/bin/quibbex-launch", "/share/quibbex/VORTELAN.PCX",
+                             "/share/applications/quibbex.desktop", "/share/icons/hicolor/64x64/apps/quibbex.png",
+                             "/share/man/man6/quibbex.6.gz", "/share/doc/quibbex/NOTICE"})
+        EXPECT_TRUE(is_file(prefix + file)) << file;
+    EXPECT_NE(read_text_file(prefix + "/share/applications/quibbex.desktop").find("\nExec=quibbex-launch\n"),
+              std::string::npos);
+
+    // The data folder does not exist yet: the launcher makes it.
+    const std::string data = home + "/data/quibbex";
+    GameRun run({"--window", "800x600"});
+    run.program = prefix + "/bin/quibbex-launch";
+    run.dir = data;
+    run.pass_dir = false;
+    run.env = {"XDG_DATA_HOME=" + home + "/data"};
+    {
+        Game game(run);
+        // The splash picture is found there, so the menu comes after its three seconds.
+        ASSERT_TRUE(game.wait_ready(20)) << game.err();
+        EXPECT_TRUE(is_file(data + "/VORTELAN.PCX"));
+        EXPECT_FALSE(game.print_screen().empty()) << "PrintScreen writes into the player's folder";
+        game.close_window();
+        EXPECT_EQ(game.wait_exit(), 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(prefix, ignored);
+    std::filesystem::remove_all(home, ignored);
+}
+
+TEST(Install, TheDebianPackageHoldsTheGame) {
+    const std::string out = make_temp_dir();
+    ASSERT_EQ(shell("cd " + out + " && cpack -G DEB --config " QBX_BUILD_DIR "/CPackConfig.cmake -B " + out), 0);
+    std::string deb;
+    for (const auto& entry : std::filesystem::directory_iterator(out))
+        if (entry.path().extension() == ".deb") deb = entry.path();
+    ASSERT_FALSE(deb.empty());
+    const std::string contents = output_of("dpkg-deb -c " + deb);
+    for (const char* file : {"./usr/bin/quibbex\n", "./usr/bin/quibbex-launch\n", "./usr/share/quibbex/VORTELAN.PCX\n",
+                             "./usr/share/applications/quibbex.desktop\n"})
+        EXPECT_NE(contents.find(file), std::string::npos) << file;
+    EXPECT_NE(output_of("dpkg-deb -f " + deb + " Depends").find("libsdl2"), std::string::npos);
+    std::error_code ignored;
+    std::filesystem::remove_all(out, ignored);
+}
+
+}  // namespace
