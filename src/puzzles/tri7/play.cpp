@@ -27,15 +27,20 @@ void message_style() {
 }
 void message_frame() { rectangle(260, 295, 380, 315); }
 
+// The clock runs on at every poll of a wait.
 void wait_release_ticking() {
-    while (m_keyprs(0)) Show_time(1);
+    do {
+        Show_time(1);
+    } while (m_keyprs(0));
 }
 
 // The key that ends the wait stays in the buffer.
 void try_again() {
     outtextxy(kMessageX, kMessageY, "Try again");
     wait_release_ticking();
-    while (!kbhit() && !m_keyprs(0)) Show_time(1);
+    do {
+        Show_time(1);
+    } while (!kbhit() && !m_keyprs(0));
     setcolor(0);
     outtextxy(kMessageX, kMessageY, "Try again");
     message_frame();

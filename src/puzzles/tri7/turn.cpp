@@ -22,7 +22,9 @@ void Rotate_tri_image(int16_t index) {
     if (TRI[index].turns > 2) TRI[index].turns = static_cast<int16_t>(TRI[index].turns - 3);
 
     Draw_tri(index, kTriPressed);
-    while (m_keyprs(0)) Show_time(1);
+    do {
+        Show_time(1);
+    } while (m_keyprs(0));
 
     getimage(kClockLeft, kClockTop, kClockRight, kClockBottom, Scrnstr);
     setactivepage(1);

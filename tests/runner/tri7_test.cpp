@@ -1,0 +1,293 @@
+// tri7_test.cpp: Tri 7 played through the runner, from the menu to the
+// best-times file: a whole game solved by clicks, giving up, Check on a wrong
+// board, the pages a turn draws on and what a turn leaves behind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/runner.h"
+
+namespace {
+
+// A fixed start time fixes the random seed, so every run gets the same board.
+const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
+
+std::string click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 250\n";
+}
+// From start-up through the menu's "Tri 7" button into the game.
+const std::string kStart = "wait 500\n" + click(480, 132) + "wait 100\n";
+const std::string kCheck = click(500, 335);
+const std::string kQuit = click(590, 335);
+
+// Triangle index = 49 - (r + 1)^2 + p; a point well inside it.
+std::pair<int, int> inside(int index) {
+    int row = 0;
+    while (index < 49 - (row + 1) * (row + 1)) ++row;
+    const int place = index - (49 - (row + 1) * (row + 1));
+    const int x = 320 - 40 * row + 40 * place;
+    return place % 2 == 0 ? std::pair{x, 10 + 40 * row + 27} : std::pair{x, 50 + 40 * row - 27};
+}
+std::string click_tri(int index) {
+    const auto [x, y] = inside(index);
+    return click(x, y);
+}
+// The box a turn saves and puts back, as left, top, right, bottom.
+std::array<int, 4> box(int index) {
+    const auto [x, y] = inside(index);
+    return y % 40 == 37 ? std::array{x - 40, y - 27, x + 40, y + 33} : std::array{x - 40, y - 33, x + 40, y + 27};
+}
+
+struct Tri {
+    std::array<int, 3> corner;
+    int turns;
+};
+std::vector<Tri> board_of(const nlohmann::json& dump) {
+    std::vector<Tri> board;
+    for (const auto& t : dump.at("TRI"))
+        board.push_back({{t.at("corner").at(0).get<int>(), t.at("corner").at(1).get<int>(), t.at("corner").at(2).get<int>()},
+                         t.at("turns").get<int>()});
+    return board;
+}
+std::array<int, 3> turned(std::array<int, 3> c, int times) {
+    for (int i = 0; i < times; ++i) c = {c[2], c[0], c[1]};
+    return c;
+}
+
+int16_t le16(const std::string& bytes, size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+int32_t le32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return static_cast<int32_t>(v);
+}
+
+// Messages are centred at (320, 305); the white frame of Check is the
+// rectangle (260, 295) to (380, 315).
+int message_pixels(const Picture& p) { return p.count(262, 297, 378, 313, 15); }
+int frame_pixels(const Picture& p) { return p.count(260, 295, 380, 295, 15) + p.count(260, 315, 380, 315, 15); }
+
+// Pixels that differ between two shots, outside the clock panel and outside
+// the given boxes.
+int differing(const Picture& a, const Picture& b, const std::vector<std::array<int, 4>>& except = {}) {
+    int count = 0;
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x >= 55 && x <= 180 && y >= 315 && y <= 342) continue;
+            bool skipped = false;
+            for (const auto& e : except) skipped |= x >= e[0] && x <= e[2] && y >= e[1] && y <= e[3];
+            if (!skipped) count += a.at(x, y) != b.at(x, y);
+        }
+    return count;
+}
+
+std::vector<Tri> deal() {
+    const ScriptResult r = run_script(ScriptRun{kStart, kWhen});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["Game"], 3);
+    EXPECT_EQ(r.dump["active_page"], 0);
+    EXPECT_EQ(r.dump["visual_page"], 0);
+    return board_of(r.dump);
+}
+
+// Into the game, and the clicks that turn every triangle back as dealt.
+std::string solving_script() {
+    const std::vector<Tri> dealt = deal();
+    std::string script = kStart;
+    int turns = 0;
+    for (int i = 0; i < 49; ++i)
+        for (int k = dealt[i].turns; k > 0 && k < 3; ++k, ++turns) script += click_tri(i);
+    EXPECT_GT(turns, 20) << "this start time deals a board with few turns";
+    return script;
+}
+
+TEST(RunnerTri7, AGameSolvedByClicksIsRecordedInColumnThree) {
+    const std::string script = solving_script() + "dump solved.json\n" + kCheck +
+                               "shot correct.png\ndump correct.json\n"
+                               "wait 2500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
+    ScriptRun run{script, kWhen};
+    run.timeout_seconds = 120;
+    const ScriptResult r = run_script(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    for (const Tri& t : board_of(r.json("solved.json"))) EXPECT_EQ(t.turns, 0);
+    const Picture correct = r.picture("correct.png");
+    EXPECT_GT(message_pixels(correct), 20) << "CORRECT !!";
+    EXPECT_EQ(frame_pixels(correct), 2 * 121) << "Check frames the message";
+
+    const nlohmann::json at_check = r.json("correct.json");
+    EXPECT_EQ(at_check["Game"], 3);
+    const int16_t time = static_cast<int16_t>(100 * at_check["Bonus_time_min"].get<int>() +
+                                              at_check["Bonus_time_sec"].get<int>());
+    EXPECT_GT(time, 10);
+    const std::string sav = r.game_file("QBX.SAV");
+    ASSERT_EQ(sav.size(), 458u);
+    EXPECT_EQ(sav.substr(0, 4), std::string("Q&X\x02", 4));
+    const size_t place1 = 4;  // records of 45 bytes: three names of 13, then three times
+    EXPECT_EQ(std::string(sav.c_str() + place1 + 26), "Ada") << "Tri 7's name";
+    EXPECT_EQ(std::string(sav.c_str() + place1), "");
+    EXPECT_EQ(le16(sav, place1 + 39), 9999);
+    EXPECT_EQ(le16(sav, place1 + 41), 9999);
+    EXPECT_EQ(le16(sav, place1 + 43), time) << "Tri 7's column";
+    for (int place = 2; place <= 8; ++place)
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(le16(sav, 4 + 45 * (place - 1) + 39 + 2 * column), 9999) << place << ", " << column;
+    EXPECT_EQ(le32(sav, 454), time + 23 * 9999);
+    EXPECT_EQ(r.dump["Game"], 0) << "back in the menu";
+}
+
+TEST(RunnerTri7, QuitOnASolvedBoardRecordsTheTimeWithoutTheFrame) {
+    ScriptRun run{solving_script() + kQuit + "shot correct.png\nwait 2500\ntype \"Bo\"\nkey Enter\nwait 1000\n", kWhen};
+    run.timeout_seconds = 120;
+    const ScriptResult r = run_script(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture correct = r.picture("correct.png");
+    EXPECT_GT(message_pixels(correct), 20) << "CORRECT !!";
+    EXPECT_EQ(frame_pixels(correct), 0);
+    const std::string sav = r.game_file("QBX.SAV");
+    ASSERT_EQ(sav.size(), 458u);
+    EXPECT_EQ(std::string(sav.c_str() + 4 + 26), "Bo");
+    EXPECT_LT(le16(sav, 4 + 43), 9999);
+}
+
+TEST(RunnerTri7, GivingUpTurnsTheBoardBackAndRecordsNothing) {
+    const std::vector<Tri> dealt = deal();
+    const std::string script = kStart + "shot dealt.png\n" + kQuit + "wait 40000\nshot gave_up.png\ndump gave_up.json\n" +
+                               "key 'x'\nwait 100\ndump after_key.json\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    const nlohmann::json gave_up = r.json("gave_up.json");
+    EXPECT_EQ(gave_up["Game"], 3) << "still waiting behind the message";
+    const std::vector<Tri> shown = board_of(gave_up);
+    for (int i = 0; i < 49; ++i) {
+        EXPECT_EQ(shown[i].turns, 0) << i;
+        EXPECT_EQ(shown[i].corner, turned(dealt[i].corner, 3 - dealt[i].turns)) << i;
+    }
+    const Picture picture = r.picture("gave_up.png");
+    EXPECT_GT(message_pixels(picture), 20) << "Click to continue...";
+    EXPECT_EQ(frame_pixels(picture), 0);
+    // Each turned triangle's box differs, the rest of the board does not.
+    std::vector<std::array<int, 4>> boxes;
+    for (int i = 0; i < 49; ++i)
+        if (dealt[i].turns) boxes.push_back(box(i));
+    boxes.push_back({260, 295, 380, 315});
+    EXPECT_EQ(differing(r.picture("dealt.png"), picture, boxes), 0);
+
+    EXPECT_EQ(r.json("after_key.json")["Game"], 0) << "a key ends the wait";
+    EXPECT_FALSE(r.game_file_exists("QBX.SAV"));
+}
+
+TEST(RunnerTri7, ATurnShowsItsFrameOnPageOneAndLeavesNoResidue) {
+    const std::vector<Tri> dealt = deal();
+    // Triangle 6 sits on the base, so its box reaches over the message area;
+    // triangle 48 is the apex.
+    const std::string script = kStart + "shot before.png\n" +
+                               "click 320 277\nwait 100\nshot frame.png\ndump frame.json\nwait 300\n"
+                               "shot after.png\ndump after.json\n" +
+                               click(320, 277) + click(320, 277) + "shot three.png\n" +
+                               "click 320 37\nwait 100\nshot frame48.png\nwait 300\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture before = r.picture("before.png");
+
+    const nlohmann::json frame = r.json("frame.json");
+    EXPECT_EQ(frame["visual_page"], 1);
+    EXPECT_EQ(frame["active_page"], 0);
+    EXPECT_EQ(board_of(frame)[6].corner, turned(dealt[6].corner, 1)) << "the record turns with the frame";
+    EXPECT_EQ(board_of(frame)[6].turns, (dealt[6].turns + 1) % 3);
+    const nlohmann::json after = r.json("after.json");
+    EXPECT_EQ(after["visual_page"], 0);
+    EXPECT_EQ(after["active_page"], 0);
+
+    // Page 1 is the board without the clock panel; the turn copies page 0's
+    // clock into it, so the frame shows the running time.
+    const Picture shown_frame = r.picture("frame.png");
+    EXPECT_EQ(differing(before, shown_frame, {box(6)}), 0);
+    EXPECT_GT(shown_frame.count(55, 315, 180, 342, 7), 100);
+    if (frame["Bonus_time_sec"] == after["Bonus_time_sec"]) {
+        const Picture shown_after = r.picture("after.png");
+        int clock_differs = 0;
+        for (int y = 315; y <= 342; ++y)
+            for (int x = 55; x <= 180; ++x) clock_differs += shown_frame.at(x, y) != shown_after.at(x, y);
+        EXPECT_EQ(clock_differs, 0);
+    }
+    // Inside the box: the triangle blanked, its tip still blue above the
+    // inverted frame, which ends 5 pixels below the anchor.
+    EXPECT_EQ(shown_frame.at(320, 253), 0);
+    EXPECT_EQ(shown_frame.at(320, 300), 0) << "the frame's bottom point is at y 295";
+    EXPECT_NE(before.at(320, 253), 0);
+    EXPECT_EQ(shown_frame.at(320, 295), 1);
+
+    // A turn changes its own triangle only; three restore every pixel.
+    const Picture shown_after = r.picture("after.png");
+    EXPECT_EQ(differing(before, shown_after, {box(6)}), 0);
+    EXPECT_GT(differing(before, shown_after), 0);
+    EXPECT_EQ(differing(before, r.picture("three.png")), 0);
+    // ... on page 1 as well, which the apex's frame shows.
+    EXPECT_EQ(differing(before, r.picture("frame48.png"), {box(48)}), 0);
+    EXPECT_EQ(board_of(r.dump)[6].corner, dealt[6].corner);
+    EXPECT_EQ(board_of(r.dump)[48].corner, turned(dealt[48].corner, 1));
+}
+
+TEST(RunnerTri7, ClicksOffTheBoardOrOnItsOutlineDoNothingAndAnEdgeTurnsOne) {
+    const std::vector<Tri> dealt = deal();
+    const std::string script = kStart + "shot before.png\n" + click(180, 150) + click(460, 150) + click(320, 10) +
+                               click(320, 290) + click(20, 20) + click(320, 305) + "dump outside.json\nshot outside.png\n" +
+                               click(340, 70) + "dump edge.json\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Tri> outside = board_of(r.json("outside.json"));
+    for (int i = 0; i < 49; ++i) EXPECT_EQ(outside[i].corner, dealt[i].corner) << i;
+    EXPECT_EQ(differing(r.picture("before.png"), r.picture("outside.png")), 0);
+    // (340, 70) lies on the line between triangles 46 and 47: the one to its right turns.
+    const std::vector<Tri> edge = board_of(r.json("edge.json"));
+    for (int i = 0; i < 49; ++i) {
+        EXPECT_EQ(edge[i].corner, turned(dealt[i].corner, i == 47 ? 1 : 0)) << i;
+        EXPECT_EQ(edge[i].turns, i == 47 ? (dealt[i].turns + 1) % 3 : dealt[i].turns) << i;
+    }
+}
+
+TEST(RunnerTri7, CheckOnAWrongBoardSaysTryAgainUntilAClickOrAWaitingKey) {
+    const std::string script = kStart + "shot before.png\n" + kCheck + "shot try.png\ndump try.json\n" +
+                               click(600, 200) + "shot gone.png\n" +
+                               "key 'a'\nwait 100\n" + kCheck + "shot at_once.png\ndump at_once.json\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture tried = r.picture("try.png");
+    EXPECT_GT(message_pixels(tried), 20) << "Try again";
+    EXPECT_EQ(frame_pixels(tried), 2 * 121);
+    EXPECT_EQ(r.json("try.json")["Game"], 3);
+    // The message and its frame are erased; nothing else was touched.
+    EXPECT_EQ(differing(r.picture("before.png"), r.picture("gone.png")), 0);
+    // A key left waiting ends the next one as soon as the button is up.
+    EXPECT_EQ(differing(r.picture("before.png"), r.picture("at_once.png")), 0);
+    EXPECT_EQ(r.json("at_once.json")["Game"], 3);
+    EXPECT_FALSE(r.game_file_exists("QBX.SAV"));
+}
+
+TEST(RunnerTri7, TheClickThatClosesHelpTurnsNothingBeneathIt) {
+    const std::vector<Tri> dealt = deal();
+    const std::string script = kStart + "shot before.png\n" + click(410, 335) +  // Help
+                               "shot help.png\ndump help.json\nwait 30000\n"
+                               // closes it over triangle 30, held a while
+                               "move 320 197\nwait 20\ndown\nwait 5\ndump closing.json\nwait 400\nup\nwait 300\nshot closed.png\ndump closed.json\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The frame's white panel and its brown border are up over the board.
+    const Picture help = r.picture("help.png");
+    EXPECT_GT(help.count(123, 48, 517, 242, 15), 30000);
+    EXPECT_EQ(help.at(120, 45), 6);
+    EXPECT_EQ(differing(r.picture("before.png"), r.picture("closed.png")), 0);
+    const std::vector<Tri> closed = board_of(r.json("closed.json"));
+    for (int i = 0; i < 49; ++i) EXPECT_EQ(closed[i].corner, dealt[i].corner) << i;
+    // Thirty seconds on the page add one second to the clock.
+    const nlohmann::json open = r.json("help.json"), after = r.json("closing.json");
+    EXPECT_EQ(after["Bonus_time_sec"].get<int>() - open["Bonus_time_sec"].get<int>(), 1);
+}
+
+}  // namespace
