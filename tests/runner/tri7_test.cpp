@@ -3,7 +3,9 @@
 // board, the pages a turn draws on and what a turn leaves behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -288,6 +290,65 @@ TEST(RunnerTri7, TheClickThatClosesHelpTurnsNothingBeneathIt) {
     // Thirty seconds on the page add one second to the clock.
     const nlohmann::json open = r.json("help.json"), after = r.json("closing.json");
     EXPECT_EQ(after["Bonus_time_sec"].get<int>() - open["Bonus_time_sec"].get<int>(), 1);
+}
+
+// Where each number of a triangle is written, slot by slot.
+std::array<std::pair<int, int>, 3> number_points(int index) {
+    const auto [cx, cy] = inside(index);
+    if (cy % 40 == 37) {  // upright, top point 27 above
+        const int y = cy - 27;
+        return {{{cx, y + 14}, {cx - 17, y + 32}, {cx + 17, y + 32}}};
+    }
+    const int y = cy + 27;
+    return {{{cx - 17, y - 31}, {cx, y - 14}, {cx + 17, y - 31}}};
+}
+
+TEST(RunnerTri7, TheBoardAndAPressedTriangleLookAsDrawn) {
+    const std::vector<Tri> dealt = deal();
+    const std::string script = kStart + "shot board.png\nmove 320 37\nwait 20\ndown\nwait 100\nshot pressed.png\nup\nwait 300\n";
+    const ScriptResult r = run_script(ScriptRun{script, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture board = r.picture("board.png");
+
+    // The apex triangle: black outline, light cyan inside, light upper left
+    // and dark lower right bevels; the inverted one below it has its light
+    // side on top.
+    const struct {
+        int x, y, normal, pressed;
+    } pixels[] = {
+        {320, 10, 1, 1},   {360, 50, 1, 1},  {320, 35, 11, 11},  // outline, fill
+        {319, 12, 15, 8},  {321, 12, 8, 11}, {320, 49, 8, 15},   // left, right, base
+        {320, 51, 15, 15}, {319, 88, 8, 8},  {321, 88, 8, 8},    // triangle 46, not pressed
+        {320, 90, 1, 1},   {40, 290, 1, 1},  {600, 290, 1, 1},  {320, 291, 0, 0},
+    };
+    const Picture pressed = r.picture("pressed.png");
+    for (const auto& p : pixels) {
+        EXPECT_EQ(board.at(p.x, p.y), p.normal) << p.x << ", " << p.y;
+        EXPECT_EQ(pressed.at(p.x, p.y), p.pressed) << "pressed " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(board.count(460, 298, 540, 322, 15), 50) << "the title";
+    EXPECT_GT(board.count(56, 318, 176, 340, 7), 100) << "the clock panel";
+
+    // Every number is a black digit centred at its place: the same digit
+    // looks the same wherever it stands, different digits differ.
+    std::map<int, std::vector<bool>> glyphs;
+    for (int i = 0; i < 49; ++i) {
+        const auto points = number_points(i);
+        for (int slot = 0; slot < 3; ++slot) {
+            std::vector<bool> bits;
+            for (int y = points[slot].second - 5; y <= points[slot].second + 5; ++y)
+                for (int x = points[slot].first - 5; x <= points[slot].first + 5; ++x) bits.push_back(board.at(x, y) == 1);
+            ASSERT_GT(std::count(bits.begin(), bits.end(), true), 5) << i << "/" << slot;
+            const int digit = dealt[i].corner[slot];
+            if (glyphs.count(digit)) {
+                EXPECT_EQ(bits, glyphs[digit]) << "digit " << digit << " of " << i << "/" << slot;
+            } else {
+                for (const auto& [other, seen] : glyphs) EXPECT_NE(bits, seen) << digit << " and " << other;
+                glyphs[digit] = bits;
+            }
+        }
+    }
+    EXPECT_GE(glyphs.size(), 3u);
 }
 
 }  // namespace
