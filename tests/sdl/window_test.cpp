@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "slide5_solver.h"
 #include "support/runner.h"
 #include "xsession.h"
 
@@ -169,3 +170,81 @@ TEST(Desktop, WithoutADisplayTheGameSaysGraphicsProblemAndEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+Slide5Board board_of(const nlohmann::json& grid) {
+    Slide5Board b{};
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
+    return b;
+}
+
+// The name-entry screen's field, a white frame (257, 95)-(383, 115).
+bool shows_name_entry(const Picture& p) {
+    return p.at(257, 105) == 15 && p.at(383, 105) == 15 && p.at(320, 95) == 15 && p.at(320, 105) == 0;
+}
+
+// The board the live game dealt, read by replaying its recording so far.
+bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
+    const std::string script = read_text_file(recording);
+    const size_t at = script.find("# --time ");
+    if (at == std::string::npos) return false;
+    const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
+    if (r.status != 0 || r.dump["Game"] != 1) return false;
+    *n = board_of(r.dump["N"]);
+    *s = board_of(r.dump["S"]);
+    return true;
+}
+
+}  // namespace
+
+TEST(Window, ClosingDuringNameEntryStoresTheNameTypedSoFar) {
+    const std::string recording = make_temp_dir() + "/session.qbx";
+    Game game(GameRun{{"--window", "1280x960", "--record", recording}});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    ASSERT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+
+    Slide5Board n, s;
+    ASSERT_TRUE(dealt_board(recording, &n, &s));
+    const std::vector<int> arrows = slide5_solve(n, s);
+    ASSERT_FALSE(arrows.empty());
+    // All the presses at once: the window keeps them in order and the game
+    // takes each when it looks, one button change after another.
+    std::string presses;
+    for (const int arrow : arrows) {
+        int x, y, rx, ry;
+        slide5_arrow_at(arrow, &x, &y);
+        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
+        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
+    }
+    ASSERT_TRUE(game.xdotool(presses.substr(1)));
+    // Once the game has taken every press, "Check"; then "CORRECT !!", a pause and the name entry.
+    ASSERT_TRUE(eventually(
+        [&] {
+            const std::string script = read_text_file(recording);
+            size_t ups = 0;
+            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
+            return ups >= arrows.size() + 1;
+        },
+        arrows.size() * 0.5 + 10))
+        << "the game did not take every press";
+    game.click(500, 335);
+    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 10));
+
+    ASSERT_TRUE(game.xdotool("type Ann"));
+    ASSERT_TRUE(eventually([&] { return screen_of(game).count(266, 100, 296, 110, 13) > 0; }, 5))
+        << "the typed letters are drawn in light magenta";
+    pause_ms(200);
+    game.close_window();
+    ASSERT_EQ(game.wait_exit(), 0);
+
+    // The next start reads the name from QBX.SAV.
+    ScriptRun next("wait 500\n");
+    next.dir = game.dir();
+    const ScriptResult r = run_script(next);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.dump["hi_score"][0]["names"][0], "Ann");
+    EXPECT_LT(r.dump["hi_score"][0]["times"][0].get<int>(), 9999);
+}
