@@ -29,6 +29,8 @@ TEST(Viewport, FitsTheFourThreePictureInTheWindow) {
         {{1920, 1080, 1920, 1080}, true, {320, 15, 1280, 1050, 2, 3, false}},
         {{2560, 1440, 2560, 1440}, true, {320, 20, 1920, 1400, 3, 4, false}},
         {{700, 400, 700, 400}, true, {30, 25, 640, 350, 1, 1, false}},
+        // No whole multiples near 4:3 fit (x1 y2 is far too tall): the nearest shape.
+        {{1200, 900, 1200, 900}, true, {280, 275, 640, 350, 1, 1, false}},
         // Too small for one whole multiple: falls back to the smooth fit.
         {{500, 300, 500, 300}, true, {50, 0, 400, 300, 1, 1, true}},
     };

@@ -30,16 +30,30 @@ Viewport letterbox(const WindowGeometry& g) {
 
 Viewport fit_viewport(const WindowGeometry& g, int base_w, int base_h, bool integer_scale) {
     if (integer_scale) {
-        // Whole multiples (sx, sy) whose picture is as near 4:3 as they allow.
-        const double ratio = 4.0 * base_h / (3.0 * base_w);
-        for (int sy = g.drawable_h / base_h; sy >= 1; --sy) {
-            const int sx = std::max(1, static_cast<int>(std::lround(sy * ratio)));
-            if (sx * base_w > g.drawable_w) continue;
+        // Whole multiples (sx, sy): the largest picture whose pixels are
+        // within 15% of the 4:3 shape, or else the one nearest that shape.
+        const double want = 4.0 * base_h / (3.0 * base_w);   // sx / sy for 4:3
+        int best_sx = 0, best_sy = 0;
+        bool best_close = false;
+        double best_error = 0;
+        long best_area = 0;
+        for (int sy = 1; sy * base_h <= g.drawable_h; ++sy)
+            for (int sx = 1; sx * base_w <= g.drawable_w; ++sx) {
+                const double error = std::fabs(std::log(sx / (sy * want)));
+                const bool close = error <= std::log(1.15);
+                const long area = static_cast<long>(sx) * base_w * sy * base_h;
+                const bool better = best_sx == 0 || (close && !best_close) ||
+                                    (close && best_close && area > best_area) ||
+                                    (!close && !best_close && error < best_error);
+                if (!better) continue;
+                best_sx = sx, best_sy = sy, best_close = close, best_error = error, best_area = area;
+            }
+        if (best_sx > 0) {
             Viewport v;
-            v.sx = sx;
-            v.sy = sy;
-            v.w = sx * base_w;
-            v.h = sy * base_h;
+            v.sx = best_sx;
+            v.sy = best_sy;
+            v.w = best_sx * base_w;
+            v.h = best_sy * base_h;
             v.x = (g.drawable_w - v.w) / 2;
             v.y = (g.drawable_h - v.h) / 2;
             return v;

@@ -21,8 +21,8 @@ struct WindowGeometry {
 // The picture of base_w x base_h pixels, fitted in the drawable area.
 // Sharp: nearest-neighbour to the largest whole multiple that fits, then a
 // smooth step to the largest 4:3 rectangle. Integer: whole multiples only,
-// with the pixel aspect as close to 1.37 as whole numbers allow; a window
-// too small for even one multiple falls back to sharp.
+// the largest whose shape is within 15% of 4:3, or else the nearest shape;
+// a window too small for even one multiple falls back to sharp.
 Viewport fit_viewport(const WindowGeometry& g, int base_w, int base_h, bool integer_scale);
 
 // A pointer position in window points to the 640x350 screen pixel under it.
