@@ -101,6 +101,8 @@ void record_note(const std::string& comment) {
 void record_finish(uint32_t game_ms) {
     if (!file) return;
     wait_until(game_ms);
+    std::fprintf(file, "# The session ended at %u ms of game time%s.\n", game_ms,
+                 game_ms >= 3600000 ? "; replay it with --limit past that" : "");
     std::fclose(file);
     file = nullptr;
 }
