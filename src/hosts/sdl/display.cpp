@@ -296,12 +296,24 @@ bool display_can_warp() {
     return window && !(driver && std::strcmp(driver, "wayland") == 0);
 }
 
+bool display_has_focus() {
+    return window && (SDL_GetKeyboardFocus() == window || SDL_GetMouseFocus() == window);
+}
+
 void display_warp(int window_x, int window_y) {
     if (window) SDL_WarpMouseInWindow(window, window_x, window_y);
 }
 
+// Asked of the window system itself, so it holds before SDL has seen the
+// pointer come in.
 bool display_pointer_in_window(int* window_x, int* window_y) {
-    if (!window || SDL_GetMouseFocus() != window) return false;
-    SDL_GetMouseState(window_x, window_y);
+    if (!window) return false;
+    int gx, gy, x, y, w, h;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    if (gx < x || gy < y || gx >= x + w || gy >= y + h) return false;
+    *window_x = gx - x;
+    *window_y = gy - y;
     return true;
 }

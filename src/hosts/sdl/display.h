@@ -39,6 +39,7 @@ Viewport display_pointer_viewport();   // where the 640x350 picture is
 // Returns false when it cannot wait by itself (then SDL's own wait serves).
 bool display_wait_for_events(uint32_t timeout_ms);
 
-bool display_can_warp();
+bool display_can_warp();     // the window system lets a program move the pointer
+bool display_has_focus();
 void display_warp(int window_x, int window_y);
 bool display_pointer_in_window(int* window_x, int* window_y);

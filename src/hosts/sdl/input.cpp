@@ -205,7 +205,9 @@ void input_discard() { queue.clear(); }
 
 void input_pointer_moved_by_game(int x, int y) {
     if (!display_is_open() || closed) return;
-    if (display_can_warp()) {
+    // Only a window the player is using takes the pointer: one in the
+    // background never pulls it away from another program.
+    if (display_can_warp() && display_has_focus()) {
         int wx, wy;
         screen_to_window(display_geometry(), display_pointer_viewport(), x, y, &wx, &wy);
         last_x = x;
@@ -213,7 +215,7 @@ void input_pointer_moved_by_game(int x, int y) {
         display_warp(wx, wy);
         return;
     }
-    // Where the pointer cannot be moved, the game learns where it really is.
+    // Where the pointer is not moved, the game learns where it really is.
     int wx, wy;
     if (display_pointer_in_window(&wx, &wy)) {
         last_x = last_y = INT_MIN;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,12 +48,21 @@ std::string colour_sequence(uint8_t attribute, bool true_colour) {
     return sequence + "m";
 }
 
+// Ctrl+C or a hang-up while keys are read unechoed: the terminal gets its
+// echo back before the signal ends the program.
+void restore_and_raise(int signal_number) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
 void enter_raw_mode() {
     if (raw || tcgetattr(STDIN_FILENO, &saved) != 0) return;
     termios changed = saved;
     changed.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     changed.c_cc[VMIN] = 0;
     changed.c_cc[VTIME] = 0;
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal_number, restore_and_raise);
     if (tcsetattr(STDIN_FILENO, TCSANOW, &changed) == 0) raw = true;
 }
 
