@@ -133,9 +133,10 @@ Game::Game(GameRun run) {
 
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0) env.push_back(*e);
-    if (run.display) env.push_back("DISPLAY=" + display_name);
-    env.push_back("SDL_VIDEODRIVER=x11");
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0 &&
+            std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
+            env.push_back(*e);
+    if (run.display) env.insert(env.end(), {"DISPLAY=" + display_name, "SDL_VIDEODRIVER=x11"});
     env.insert(env.end(), run.env.begin(), run.env.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
