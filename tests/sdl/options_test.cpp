@@ -1,0 +1,51 @@
+// options_test.cpp: the desktop game's command line, checked before any
+// window opens: a bad option or folder is one line on standard error and
+// status 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "xsession.h"
+
+namespace {
+
+TEST(Options, AreCheckedBeforeAnythingStarts) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;   // the start of the one line
+    } cases[] = {
+        {{"--bogus"}, "quibbex: unknown option --bogus (see quibbex --help)"},
+        {{"--window", "12x"}, "quibbex: bad --window '12x'"},
+        {{"--window", "100x100"}, "quibbex: bad --window '100x100'"},
+        {{"--fullscreen=yes"}, "quibbex: option --fullscreen takes no value"},
+        {{"--record="}, "quibbex: option --record needs a value"},
+        {{"--dir", "/nonexistent/folder"}, "quibbex: cannot use the folder /nonexistent/folder: "},
+        {{"QBX.SAV"}, "quibbex: unexpected argument 'QBX.SAV'"},
+    };
+    for (const auto& c : cases) {
+        GameRun run(c.args);
+        run.pass_dir = false;
+        run.display = false;
+        Game game(run);
+        EXPECT_EQ(game.wait_exit(), 2) << c.message;
+        const std::string err = game.err();
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(game.out(), "");
+    }
+}
+
+TEST(Options, HelpAndVersionSayWhatTheyShouldAndEnd) {
+    for (const char* option : {"--help", "--version"}) {
+        GameRun run({option});
+        run.pass_dir = false;
+        run.display = false;
+        Game game(run);
+        EXPECT_EQ(game.wait_exit(), 0) << option;
+        EXPECT_NE(game.out().find(option == std::string("--help") ? "usage: quibbex" : "(Quibbex II) 1.1"),
+                  std::string::npos)
+            << game.out();
+    }
+}
+
+}  // namespace
