@@ -2,10 +2,9 @@
 //
 // Time: the game sees the game clock (1 ms a poll, a delay its length) and
 // the host keeps it in step with the real clock. A poll that finds nothing
-// new while the game clock is ahead waits for the next event, or a few
-// milliseconds, so a game polling in a tight loop costs almost nothing; the
-// polls that follow a wait go by without waiting until the clock has caught
-// up. A delay is as long in real time as asked. The screen is shown when it
+// new while the game clock is ahead waits for the next event, or at most
+// 15 ms, so a game polling in a tight loop costs almost nothing; the polls
+// that follow a wait go by without waiting until the clock has caught up. A delay is as long in real time as asked. The screen is shown when it
 // changed, at most once a display frame and always before a wait.
 #include <SDL.h>
 #include <unistd.h>
