@@ -128,7 +128,7 @@ void keyboard_push(int key) {
 // After the window closed no further key comes: a waiting read gets Enter,
 // which ends a name being typed and keeps it.
 int16_t kbhit() {
-    pc_poll(HostPoll::Input);
+    pc_poll(PcPoll::Keyboard);
     if (scan_code >= 0) return 1;
     return keys.empty() || pc_closing() ? 0 : 1;
 }
@@ -141,7 +141,7 @@ int16_t getch() {
     }
     while (keys.empty()) {
         if (pc_closing()) return '\r';
-        pc_poll(HostPoll::Input);
+        pc_poll(PcPoll::Keyboard);
     }
     const int key = keys.front();
     keys.pop_front();

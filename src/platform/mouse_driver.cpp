@@ -71,7 +71,7 @@ void mouse_interrupt(const MouseRegs* in, MouseRegs* out) {
         publish();
         break;
     case 3:
-        pc_poll(HostPoll::Input);
+        pc_poll(PcPoll::Position);
         pc_end_if_closing();
         out->bx = static_cast<int16_t>(driver.buttons);
         out->cx = static_cast<int16_t>(driver.x);
@@ -82,7 +82,7 @@ void mouse_interrupt(const MouseRegs* in, MouseRegs* out) {
         host_warp_pointer(driver.x, driver.y);
         break;
     case 5: {
-        pc_poll(HostPoll::Input);
+        pc_poll(PcPoll::Buttons);
         pc_end_if_closing();
         const int button = std::clamp<int>(in->bx, 0, 2);
         out->ax = static_cast<int16_t>(driver.buttons);

@@ -1,9 +1,12 @@
-// poll.cpp: takes the host's input in order, at most one mouse button change
-// per poll, so that every press and every release is seen by some poll. A
-// change that comes after a move waits for the next poll, and a look at the
-// clock takes no input at all: the game reads the position and the buttons in
-// separate polls, and a press taken together with the move to it would be
-// tested at the position from before the move.
+// poll.cpp: hands the host's input to the driver and the keyboard buffer.
+//
+// Keys go straight into the keyboard buffer, as the keyboard interrupt put
+// them there. Mouse events wait in order until a poll that looks at them:
+// a position read takes the moves, a button read takes one button change.
+// So every press and every release is seen by a button read, however short
+// the tap, and a press is tested at its own position: the move to it has been
+// read first, since a button read that meets a move takes the move and leaves
+// the change for the next one.
 #include "poll.h"
 
 #include <deque>
@@ -11,14 +14,49 @@
 #include "conio.h"
 
 namespace {
-std::deque<HostEvent> pending;
+
+std::deque<HostEvent> mouse_events;
 bool closing = false;
+
+bool is_button(const HostEvent& event) {
+    return event.type == HostEventType::ButtonDown || event.type == HostEventType::ButtonUp;
+}
+
+void take(const HostEvent& event) {
+    switch (event.type) {
+    case HostEventType::Key:
+        keyboard_push(event.key);
+        break;
+    case HostEventType::Close:
+        closing = true;
+        break;
+    case HostEventType::PointerMove:
+        // Only the latest of a run of moves matters to the driver.
+        if (!mouse_events.empty() && mouse_events.back().type == HostEventType::PointerMove)
+            mouse_events.back() = event;
+        else
+            mouse_events.push_back(event);
+        break;
+    case HostEventType::ButtonDown:
+    case HostEventType::ButtonUp:
+        mouse_events.push_back(event);
+        break;
+    }
+}
+
+void apply_moves() {
+    while (!mouse_events.empty() && !is_button(mouse_events.front())) {
+        mouse_apply_move(mouse_events.front().x, mouse_events.front().y);
+        mouse_events.pop_front();
+    }
+}
+
 }  // namespace
 
 bool pc_closing() { return closing; }
 
 void pc_input_reset() {
-    pending.clear();
+    mouse_events.clear();
     closing = false;
     keyboard_clear();
 }
@@ -27,34 +65,27 @@ void pc_end_if_closing() {
     if (closing) host_exit(0);
 }
 
-void pc_poll(HostPoll kind) {
+void pc_poll(PcPoll kind) {
     HostEvent arrived[64];
-    const size_t count = host_poll(kind, pending.empty(), arrived, 64);
-    pending.insert(pending.end(), arrived, arrived + count);
-    if (kind == HostPoll::Clock) return;
+    const HostPoll host_kind = kind == PcPoll::Clock ? HostPoll::Clock : HostPoll::Input;
+    const size_t count = host_poll(host_kind, mouse_events.empty(), arrived, 64);
+    for (size_t i = 0; i < count; ++i) take(arrived[i]);
 
-    bool button_changed = false;
-    bool moved = false;
-    while (!pending.empty()) {
-        const HostEvent& event = pending.front();
-        switch (event.type) {
-        case HostEventType::PointerMove:
-            mouse_apply_move(event.x, event.y);
-            moved = true;
-            break;
-        case HostEventType::ButtonDown:
-        case HostEventType::ButtonUp:
-            if (button_changed || moved) return;
-            button_changed = true;
-            mouse_apply_button(event.button, event.type == HostEventType::ButtonDown);
-            break;
-        case HostEventType::Key:
-            keyboard_push(event.key);
-            break;
-        case HostEventType::Close:
-            closing = true;
-            break;
+    switch (kind) {
+    case PcPoll::Position:
+        apply_moves();
+        break;
+    case PcPoll::Buttons:
+        if (!mouse_events.empty() && !is_button(mouse_events.front())) {
+            apply_moves();
+        } else if (!mouse_events.empty()) {
+            const HostEvent& change = mouse_events.front();
+            mouse_apply_button(change.button, change.type == HostEventType::ButtonDown);
+            mouse_events.pop_front();
         }
-        pending.pop_front();
+        break;
+    case PcPoll::Keyboard:
+    case PcPoll::Clock:
+        break;
     }
 }

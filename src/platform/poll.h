@@ -1,10 +1,19 @@
 // poll.h: inside the PC, every look at the outside world goes through here,
-// so that input is taken in order and one button change at a time.
+// so that input reaches the game in order and where it happened.
 #pragma once
 
 #include "host.h"
 
-void pc_poll(HostPoll kind);
+// What a poll looks at. The game reads the pointer's position and the mouse
+// buttons in separate polls, so each takes only its own kind of input.
+enum class PcPoll {
+    Position,  // the driver's position read: takes pointer moves
+    Buttons,   // the driver's button read: takes one button change
+    Keyboard,  // kbhit, getch
+    Clock,     // the time of day
+};
+
+void pc_poll(PcPoll kind);
 
 // The player closed the window: the program is winding down (see host.h).
 bool pc_closing();

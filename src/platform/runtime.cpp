@@ -16,7 +16,7 @@ void delay(uint16_t ms) {
 }
 
 void gettime(time_of_day* now) {
-    pc_poll(HostPoll::Clock);
+    pc_poll(PcPoll::Clock);
     const HostLocalTime local = host_local_time();
     now->ti_hour = static_cast<uint8_t>(local.hour);
     now->ti_min = static_cast<uint8_t>(local.minute);

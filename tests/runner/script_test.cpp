@@ -150,6 +150,14 @@ TEST(RunnerScript, EveryMouseButtonClicks) {
     }
 }
 
+// A press and its release in the same millisecond, with the move to the
+// button: the menu, which also reads the position and waits for the
+// release, still sees the press on the button.
+TEST(RunnerScript, ATapWithNoTimeBetweenPressAndReleaseStillClicks) {
+    const ScriptResult r = run_script("wait 300\nmove 160 132\ndown\nup\nwait 500\n");
+    EXPECT_EQ(r.dump["Game"], 1);
+}
+
 TEST(RunnerScript, PointerMovesReachTheDriverInsideTheScreen) {
     const ScriptResult r = run_script("move 700 -20\nwait 20\ndump a.json\nmove 123 45\nwait 20\ndump b.json\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -220,7 +220,9 @@ TEST(Window, ClosingDuringNameEntryStoresTheNameTypedSoFar) {
         presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
     }
     ASSERT_TRUE(game.xdotool(presses.substr(1)));
-    // Once the game has taken every press, "Check"; then "CORRECT !!", a pause and the name entry.
+    // The window hands every press to the game at once; the game takes them
+    // one after another, each with its 190 ms of animation, and Check last:
+    // then "CORRECT !!", a pause and the name entry.
     ASSERT_TRUE(eventually(
         [&] {
             const std::string script = read_text_file(recording);
@@ -228,10 +230,13 @@ TEST(Window, ClosingDuringNameEntryStoresTheNameTypedSoFar) {
             for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
             return ups >= arrows.size() + 1;
         },
-        arrows.size() * 0.5 + 10))
-        << "the game did not take every press";
+        10))
+        << "the window did not pass every press on";
     game.click(500, 335);
-    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 10));
+    // Looked at only once the presses should be through: every look is a
+    // PrintScreen, two pictures the game writes, and slows it down.
+    pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
+    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
 
     ASSERT_TRUE(game.xdotool("type Ann"));
     ASSERT_TRUE(eventually([&] { return screen_of(game).count(266, 100, 296, 110, 13) > 0; }, 5))

@@ -64,6 +64,21 @@ TEST_F(PcInput, PositionStaysInsideTheScreenRange) {
     }
 }
 
+// The menu and the help pages read the position, the clock or the keyboard
+// in the same cycle as the buttons: a tap whose press and release arrive
+// together is still seen by the button read.
+TEST_F(PcInput, ATapIsSeenByTheButtonReadWhateverElseIsPolled) {
+    test_host_button(1, true);
+    test_host_button(1, false);
+    m_readloc();
+    kbhit();
+    time_of_day now;
+    gettime(&now);
+    EXPECT_EQ(m_keyprs(0), 2);
+    m_readloc();
+    EXPECT_EQ(m_keyprs(0), 0);
+}
+
 TEST_F(PcInput, AnyButtonIsAPressAndReleaseIsSeenByALaterPoll) {
     for (int button = 0; button < 3; ++button) {
         test_host_button(button, true);
@@ -93,6 +108,7 @@ TEST_F(PcInput, APressArrivingWithItsMoveIsSeenWhereItHappened) {
                 if (poll == 1) {
                     time_of_day now;
                     gettime(&now);
+                    kbhit();
                 }
                 if (poll == 2) buttons = m_keyprs(0);
             }
@@ -110,12 +126,13 @@ TEST_F(PcInput, PressPositionIsWhereTheButtonWentDown) {
     test_host_button(0, true);
     test_host_move(30, 40);
     test_host_button(0, false);
-    m_readloc();  // the move, while the press waits for a poll of its own
+    m_readloc();  // the move; a position read takes no button change
     EXPECT_EQ(mse_xin, 10);
     EXPECT_EQ(m_keyprs(0), 1);
     EXPECT_EQ(x_lstprs[0], 10);
     EXPECT_EQ(y_lstprs[0], 20);
-    m_readloc();  // the release waits behind the press
+    EXPECT_EQ(m_keyprs(0), 1) << "the move after the press comes first";
+    m_readloc();
     EXPECT_EQ(mse_xin, 30);
     EXPECT_EQ(m_keyprs(0), 0);
 }

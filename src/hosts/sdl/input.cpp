@@ -23,8 +23,6 @@ std::deque<HostEvent> queue;
 bool closed = false;
 uint32_t presses = 0;
 int last_x = INT_MIN, last_y = INT_MIN;   // the position last queued
-bool button_handed = false;
-uint64_t last_button_poll = 0;
 
 void push(const HostEvent& event) { queue.push_back(event); }
 
@@ -186,16 +184,10 @@ void input_wait(uint32_t timeout_ms) {
 
 bool input_pending() { return !queue.empty(); }
 
-size_t input_take(uint64_t poll, HostEvent* out, size_t max) {
+size_t input_take(HostEvent* out, size_t max) {
     size_t count = 0;
     while (count < max && !queue.empty()) {
-        const HostEvent& event = queue.front();
-        if (event.type == HostEventType::ButtonDown || event.type == HostEventType::ButtonUp) {
-            if (button_handed && poll - last_button_poll < kButtonPolls) break;
-            button_handed = true;
-            last_button_poll = poll;
-        }
-        out[count++] = event;
+        out[count++] = queue.front();
         queue.pop_front();
     }
     return count;

@@ -17,13 +17,9 @@ void input_pump();
 void input_wait(uint32_t timeout_ms);
 
 bool input_pending();
-// Hands queued input to poll number `poll`. A game loop makes several polls
-// a cycle and looks at the buttons in only one of them, so a button change
-// is handed over only once kButtonPolls polls have passed since the last:
-// then even a press and release that came together (a tap of a touchpad,
-// say) are each seen by the poll that looks.
-inline constexpr uint64_t kButtonPolls = 8;
-size_t input_take(uint64_t poll, HostEvent* out, size_t max);
+// Hands queued input to the PC, in order; the PC lets each button change
+// reach the game's own look at the buttons.
+size_t input_take(HostEvent* out, size_t max);
 void input_discard();
 
 // The game moved the pointer to screen pixel (x, y).

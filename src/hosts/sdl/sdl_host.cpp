@@ -34,7 +34,6 @@ const HostScreen* screen = nullptr;
 HostOptions options;
 bool graphics_seen = false;
 bool input_polled = false;
-uint64_t polls = 0;
 bool ending = false;
 double last_pump_ms = -1000;
 bool stdout_used = false;
@@ -141,7 +140,7 @@ size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
     const uint32_t now = real_ms();
     const uint32_t until = show(now, game_ms() + kIdleWaitMs);
     if (idle && !input_pending() && game_ms() > now) wait_until(until);
-    const size_t count = input_take(++polls, out, max);
+    const size_t count = input_take(out, max);
     record_events(game_ms(), out, count);
     return count;
 }
