@@ -1,6 +1,8 @@
 // png_write.cpp: 4-bit paletted PNG through libpng.
 #include "hosts/common/png_write.h"
 
+#include "hosts/common/replace_file.h"
+
 #include <png.h>
 
 #include <cerrno>
@@ -63,21 +65,6 @@ bool write_indexed_png(const std::string& path, int width, int height, const uin
         for (int x = 0; x < width; ++x)
             packed[y * stride + x / 2] |= static_cast<png_byte>((pixels[y * width + x] & 15) << (x % 2 ? 0 : 4));
 
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    bool ok = encode(file, width, height, packed, colours, error);
-    if (std::fclose(file) != 0 && ok) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    return write_file_replacing(
+        path, [&](std::FILE* file) { return encode(file, width, height, packed, colours, error); }, error);
 }

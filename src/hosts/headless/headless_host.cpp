@@ -12,6 +12,7 @@
 #include <deque>
 #include <string>
 
+#include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 
 namespace {
@@ -161,15 +162,6 @@ int64_t host_calendar_seconds() { return config.start_seconds + static_cast<int6
 
 void host_warp_pointer(int, int) {}
 
-void host_write_stdout(const char* text) {
-    size_t left = std::char_traits<char>::length(text);
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, text, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        text += written;
-        left -= static_cast<size_t>(written);
-    }
-}
+void host_write_stdout(const char* text) { write_fully(STDOUT_FILENO, text); }
 
 void host_exit(int status) { headless_finish(status); }

@@ -9,29 +9,15 @@
 #include "hosts/common/cp437.h"
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
+#include "hosts/common/replace_file.h"
 #include "hosts/common/text_render.h"
 
 namespace {
 
 bool write_file(const std::string& path, const std::string& bytes, std::string* error) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (!ok) *error = std::strerror(errno);
-    if (std::fclose(file) != 0 && ok) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    return write_file_replacing(
+        path, [&](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
+        error);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "display.h"
+#include "hosts/common/write_fully.h"
 #include "game_clock.h"
 #include "input.h"
 #include "platform/host.h"
@@ -180,13 +181,7 @@ void host_write_stdout(const char* text) {
     if (left == 0) return;
     stdout_used = true;
     stdout_last = text[left - 1];
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, text, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        text += written;
-        left -= static_cast<size_t>(written);
-    }
+    write_fully(STDOUT_FILENO, text);
 }
 
 void host_exit(int status) { session_end(status); }

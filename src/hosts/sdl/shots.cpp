@@ -12,6 +12,7 @@
 
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
+#include "hosts/common/replace_file.h"
 #include "hosts/common/text_render.h"
 
 namespace {
@@ -65,24 +66,14 @@ bool write_raw_shot(const HostScreen& screen, const std::string& path, std::stri
 
 // Written beside the target and renamed into place, as every picture is.
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    bool ok = encode_rgb(file, picture);
-    if (!ok) *error = "cannot encode the picture";
-    if (std::fclose(file) != 0 && ok) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    return write_file_replacing(
+        path,
+        [&](std::FILE* file) {
+            if (encode_rgb(file, picture)) return true;
+            *error = "cannot encode the picture";
+            return false;
+        },
+        error);
 }
 
 bool take_screenshots(const HostScreen& screen, std::string* written, std::string* error) {
