@@ -79,6 +79,20 @@ TEST_F(PcInput, ATapIsSeenByTheButtonReadWhateverElseIsPolled) {
     EXPECT_EQ(m_keyprs(0), 0);
 }
 
+// While only the keyboard is read (a name being typed) a click goes by as
+// it did on the PC: the driver takes it, and the next look at the buttons
+// long after finds them up, with the pointer where it went.
+TEST_F(PcInput, AClickNobodyLooksAtForAWhileIsNotActedOnLater) {
+    test_host_move(100, 100);
+    test_host_button(0, true);
+    test_host_button(0, false);
+    for (int i = 0; i < 300; ++i) kbhit();
+    m_readloc();
+    EXPECT_EQ(mse_xin, 100);
+    EXPECT_EQ(m_keyprs(0), 0);
+    EXPECT_EQ(m_keyprs(0), 0);
+}
+
 TEST_F(PcInput, AnyButtonIsAPressAndReleaseIsSeenByALaterPoll) {
     for (int button = 0; button < 3; ++button) {
         test_host_button(button, true);
