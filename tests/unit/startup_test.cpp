@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graphics.h"
+#include "platform/graphics_test_hooks.h"
+#include "platform/screen.h"
 #include "scores/hi_score.h"
 #include "shell/game.h"
 #include "support/test_host.h"
@@ -44,6 +47,18 @@ TEST(Startup, EachFailurePrintsItsMessageWaitsForAKeyAndEndsWithStatusZero) {
         EXPECT_EQ(hi_score[0].time[0], 0) << "the best times are not read";
         EXPECT_EQ(Button[23][2], 0) << "the button table is not filled";
     }
+}
+
+// A PC whose VGA initialisation fails runs on the EGA driver, same mode.
+TEST(Startup, WithoutVgaTheGameStartsOnTheEgaDriver) {
+    test_host_reset();
+    graphics_refuse_driver(VGA);
+    Game_init();
+    graphics_refuse_driver(-1);
+    EXPECT_EQ(graphics_driver_in_use(), EGA);
+    EXPECT_TRUE(pc_screen.graphics_mode);
+    EXPECT_NE(Screenstore, nullptr) << "start-up went on to the end";
+    EXPECT_EQ(hi_score[0].time[0], kEmptyTime);
 }
 
 }  // namespace
