@@ -11,21 +11,13 @@
 #include "platform/screen.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/grid.h"
+#include "support/draw_feed.h"
 #include "support/test_host.h"
 
 namespace {
 
 using Squares = std::array<int32_t, 9>;
 using Values = std::array<int32_t, 6>;
-
-std::vector<int16_t> feed;
-size_t fed = 0;
-bool overrun = false;
-int16_t fake_random() {
-    if (fed < feed.size()) return feed[fed++];
-    overrun = true;
-    return 0;
-}
 
 template <size_t N>
 std::array<int32_t, N> copy(const int32_t (&a)[N]) {
@@ -49,10 +41,8 @@ class Equal6Grid : public ::testing::Test {
 protected:
     void TearDown() override { equal6_random = rand16; }
     static void play_back(std::vector<int16_t> draws) {
-        feed = std::move(draws);
-        fed = 0;
-        overrun = false;
-        equal6_random = fake_random;
+        draw_feed_start(std::move(draws));
+        equal6_random = draw_feed_next;
     }
     static void operators(std::vector<int16_t> squares) {
         std::vector<int16_t> draws = kOperatorDraws;
@@ -67,8 +57,8 @@ int16_t value(int v) { return static_cast<int16_t>(1261 * v); }
 TEST_F(Equal6Grid, KnownDrawsWithOneZeroKeepIt) {
     operators({value(2), value(3), value(4), value(10), value(0), value(5), value(7), value(6), value(1)});
     Init_equals();
-    EXPECT_FALSE(overrun);
-    EXPECT_EQ(fed, 21u) << "one zero draws nothing more";
+    EXPECT_FALSE(draw_feed_overrun());
+    EXPECT_EQ(draw_feed_used(), 21u) << "one zero draws nothing more";
     EXPECT_EQ(copy(OPERAND), kOperators);
     EXPECT_EQ(copy(EQUISTORE), (Squares{2, 3, 4, 10, 0, 5, 7, 6, 1}));
     // 2 + 3 + 4, 10 - 0 - 5, 7 x 6 x 1; 2 + 10 - 7, 3 x 0 + 6, 4 - 5 x 1.
@@ -83,8 +73,8 @@ TEST_F(Equal6Grid, FromTheSecondZeroEverySquareIsDrawnAgain) {
     operators({32767, 0, value(0), value(3), value(9), value(0), value(12), value(1), value(2),
                0, 16384, 32767, value(1), 0, 25220, 10088});
     Init_equals();
-    EXPECT_FALSE(overrun);
-    EXPECT_EQ(fed, 28u) << "seven squares drawn again, no more";
+    EXPECT_FALSE(draw_feed_overrun());
+    EXPECT_EQ(draw_feed_used(), 28u) << "seven squares drawn again, no more";
     EXPECT_EQ(copy(EQUISTORE), (Squares{25, 0, 0, 13, 25, 1, 0, 20, 8}));
     // 25 + 0 + 0, 13 - 25 - 1, 0 x 20 x 8; 25 + 13 - 0, 0 x 25 + 20, 0 - 1 x 8.
     EXPECT_EQ(copy(EQUIRESULT), (Values{25, -13, 0, 38, 20, -8}));

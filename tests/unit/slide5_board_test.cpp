@@ -9,21 +9,12 @@
 
 #include "platform/runtime.h"
 #include "puzzles/slide5/board.h"
+#include "support/draw_feed.h"
 #include "ui/clock.h"
 
 namespace {
 
 using Grid = std::array<std::array<int16_t, 5>, 5>;  // [c][r], like N
-
-// A generator that plays back a fixed list of draws, then fails loudly.
-std::vector<int16_t> feed;
-size_t fed = 0;
-bool overrun = false;
-int16_t fake_random() {
-    if (fed < feed.size()) return feed[fed++];
-    overrun = true;
-    return 0;
-}
 
 // The real generator while draws are left, zeros after.
 int16_t real_then_zero_left = 0;
@@ -40,10 +31,8 @@ protected:
     void TearDown() override { slide5_random = rand16; }
 
     static void play_back(std::vector<int16_t> draws) {
-        feed = std::move(draws);
-        fed = 0;
-        overrun = false;
-        slide5_random = fake_random;
+        draw_feed_start(std::move(draws));
+        slide5_random = draw_feed_next;
     }
     static Grid grid(const int16_t (&board)[5][5]) {
         Grid g;
@@ -84,8 +73,8 @@ TEST_F(Slide5Board, KnownDrawsGiveKnownBoard) {
                0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                0, 0, 32767, 0, 0, 0, 0, 0, 0, 0});
     Fill_number_array();
-    EXPECT_FALSE(overrun);
-    EXPECT_EQ(fed, 47u) << "every draw is used, and no more";
+    EXPECT_FALSE(draw_feed_overrun());
+    EXPECT_EQ(draw_feed_used(), 47u) << "every draw is used, and no more";
     EXPECT_EQ(SCORE, 23);
     const Grid solution = {{{0, 19, 1, 2, 1},
                             {0, 19, 0, 3, 1},

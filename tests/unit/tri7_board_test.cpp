@@ -10,6 +10,7 @@
 
 #include "platform/runtime.h"
 #include "puzzles/tri7/board.h"
+#include "support/draw_feed.h"
 
 namespace {
 
@@ -58,15 +59,6 @@ void set_board(const Board& b) {
     }
 }
 
-// A generator that plays back a fixed list of draws, then reports overrun.
-std::vector<int16_t> feed;
-size_t fed = 0;
-bool overrun = false;
-int16_t fake_random() {
-    if (fed < feed.size()) return feed[fed++];
-    overrun = true;
-    return 0;
-}
 // The real generator, with every draw kept.
 std::vector<int16_t> drawn;
 int16_t recorded_random() {
@@ -81,10 +73,8 @@ class Tri7Board : public ::testing::Test {
 protected:
     void TearDown() override { tri7_random = rand16; }
     static void play_back(std::vector<int16_t> draws) {
-        feed = std::move(draws);
-        fed = 0;
-        overrun = false;
-        tri7_random = fake_random;
+        draw_feed_start(std::move(draws));
+        tri7_random = draw_feed_next;
     }
     // A board whose shared points hold 1 + (point % 6) and whose outer
     // corners repeat their points, nothing turned.
@@ -123,8 +113,8 @@ TEST_F(Tri7Board, EachPointsDrawReachesExactlyItsSlots) {
         draws.resize(83, 0);
         play_back(draws);
         Init_tri();
-        ASSERT_FALSE(overrun);
-        ASSERT_EQ(fed, 83u) << "1 for the top value, 33 for the points, 49 for the scramble";
+        ASSERT_FALSE(draw_feed_overrun());
+        ASSERT_EQ(draw_feed_used(), 83u) << "1 for the top value, 33 for the points, 49 for the scramble";
 
         std::set<Slot> twos;
         for (int i = 0; i < kTriCount; ++i)
@@ -148,8 +138,8 @@ TEST_F(Tri7Board, KnownDrawsGiveKnownBoard) {
     for (int i = 0; i < kTriCount; ++i) draws.push_back(i == 48 ? 32767 : draw_for(i % 3, 3));
     play_back(draws);
     Init_tri();
-    EXPECT_FALSE(overrun);
-    EXPECT_EQ(fed, 83u);
+    EXPECT_FALSE(draw_feed_overrun());
+    EXPECT_EQ(draw_feed_used(), 83u);
 
     Board generated{};
     for (int p = 0; p < kSharedPoints; ++p)
