@@ -63,10 +63,6 @@ std::string solving_script(const Dealt& dealt) {
     return script;
 }
 
-int16_t le16(const std::string& bytes, size_t at) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-
 // The message box and its text, white while a message shows.
 int message_pixels(const Picture& p) { return p.count(220, 250, 420, 270, 15); }
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "support/runner.h"
+#include "support/slide5_solver.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string press(int x, int y) {
 const std::string kStart = "wait 500\n" + press(160, 132) + "wait 300\n";
 
 // Cell p = 5c + r, as the board is stored.
-using Board = std::array<int, 25>;
+using Board = Slide5Board;
 
 Board board_of(const nlohmann::json& grid) {
     Board b{};
@@ -47,121 +47,13 @@ bool lines_right(const Board& b, int target) {
     return true;
 }
 
-// Arrow buttons 30 + r left, 35 + r right, 40 + c up, 45 + c down: where the
-// content of cell p goes.
-int moved_to(int arrow, int p) {
-    int c = p / 5, r = p % 5;
-    const int line = (arrow - 30) % 5;
-    switch ((arrow - 30) / 5) {
-        case 0: if (r == line) c = (c + 4) % 5; break;
-        case 1: if (r == line) c = (c + 1) % 5; break;
-        case 2: if (c == line) r = (r + 4) % 5; break;
-        default: if (c == line) r = (r + 1) % 5; break;
-    }
-    return 5 * c + r;
-}
-
-int inverse(int arrow) { return (arrow - 30) % 10 < 5 ? arrow + 5 : arrow - 5; }
-
-std::string click_arrow(int arrow) {
-    const int line = (arrow - 30) % 5;
-    int x, y;
-    switch ((arrow - 30) / 5) {
-        case 0: x = 160, y = 105 + 30 * line; break;
-        case 1: x = 480, y = 105 + 30 * line; break;
-        case 2: x = 240 + 40 * line, y = 45; break;
-        default: x = 240 + 40 * line, y = 285; break;
-    }
-    return press(x, y);
-}
-
-// Brings one board to another of the same numbers with the arrows, one cell
-// at a time, by conjugated 3-cycles: row 0 left, column 0 up, row 0 right,
-// column 0 down moves the contents of cells (1,0) -> (0,0) -> (0,1) -> (1,0)
-// and leaves every other cell alone.
-struct Solver {
-    Board board;
-    std::vector<int> arrows;
-
-    void play(int arrow) {
-        Board next{};
-        for (int p = 0; p < 25; ++p) next[moved_to(arrow, p)] = board[p];
-        board = next;
-        arrows.push_back(arrow);
-    }
-
-    // Contents of x -> y, y -> z, z -> x.
-    bool cycle(int x, int y, int z) {
-        const std::array<int, 4> commutator = {30, 40, 35, 45};
-        const int a = 5, b = 0, c = 1;  // (1,0) -> (0,0) -> (0,1)
-        // Breadth-first over where the three cells are taken by a setup.
-        struct Node {
-            int x, y, z, from, arrow;
-        };
-        std::vector<Node> nodes = {{x, y, z, -1, 0}};
-        std::vector<bool> seen(25 * 25 * 25);
-        seen[(x * 25 + y) * 25 + z] = true;
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const Node n = nodes[i];
-            const bool forward = (n.x == a && n.y == b && n.z == c) || (n.x == b && n.y == c && n.z == a) ||
-                                 (n.x == c && n.y == a && n.z == b);
-            const bool backward = (n.x == a && n.y == c && n.z == b) || (n.x == c && n.y == b && n.z == a) ||
-                                  (n.x == b && n.y == a && n.z == c);
-            if (forward || backward) {
-                std::deque<int> setup;
-                for (int j = static_cast<int>(i); nodes[j].from >= 0; j = nodes[j].from) setup.push_front(nodes[j].arrow);
-                for (int arrow : setup) play(arrow);
-                if (forward) {
-                    for (int arrow : commutator) play(arrow);
-                } else {
-                    for (int k = 3; k >= 0; --k) play(inverse(commutator[k]));
-                }
-                for (auto it = setup.rbegin(); it != setup.rend(); ++it) play(inverse(*it));
-                return true;
-            }
-            for (int arrow = 30; arrow <= 49; ++arrow) {
-                const Node m = {moved_to(arrow, n.x), moved_to(arrow, n.y), moved_to(arrow, n.z), static_cast<int>(i),
-                                arrow};
-                const int key = (m.x * 25 + m.y) * 25 + m.z;
-                if (!seen[key]) {
-                    seen[key] = true;
-                    nodes.push_back(m);
-                }
-            }
-        }
-        return false;
-    }
-
-    bool solve(const Board& target) {
-        for (int p = 0; p < 25; ++p) {
-            if (board[p] == target[p]) continue;
-            int q = p + 1;
-            while (q < 25 && board[q] != target[p]) ++q;
-            if (q == 25) return false;
-            int z = p + 1;
-            while (z < 25 && z == q) ++z;
-            if (z < 25) {
-                if (!cycle(q, p, z)) return false;
-                continue;
-            }
-            // The last two are swapped: a swap of two equal numbers among the
-            // placed cells makes the whole an even arrangement.
-            int w1 = -1, w2 = -1;
-            for (int i = 0; i < p && w1 < 0; ++i)
-                for (int j = i + 1; j < p; ++j)
-                    if (target[i] == target[j]) {
-                        w1 = i, w2 = j;
-                        break;
-                    }
-            if (w1 < 0 || !cycle(p, q, w1) || !cycle(w1, p, w2)) return false;
-        }
-        return board == target;
-    }
-};
-
 std::string script_of(const std::vector<int>& arrows) {
     std::string script;
-    for (int arrow : arrows) script += click_arrow(arrow);
+    for (int arrow : arrows) {
+        int x, y;
+        slide5_arrow_at(arrow, &x, &y);
+        script += press(x, y);
+    }
     return script;
 }
 
@@ -177,15 +69,6 @@ Dealt deal() {
     return {board_of(r.dump["N"]), board_of(r.dump["S"]), r.dump["SCORE"].get<int>()};
 }
 
-int16_t le16(const std::string& bytes, size_t at) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-int32_t le32(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int32_t>(v);
-}
-
 // "CORRECT !!" and "Click to continue..." are centred at (320, 309).
 int message_pixels(const Picture& p) { return p.count(240, 304, 400, 314, 15); }
 
@@ -193,10 +76,10 @@ int message_pixels(const Picture& p) { return p.count(240, 304, 400, 314, 15); }
 std::string solving_script() {
     const Dealt dealt = deal();
     EXPECT_FALSE(lines_right(dealt.n, dealt.score)) << "this start time deals a solved board";
-    Solver solver{dealt.n, {}};
-    EXPECT_TRUE(solver.solve(dealt.s));
-    EXPECT_TRUE(lines_right(solver.board, dealt.score));
-    return kStart + script_of(solver.arrows);
+    const std::vector<int> arrows = slide5_solve(dealt.n, dealt.s);
+    EXPECT_FALSE(arrows.empty());
+    EXPECT_TRUE(lines_right(slide5_play(dealt.n, arrows), dealt.score));
+    return kStart + script_of(arrows);
 }
 
 TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {

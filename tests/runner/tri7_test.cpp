@@ -59,15 +59,6 @@ std::array<int, 3> turned(std::array<int, 3> c, int times) {
     return c;
 }
 
-int16_t le16(const std::string& bytes, size_t at) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-int32_t le32(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int32_t>(v);
-}
-
 // Messages are centred at (320, 305); the white frame of Check is the
 // rectangle (260, 295) to (380, 315).
 int message_pixels(const Picture& p) { return p.count(262, 297, 378, 313, 15); }

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "slide5_solver.h"
+#include "support/slide5_solver.h"
 #include "support/runner.h"
 #include "xsession.h"
 

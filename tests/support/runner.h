@@ -84,3 +84,13 @@ inline ScriptResult run_script(const std::string& script) { return run_script(Sc
 // Readers for files named by a test itself.
 Picture read_picture(const std::string& path);
 std::string read_file(const std::string& path);
+
+// Little-endian numbers in a file's bytes (QBX.SAV's times and checksum).
+inline int16_t le16(const std::string& bytes, size_t at) {
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+}
+inline int32_t le32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return static_cast<int32_t>(v);
+}

@@ -1,5 +1,5 @@
 // slide5_solver.cpp: solving a Slide 5 board by three-cycles.
-#include "slide5_solver.h"
+#include "support/slide5_solver.h"
 
 #include <algorithm>
 #include <deque>
