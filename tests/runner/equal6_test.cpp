@@ -112,12 +112,11 @@ TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
     EXPECT_GT(time, 0);
     const std::string sav = r.game_file("QBX.SAV");
     ASSERT_EQ(sav.size(), 458u);
-    const size_t place1 = 4;  // records of 45 bytes: three names of 13, then three times
-    EXPECT_EQ(std::string(sav.c_str() + place1 + 13), "Eve") << "Equal 6's name";
-    EXPECT_EQ(le16(sav, place1 + 39), 9999);
-    EXPECT_LE(le16(sav, place1 + 41) - time, 1) << "the clock when Check was pressed";
-    EXPECT_GE(le16(sav, place1 + 41), time);
-    EXPECT_EQ(le16(sav, place1 + 43), 9999);
+    EXPECT_EQ(sav_name(sav, 1, 2), "Eve") << "Equal 6's name";
+    EXPECT_EQ(sav_time(sav, 1, 1), 9999);
+    EXPECT_LE(sav_time(sav, 1, 2) - time, 1) << "the clock when Check was pressed";
+    EXPECT_GE(sav_time(sav, 1, 2), time);
+    EXPECT_EQ(sav_time(sav, 1, 3), 9999);
     EXPECT_EQ(r.dump["Game"], 0);
 }
 
@@ -130,8 +129,8 @@ TEST(RunnerEqual6, EscapeOnARightGridCountsAsSolved) {
     EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";
     const std::string sav = r.game_file("QBX.SAV");
     ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(std::string(sav.c_str() + 4 + 13), "Al");
-    EXPECT_LT(le16(sav, 4 + 41), 9999);
+    EXPECT_EQ(sav_name(sav, 1, 2), "Al");
+    EXPECT_LT(sav_time(sav, 1, 2), 9999);
 }
 
 TEST(RunnerEqual6, ThePadTakesDigitsDeletesAndPutsBackThePreviousValue) {

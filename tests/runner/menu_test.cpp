@@ -31,21 +31,20 @@ struct Entry {
 std::string save_file(const std::vector<Entry>& entries) {
     std::string file(458, '\0');
     file.replace(0, 4, std::string("Q&X\x02", 4));
-    auto time_at = [](int place, int column) { return 4 + 45 * (place - 1) + 39 + 2 * (column - 1); };
     auto put16 = [&](size_t at, int16_t v) {
         file[at] = static_cast<char>(v & 0xFF);
         file[at + 1] = static_cast<char>((v >> 8) & 0xFF);
     };
     for (int place = 1; place <= 8; ++place)
-        for (int column = 1; column <= 3; ++column) put16(time_at(place, column), 9999);
+        for (int column = 1; column <= 3; ++column) put16(sav_time_offset(place, column), 9999);
     for (const Entry& e : entries) {
-        file.replace(4 + 45 * (e.place - 1) + 13 * (e.column - 1), std::string(e.name).size(), e.name);
-        put16(time_at(e.place, e.column), e.time);
+        file.replace(sav_name_offset(e.place, e.column), std::string(e.name).size(), e.name);
+        put16(sav_time_offset(e.place, e.column), e.time);
     }
     int32_t sum = 0;
     for (int place = 1; place <= 8; ++place)
         for (int column = 1; column <= 3; ++column) {
-            const size_t at = time_at(place, column);
+            const size_t at = sav_time_offset(place, column);
             sum += static_cast<int16_t>(static_cast<uint8_t>(file[at]) | static_cast<uint8_t>(file[at + 1]) << 8);
         }
     for (int i = 0; i < 4; ++i) file[454 + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);

@@ -16,8 +16,6 @@ void put16(std::string& file, size_t at, int16_t value) {
     file[at + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
-size_t time_at(int place, int column) { return 4 + 45 * (place - 1) + 39 + 2 * column; }
-
 // Names "N11".."N83" and times 101..803 in places 1 to 8, "spare" in place 9.
 std::string save_file() {
     std::string file(458, '\0');
@@ -26,13 +24,13 @@ std::string save_file() {
     for (int place = 1; place <= 8; ++place)
         for (int column = 0; column < 3; ++column) {
             const int16_t time = static_cast<int16_t>(100 * place + column + 1);
-            put16(file, time_at(place, column), time);
+            put16(file, sav_time_offset(place, column + 1), time);
             sum += time;
             const std::string name = "N" + std::to_string(place) + std::to_string(column + 1);
-            file.replace(4 + 45 * (place - 1) + 13 * column, name.size(), name);
+            file.replace(sav_name_offset(place, column + 1), name.size(), name);
         }
-    file.replace(4 + 45 * 8, 5, "spare");
-    put16(file, time_at(9, 1), 1234);
+    file.replace(sav_name_offset(9, 1), 5, "spare");
+    put16(file, sav_time_offset(9, 2), 1234);
     for (int i = 0; i < 4; ++i) file[454 + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);
     return file;
 }
@@ -54,7 +52,7 @@ TEST(RunnerScores, StartUpReadsTheTableAndQuittingLeavesTheFileAlone) {
 // A rejected file empties places 1 to 8; places 9 and 10 keep what was read.
 TEST(RunnerScores, ARejectedFileStartsAnEmptyTable) {
     std::string file = save_file();
-    put16(file, time_at(3, 2), 304);  // one time changed, the checksum not
+    put16(file, sav_time_offset(3, 3), 304);  // one time changed, the checksum not
     ScriptRun run{kQuit};
     run.files["QBX.SAV"] = file;
     const ScriptResult r = run_script(run);

@@ -120,15 +120,14 @@ TEST(RunnerTri7, AGameSolvedByClicksIsRecordedInColumnThree) {
     const std::string sav = r.game_file("QBX.SAV");
     ASSERT_EQ(sav.size(), 458u);
     EXPECT_EQ(sav.substr(0, 4), std::string("Q&X\x02", 4));
-    const size_t place1 = 4;  // records of 45 bytes: three names of 13, then three times
-    EXPECT_EQ(std::string(sav.c_str() + place1 + 26), "Ada") << "Tri 7's name";
-    EXPECT_EQ(std::string(sav.c_str() + place1), "");
-    EXPECT_EQ(le16(sav, place1 + 39), 9999);
-    EXPECT_EQ(le16(sav, place1 + 41), 9999);
-    EXPECT_EQ(le16(sav, place1 + 43), time) << "Tri 7's column";
+    EXPECT_EQ(sav_name(sav, 1, 3), "Ada") << "Tri 7's name";
+    EXPECT_EQ(sav_name(sav, 1, 1), "");
+    EXPECT_EQ(sav_time(sav, 1, 1), 9999);
+    EXPECT_EQ(sav_time(sav, 1, 2), 9999);
+    EXPECT_EQ(sav_time(sav, 1, 3), time) << "Tri 7's column";
     for (int place = 2; place <= 8; ++place)
         for (int column = 0; column < 3; ++column)
-            EXPECT_EQ(le16(sav, 4 + 45 * (place - 1) + 39 + 2 * column), 9999) << place << ", " << column;
+            EXPECT_EQ(sav_time(sav, place, column + 1), 9999) << place << ", " << column;
     EXPECT_EQ(le32(sav, 454), time + 23 * 9999);
     EXPECT_EQ(r.dump["Game"], 0) << "back in the menu";
 }
@@ -143,8 +142,8 @@ TEST(RunnerTri7, QuitOnASolvedBoardRecordsTheTimeWithoutTheFrame) {
     EXPECT_EQ(frame_pixels(correct), 0);
     const std::string sav = r.game_file("QBX.SAV");
     ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(std::string(sav.c_str() + 4 + 26), "Bo");
-    EXPECT_LT(le16(sav, 4 + 43), 9999);
+    EXPECT_EQ(sav_name(sav, 1, 3), "Bo");
+    EXPECT_LT(sav_time(sav, 1, 3), 9999);
 }
 
 TEST(RunnerTri7, GivingUpTurnsTheBoardBackAndRecordsNothing) {

@@ -94,3 +94,13 @@ inline int32_t le32(const std::string& bytes, size_t at) {
     for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
     return static_cast<int32_t>(v);
 }
+
+// Where QBX.SAV keeps the name and the time of a place (1 to 10) for a puzzle
+// column (1 Slide 5, 2 Equal 6, 3 Tri 7): four bytes of magic and version,
+// then records of 45 bytes, three names of 13 and three times.
+inline size_t sav_name_offset(int place, int column) { return 4 + 45 * (place - 1) + 13 * (column - 1); }
+inline size_t sav_time_offset(int place, int column) { return 4 + 45 * (place - 1) + 39 + 2 * (column - 1); }
+inline std::string sav_name(const std::string& sav, int place, int column) {
+    return std::string(sav.c_str() + sav_name_offset(place, column));
+}
+inline int16_t sav_time(const std::string& sav, int place, int column) { return le16(sav, sav_time_offset(place, column)); }
