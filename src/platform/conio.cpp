@@ -125,12 +125,14 @@ void keyboard_push(int key) {
     if (key > 0 && keys.size() < kKeyBufferSize) keys.push_back(key);
 }
 
-// After the window closed no further key comes: a waiting read gets Enter,
-// which ends a name being typed and keeps it.
+bool keyboard_has_key() { return scan_code >= 0 || !keys.empty(); }
+
+// After the window closed no further key comes, but keys typed before the
+// close still wait, so the game discards them where it always did; once they
+// are gone a waiting read gets Enter, which ends a name being typed and keeps it.
 int16_t kbhit() {
     pc_poll(PcPoll::Keyboard);
-    if (scan_code >= 0) return 1;
-    return keys.empty() || pc_closing() ? 0 : 1;
+    return keyboard_has_key() ? 1 : 0;
 }
 
 int16_t getch() {

@@ -27,3 +27,4 @@ int16_t getch();   // waits for a key, no echo; an extended key reads 0, then it
 
 // Read by the PC's poll: a key arrived (getkey code, 1..255 or 256 + scan).
 void keyboard_push(int key);
+bool keyboard_has_key();   // a key waits, read or half-read

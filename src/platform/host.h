@@ -39,6 +39,8 @@ struct HostEvent {
     int x = 0, y = 0;   // PointerMove: screen pixel, may lie outside the screen
     int button = 0;     // ButtonDown/Up: 0 left, 1 right, 2 middle
     int key = 0;        // Key: a getkey code, 1..255 or 256 + PC scan code
+    uint32_t at_ms = 0; // when it arrived, on the host_ticks_ms clock, even
+                        // if that was during a delay or long before the poll
 };
 
 enum class HostPoll {
@@ -48,6 +50,20 @@ enum class HostPoll {
 
 struct HostLocalTime {
     int year, month, day, hour, minute, second, hundredths;
+    int millisecond;   // 0..999 within the second, so the PC knows when it turns
+};
+
+// How long a poll that finds nothing new may wait for the player. The PC
+// knows what the game is waiting for and says so; a host adds no guess.
+inline constexpr uint32_t kHostNoDeadline = 0xFFFFFFFFu;
+struct HostWait {
+    // false: the PC has input of its own to hand on; return without waiting
+    // for more (a host may still hold its clock back to real time).
+    bool may_wait = true;
+    // On the host_ticks_ms clock: something the game shows may change then
+    // (the clock panel's next second), so the wait ends there at the latest.
+    // kHostNoDeadline: nothing can change before the next event.
+    uint32_t deadline_ms = kHostNoDeadline;
 };
 
 // Called once by the PC before anything else crosses the seam.
@@ -59,12 +75,13 @@ int host_mouse_buttons();             // 0: no mouse
 bool host_far_memory(uint32_t bytes); // false: the allocation fails
 
 // One poll of the outside world: appends events that arrived, in order, up to
-// max, and returns their count. `idle` says the PC has nothing queued itself,
-// so the host may wait a few milliseconds for something to happen. The host
-// also presents a changed screen here, at most once a display frame.
-size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max);
+// max, and returns their count. When nothing has arrived and `wait` allows,
+// the host sleeps until the next event or the deadline. The host presents a
+// changed screen here, at most once a display frame and before it sleeps.
+size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max);
 
-// The runtime's pause; input that arrives meanwhile waits for the next poll.
+// The runtime's pause; input that arrives meanwhile waits for the next poll,
+// stamped with the time it arrived.
 void host_delay(uint32_t ms);
 
 uint32_t host_ticks_ms();                 // monotonic milliseconds

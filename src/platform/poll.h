@@ -15,6 +15,13 @@ enum class PcPoll {
 
 void pc_poll(PcPoll kind);
 
+// What the host would be told about sleeping at a poll of this kind now.
+HostWait pc_wait_for(PcPoll kind);
+// The game does something of its own (a delay): it has not settled.
+void pc_busy();
+// The game read the time of day at `now`, `millisecond` into its second.
+void pc_clock_read(uint32_t now, int millisecond);
+
 // The player closed the window: the program is winding down (see host.h).
 bool pc_closing();
 // A poll for the mouse after the close ends the program.

@@ -12,12 +12,14 @@ uint32_t random_state = 1;
 }
 
 void delay(uint16_t ms) {
+    pc_busy();
     if (!pc_closing()) host_delay(ms);
 }
 
 void gettime(time_of_day* now) {
     pc_poll(PcPoll::Clock);
     const HostLocalTime local = host_local_time();
+    pc_clock_read(host_ticks_ms(), local.millisecond);
     now->ti_hour = static_cast<uint8_t>(local.hour);
     now->ti_min = static_cast<uint8_t>(local.minute);
     now->ti_sec = static_cast<uint8_t>(local.second);

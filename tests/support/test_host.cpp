@@ -26,12 +26,15 @@ bool host_open_display() { return test_host.display_ok; }
 int host_mouse_buttons() { return test_host.mouse_buttons; }
 bool host_far_memory(uint32_t) { return test_host.memory_ok; }
 
-size_t host_poll(HostPoll, bool, HostEvent* out, size_t max) {
+size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     ++test_host.polls;
     ++test_host.now_ms;
+    test_host.last_wait = wait;
     size_t count = 0;
     while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms) {
-        out[count++] = test_host.queued.front();
+        out[count] = test_host.queued.front();
+        if (out[count].at_ms == 0) out[count].at_ms = test_host.now_ms;
+        ++count;
         test_host.queued.pop_front();
     }
     return count;
@@ -45,7 +48,7 @@ HostLocalTime host_local_time() {
     std::tm tm{};
     gmtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-            static_cast<int>(test_host.now_ms % 1000 / 10)};
+            static_cast<int>(test_host.now_ms % 1000 / 10), static_cast<int>(test_host.now_ms % 1000)};
 }
 
 int64_t host_calendar_seconds() { return test_host.calendar_seconds + test_host.now_ms / 1000; }

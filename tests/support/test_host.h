@@ -16,7 +16,9 @@ struct TestHost {
     bool display_ok = true;
     int mouse_buttons = 3;
     bool memory_ok = true;
-    std::deque<HostEvent> queued;    // handed over at the next poll
+    std::deque<HostEvent> queued;    // handed over at the next poll; at_ms 0 means it
+                                     // arrives at the poll that hands it over
+    HostWait last_wait;              // what the PC allowed at the last poll
     uint32_t queued_from_ms = 0;     // ... but not before virtual time reaches this
     std::string stdout_text;
     int polls = 0;

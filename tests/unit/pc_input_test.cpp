@@ -199,11 +199,26 @@ TEST_F(PcInput, AtMostFifteenKeysWaitAndFurtherKeysAreDropped) {
 TEST_F(PcInput, AfterTheCloseKeysEndTheNameAndTheMouseEndsTheProgram) {
     test_host_key('A');
     test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
-    EXPECT_FALSE(kbhit()) << "no key is waiting once the window has closed";
-    EXPECT_EQ(getkey(), 'A') << "keys typed before the close still count";
+    EXPECT_TRUE(kbhit()) << "a key typed before the close still waits";
+    EXPECT_EQ(getkey(), 'A');
+    EXPECT_FALSE(kbhit()) << "no further key comes after the close";
     EXPECT_EQ(getkey(), 13);
     EXPECT_THROW(m_readloc(), TestHostExit);
     EXPECT_EQ(test_host.exit_status, 0);
+}
+
+// The name entry discards keys typed during the success pause; a close that
+// came after them must not turn them into the name.
+TEST_F(PcInput, KeysBeforeACloseAreStillDiscardedWhereTheGameDiscardsThem) {
+    for (const int key : {'C', 'l', 'o', 's', 'e', 'r'}) test_host_key(key);
+    test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
+    int discarded = 0;
+    while (kbhit()) {
+        getkey();
+        ++discarded;
+    }
+    EXPECT_EQ(discarded, 6);
+    EXPECT_EQ(getkey(), 13) << "the blocking read that follows gets Enter";
 }
 
 }  // namespace

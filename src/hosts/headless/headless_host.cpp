@@ -55,7 +55,12 @@ bool write_output(ScriptActionKind kind, const std::string& path) {
 
 void run(const ScriptAction& action) {
     switch (action.kind) {
-    case ScriptActionKind::Event: queued.push_back(action.event); break;
+    case ScriptActionKind::Event: {
+        HostEvent event = action.event;
+        event.at_ms = static_cast<uint32_t>(now_ms);   // it happens now, delay or not
+        queued.push_back(event);
+        break;
+    }
     case ScriptActionKind::Quit: headless_finish(0);
     default:
         if (!write_output(action.kind, action.path)) headless_finish(kStatusWriteFailed);
@@ -123,7 +128,10 @@ bool host_open_display() { return config.display_ok; }
 int host_mouse_buttons() { return config.mouse_buttons; }
 bool host_far_memory(uint32_t) { return config.memory_ok; }
 
-size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
+// Virtual time moves 1 ms a poll whatever the game waits for, so the wait the
+// PC allows only tells whether the game is idle.
+size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
+    const bool idle = wait.may_wait;
     advance_to(now_ms + 1);
     if (kind == HostPoll::Input) {
         if (idle && queued.empty() && script_done()) {
@@ -155,7 +163,8 @@ uint32_t host_ticks_ms() { return static_cast<uint32_t>(now_ms); }
 HostLocalTime host_local_time() {
     const std::tm tm = broken_down(host_calendar_seconds());
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     static_cast<int>(now_ms % 1000 / 10)};
+            tm.tm_min,         tm.tm_sec,     static_cast<int>(now_ms % 1000 / 10),
+            static_cast<int>(now_ms % 1000)};
 }
 
 int64_t host_calendar_seconds() { return config.start_seconds + static_cast<int64_t>(now_ms / 1000); }

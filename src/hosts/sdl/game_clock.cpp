@@ -1,6 +1,7 @@
 // game_clock.cpp: the game's time, and the real time it is kept in step with.
 #include "game_clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -11,12 +12,19 @@ Clock::time_point start_time;
 uint32_t game_now = 0;
 int64_t start_seconds = 0;
 
+enum class Span { None, Delay, Sleep };
+Span span = Span::None;
+uint32_t span_game = 0;     // the game time the delay or sleep began at
+double span_real = 0;       // the real time a delay began at
+uint32_t span_cap = 0;      // no stamp lies past this
+
 }  // namespace
 
 void game_clock_start() {
     start_time = Clock::now();
     start_seconds = static_cast<int64_t>(std::time(nullptr));
     game_now = 0;
+    span = Span::None;
 }
 
 uint32_t game_ms() { return game_now; }
@@ -28,6 +36,40 @@ double real_ms_exact() {
 uint32_t real_ms() { return static_cast<uint32_t>(real_ms_exact()); }
 
 void game_clock_poll() { ++game_now; }
-void game_clock_delay(uint32_t ms) { game_now += ms; }
+
+void game_clock_delay_begin(uint32_t ms) {
+    span = Span::Delay;
+    span_game = game_now;
+    span_real = real_ms_exact();
+    span_cap = game_now + ms;
+}
+
+void game_clock_delay_end() {
+    game_now = span_cap;
+    span = Span::None;
+}
+
+void game_clock_sleep_begin(uint32_t cap) {
+    span = Span::Sleep;
+    span_game = game_now;
+    span_cap = std::max(cap, game_now);
+}
+
+void game_clock_sleep_end() {
+    game_now = game_clock_stamp();
+    span = Span::None;
+}
+
+uint32_t game_clock_stamp() {
+    switch (span) {
+    case Span::Delay: {
+        const double elapsed = std::max(0.0, real_ms_exact() - span_real);
+        return static_cast<uint32_t>(std::min<double>(span_game + elapsed, span_cap));
+    }
+    case Span::Sleep: return std::clamp(real_ms(), span_game, span_cap);
+    case Span::None: break;
+    }
+    return game_now;
+}
 
 int64_t game_start_seconds() { return start_seconds; }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "display.h"
+#include "game_clock.h"
 #include "keys.h"
 #include "shots.h"
 #include "terminal.h"
@@ -24,7 +25,10 @@ bool closed = false;
 uint32_t presses = 0;
 int last_x = INT_MIN, last_y = INT_MIN;   // the position last queued
 
-void push(const HostEvent& event) { queue.push_back(event); }
+void push(HostEvent event) {
+    event.at_ms = game_clock_stamp();
+    queue.push_back(event);
+}
 
 void close_window() {
     if (closed) return;
@@ -45,6 +49,7 @@ void pointer_at(int window_x, int window_y) {
     if (!queue.empty() && queue.back().type == HostEventType::PointerMove) {
         queue.back().x = x;
         queue.back().y = y;
+        queue.back().at_ms = game_clock_stamp();
         return;
     }
     HostEvent event;
@@ -155,7 +160,7 @@ void input_wait(uint32_t timeout_ms) {
         do {
             SDL_PumpEvents();
             if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
-        } while (!SDL_TICKS_PASSED(SDL_GetTicks(), deadline));
+        } while (timeout_ms == UINT32_MAX || !SDL_TICKS_PASSED(SDL_GetTicks(), deadline));
         input_pump();
 #else
         if (display_wait_for_events(timeout_ms)) {

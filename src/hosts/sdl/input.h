@@ -11,7 +11,7 @@ void input_attach(const HostScreen* screen);
 
 // Takes everything SDL has now.
 void input_pump();
-// Waits up to timeout_ms for input (SDL's, or without a window the
+// Waits up to timeout_ms (UINT32_MAX: with no limit) for input (SDL's, or without a window the
 // terminal's) and takes it. Without a window and without a terminal no key
 // can come, so the wait ends at once with the window "closed".
 void input_wait(uint32_t timeout_ms);

@@ -87,10 +87,14 @@ bool record_open(const std::string& path, std::string* error) {
 
 bool record_on() { return file != nullptr; }
 
-void record_events(uint32_t game_ms, const HostEvent* events, size_t count) {
+// Each event at the game time it arrived, so the replay decides on the same
+// times as the game did (a click during a pause is as old there as here).
+void record_events(const HostEvent* events, size_t count) {
     if (!file || count == 0) return;
-    wait_until(game_ms);
-    for (size_t i = 0; i < count; ++i) std::fprintf(file, "%s\n", script_line(events[i]).c_str());
+    for (size_t i = 0; i < count; ++i) {
+        wait_until(events[i].at_ms);
+        std::fprintf(file, "%s\n", script_line(events[i]).c_str());
+    }
     std::fflush(file);
 }
 

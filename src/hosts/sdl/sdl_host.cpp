@@ -2,10 +2,13 @@
 //
 // Time: the game sees the game clock (1 ms a poll, a delay its length) and
 // the host keeps it in step with the real clock. A poll that finds nothing
-// new while the game clock is ahead waits for the next event, or at most
-// 15 ms, so a game polling in a tight loop costs almost nothing; the polls
-// that follow a wait go by without waiting until the clock has caught up. A delay is as long in real time as asked. The screen is shown when it
-// changed, at most once a display frame and always before a wait.
+// new sleeps as long as the PC allows: until the next event, or until the
+// second the game last read turns. It wakes for nothing else but a frame to
+// show, and the game clock jumps to the real time it woke at. A poll that may
+// not sleep still waits while the game clock is ahead of the real one, so a
+// game polling in a tight loop runs at real speed. A delay is as long in real
+// time as asked. The screen is shown when it changed, at most once a display
+// frame and always before a wait. After the window closed nothing waits.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -32,6 +35,11 @@ namespace {
 // Set by the PC during static initialisation, so it must need no constructor.
 const HostScreen* screen = nullptr;
 
+constexpr uint32_t kForever = UINT32_MAX;
+// A busy game may run this far ahead of the real clock before a poll waits
+// for it, so a burst of polls costs one wake-up, not one each.
+constexpr uint32_t kLeadMs = 10;
+
 HostOptions options;
 bool graphics_seen = false;
 bool input_polled = false;
@@ -39,12 +47,6 @@ bool ending = false;
 double last_pump_ms = -1000;
 bool stdout_used = false;
 char stdout_last = '\n';
-
-// A poll with nothing to do while the game clock is ahead of the real one
-// waits this long at most (an event ends the wait at once); the polls after
-// a wait catch up without waiting, so the game clock lags the real one by
-// at most this much: a new second is seen that much late, no more.
-constexpr uint32_t kIdleWaitMs = 15;
 
 void pump_if_due() {
     const double now = real_ms_exact();
@@ -75,9 +77,13 @@ uint32_t show(uint32_t now, uint32_t until) {
     return std::min(until, next_change);
 }
 
+// Waits for input until the real time `until` (kForever: no time limit).
 void wait_until(uint32_t until) {
     const uint32_t now = real_ms();
-    if (until > now) input_wait(until - now);
+    if (until == kForever)
+        input_wait(kForever);
+    else if (until > now)
+        input_wait(until - now);
     last_pump_ms = real_ms_exact();
 }
 
@@ -131,7 +137,7 @@ bool host_open_display() { return display_open(options.display); }
 int host_mouse_buttons() { return 3; }
 bool host_far_memory(uint32_t) { return true; }
 
-size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
+size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
     pump_if_due();
     if (kind == HostPoll::Input && !input_polled) {
@@ -139,10 +145,25 @@ size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
         trace_mark("input");
     }
     const uint32_t now = real_ms();
-    const uint32_t until = show(now, game_ms() + kIdleWaitMs);
-    if (idle && !input_pending() && game_ms() > now) wait_until(until);
+    show(now, kForever);
+    if (!input_closed() && !input_pending()) {
+        const uint32_t deadline = wait.deadline_ms;
+        if (wait.may_wait && deadline != game_ms() && (deadline == kHostNoDeadline || deadline > game_ms())) {
+            // Game and real time count from the same start, so the deadline
+            // is a real time too.
+            game_clock_sleep_begin(deadline);
+            while (!input_pending() && !input_closed()) {
+                const uint32_t at = real_ms();
+                if (deadline != kHostNoDeadline && at >= deadline) break;
+                wait_until(show(at, deadline == kHostNoDeadline ? kForever : deadline));
+            }
+            game_clock_sleep_end();
+        } else if (game_ms() > now + kLeadMs) {
+            wait_until(show(now, game_ms()));
+        }
+    }
     const size_t count = input_take(out, max);
-    record_events(game_ms(), out, count);
+    record_events(out, count);
     return count;
 }
 
@@ -150,13 +171,14 @@ size_t host_poll(HostPoll kind, bool idle, HostEvent* out, size_t max) {
 // the real one; the game clock moves on by exactly ms.
 void host_delay(uint32_t ms) {
     const uint32_t end = real_ms() + ms;
-    game_clock_delay(ms);
+    game_clock_delay_begin(ms);
     while (true) {
         input_pump();
         const uint32_t now = real_ms();
         if (input_closed() || now >= end) break;
         wait_until(show(now, end));
     }
+    game_clock_delay_end();
     last_pump_ms = real_ms_exact();
 }
 
@@ -167,7 +189,7 @@ HostLocalTime host_local_time() {
     std::tm tm{};
     localtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-            static_cast<int>(game_ms() % 1000 / 10)};
+            static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
 }
 
 int64_t host_calendar_seconds() { return game_start_seconds() + game_ms() / 1000; }
