@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "picture.h"
+#include "signal_wake.h"
 #include "trace.h"
 
 // The game's icon, drawn at build time with the game's own title font.
@@ -138,6 +139,7 @@ bool display_open(const DisplayOptions& wanted) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    signal_wake_install();
     // Without a screen SDL falls back to drawing nowhere; that is no display
     // for a player, unless asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -295,8 +297,9 @@ bool display_wait_for_events(uint32_t timeout_ms) {
         XEventsQueued(x, QueuedAlready) > 0)
         return true;
     XFlush(x);
-    pollfd fd{ConnectionNumber(x), POLLIN, 0};
-    poll(&fd, 1, static_cast<int>(timeout_ms));
+    pollfd fds[2] = {{ConnectionNumber(x), POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
+    poll(fds, signal_wake_fd() >= 0 ? 2 : 1, static_cast<int>(timeout_ms));
+    signal_wake_drain();
     return true;
 }
 
