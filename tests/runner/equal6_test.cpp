@@ -171,9 +171,8 @@ TEST(RunnerEqual6, ThePadTakesDigitsDeletesAndPutsBackThePreviousValue) {
 
 TEST(RunnerEqual6, HelpOpensFromThePlayAndFromTheHiddenButtonUnderThePad) {
     const std::string script = kStart + "shot start.png\n" + keys("h") + "shot play_help.png\n" + key("Esc") +
-                               "shot closed.png\n" + open_square(0) + click(410, 335) + "shot pad_help.png\n" +
-                               // The key that closes the page stays for the pad.
-                               keys("5") + "shot pad.png\n" + key("Enter");
+                               "shot closed.png\n" + open_square(0) + keys("5") + click(410, 335) +
+                               "shot pad_help.png\n" + keys("3") + "shot pad.png\n" + key("Enter");
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
     // The panel's inside is white.
@@ -183,8 +182,30 @@ TEST(RunnerEqual6, HelpOpensFromThePlayAndFromTheHiddenButtonUnderThePad) {
     const Picture pad = r.picture("pad.png");
     EXPECT_GT(pad.count(476, 27, 604, 183, 6), 500) << "the pad is open again";
     EXPECT_GT(pad.count(372, 327, 448, 343, 1), 0) << "the pressed place now shows Help's label";
-    EXPECT_EQ(ints(r.dump["EQUIDATA"])[0], 5);
+    EXPECT_EQ(ints(r.dump["EQUIDATA"])[0], 5) << "the key that closed the page typed nothing";
     EXPECT_EQ(r.dump["Game"], 2);
+}
+
+// Whatever closes the pad's help page leaves the pad as it was: the number
+// typed so far stays, the pad stays open, and typing goes on.
+TEST(RunnerEqual6, WhatClosesThePadsHelpPageDoesNothingToThePad) {
+    const struct {
+        const char* name;
+        std::string closing;
+    } cases[] = {
+        {"Enter", key("Enter")},
+        {"Esc", key("Esc")},
+        {"a digit", keys("2")},
+        {"a click over the pad's 1", click(500, 105)},
+    };
+    for (const auto& c : cases) {
+        const std::string script = kStart + open_square(0) + keys("4") + click(410, 335) + c.closing +
+                                   "dump closed.json\n" + keys("7") + key("Enter");
+        const ScriptResult r = run_script(ScriptRun{script, kWhen});
+        ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+        EXPECT_EQ(ints(r.json("closed.json")["EQUIDATA"])[0], 4) << c.name;
+        EXPECT_EQ(ints(r.dump["EQUIDATA"])[0], 47) << c.name;
+    }
 }
 
 TEST(RunnerEqual6, OnlyThePressInsideASquareOpensThePad) {

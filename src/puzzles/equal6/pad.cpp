@@ -18,7 +18,9 @@ enum : int16_t { kZero = 50, kDelete = 60, kEnter = 61, kHelp = 2 };
 enum : int { kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 339 };
 // The puzzle's help button is hidden while the pad is open, but a press on
 // its place still plays its animation, which draws the button there; so it
-// opens the puzzle's own page, which tells how numbers are entered.
+// opens the puzzle's own page, which tells how numbers are entered. The page
+// asked for had no text and closed at once, so the key or click that closes
+// this one is left to nothing.
 constexpr int16_t kPadHelpPage = 6;
 
 void square_outline(int16_t k) {
@@ -104,7 +106,14 @@ bool on_press(int16_t k, int32_t previous) {
     }
     if (Check_button(kDelete)) return erase_digit(k, previous);
     if (Check_button(kEnter)) return false;
-    if (Check_button(kHelp)) Help(kPadHelpPage);
+    if (Check_button(kHelp)) {
+        Help(kPadHelpPage);
+        // What closed the page must not act on the pad, as nothing could
+        // when the page closed by itself.
+        Discard_keys();
+        while (m_keyprs(0) != 0) {
+        }
+    }
     return true;
 }
 
