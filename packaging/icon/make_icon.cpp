@@ -10,11 +10,11 @@
 #include <string>
 
 #include "hosts/common/ega_colour.h"
-#include "picture.h"
+#include "hosts/common/picture.h"
+#include "hosts/common/png_write.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/screen.h"
-#include "shots.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         const int size = std::atoi(argv[i]);
         const std::string path = std::string(argv[1]) + "/quibbex-" + std::to_string(size) + ".png";
         std::string error;
-        if (size < 8 || size > 1024 || !write_rgb_png(path, icon_of_size(drawn, size), &error)) {
+        const ScreenImage icon = size >= 8 && size <= 1024 ? icon_of_size(drawn, size) : ScreenImage{};
+        if (icon.width == 0 || !write_rgb_png(path, icon.width, icon.height, icon.pixels.data(), &error)) {
             std::fprintf(stderr, "qbx_icon: cannot write %s: %s\n", path.c_str(), error.c_str());
             return 1;
         }

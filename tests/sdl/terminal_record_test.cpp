@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "record.h"
+#include "hosts/common/record.h"
 #include "terminal.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // back to the pixel under it, over window sizes and DPI scales.
 #include <gtest/gtest.h>
 
-#include "viewport.h"
+#include "hosts/common/viewport.h"
 
 namespace {
 

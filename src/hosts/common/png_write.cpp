@@ -1,70 +1,93 @@
-// png_write.cpp: 4-bit paletted PNG through libpng.
+// png_write.cpp: the PNG chunks by hand, the pixels deflated by zlib.
 #include "hosts/common/png_write.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <vector>
 
 #include "hosts/common/replace_file.h"
 
-#include <png.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
-
 namespace {
 
-struct PngError {
-    std::string message;
-};
-
-void on_png_error(png_structp png, png_const_charp message) {
-    auto* error = static_cast<PngError*>(png_get_error_ptr(png));
-    error->message = message;
-    png_longjmp(png, 1);
+void put_u32(std::string* out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out->push_back(static_cast<char>(value >> shift));
 }
 
-void on_png_warning(png_structp, png_const_charp) {}
+void chunk(std::string* out, const char type[5], const std::string& data) {
+    put_u32(out, static_cast<uint32_t>(data.size()));
+    const size_t start = out->size();
+    out->append(type, 4);
+    out->append(data);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(out->data() + start), out->size() - start);
+    put_u32(out, static_cast<uint32_t>(crc));
+}
 
-// Kept apart from the caller's locals because of the longjmp.
-bool encode(std::FILE* file, int width, int height, const std::vector<png_byte>& packed,
-            const png_color* colours, std::string* error) {
-    PngError failure;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, on_png_error, on_png_warning);
-    if (!png) {
-        *error = "out of memory";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        *error = failure.message.empty() ? "out of memory" : failure.message;
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours, 16);
-    png_write_info(png, info);
-    const size_t stride = (width + 1) / 2;
-    for (int y = 0; y < height; ++y) png_write_row(png, packed.data() + y * stride);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+// rows: each row its filter byte (0, none) and then its bytes.
+std::string png_file(int width, int height, int bit_depth, int colour_type, const std::string& palette,
+                     const std::vector<uint8_t>& rows) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    put_u32(&header, static_cast<uint32_t>(width));
+    put_u32(&header, static_cast<uint32_t>(height));
+    header += static_cast<char>(bit_depth);
+    header += static_cast<char>(colour_type);
+    header.append(3, '\0');   // deflate, adaptive filtering, no interlace
+    chunk(&out, "IHDR", header);
+    if (!palette.empty()) chunk(&out, "PLTE", palette);
+    uLongf size = compressBound(rows.size());
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, rows.data(), rows.size(), Z_BEST_COMPRESSION);
+    deflated.resize(size);
+    chunk(&out, "IDAT", deflated);
+    chunk(&out, "IEND", "");
+    return out;
+}
+
+bool write_bytes(const std::string& path, const std::string& bytes, std::string* error) {
+    return write_file_replacing(
+        path, [&](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
+        error);
 }
 
 }  // namespace
 
-bool write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels,
-                       const Rgb* palette, std::string* error) {
-    png_color colours[16];
-    for (int i = 0; i < 16; ++i) colours[i] = {palette[i].r, palette[i].g, palette[i].b};
-
+std::string encode_indexed_png(int width, int height, const uint8_t* pixels, const Rgb* palette) {
+    std::string colours;
+    for (int i = 0; i < 16; ++i) {
+        colours += static_cast<char>(palette[i].r);
+        colours += static_cast<char>(palette[i].g);
+        colours += static_cast<char>(palette[i].b);
+    }
     // Two pixels a byte, the left one in the high nibble.
-    const size_t stride = (width + 1) / 2;
-    std::vector<png_byte> packed(stride * height, 0);
+    const size_t stride = 1 + (width + 1) / 2;
+    std::vector<uint8_t> rows(stride * height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            packed[y * stride + x / 2] |= static_cast<png_byte>((pixels[y * width + x] & 15) << (x % 2 ? 0 : 4));
+            rows[y * stride + 1 + x / 2] |= static_cast<uint8_t>((pixels[y * width + x] & 15) << (x % 2 ? 0 : 4));
+    return png_file(width, height, 4, 3, colours, rows);
+}
 
-    return write_file_replacing(
-        path, [&](std::FILE* file) { return encode(file, width, height, packed, colours, error); }, error);
+std::string encode_rgb_png(int width, int height, const uint32_t* pixels) {
+    const size_t stride = 1 + static_cast<size_t>(width) * 3;
+    std::vector<uint8_t> rows(stride * height, 0);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = &rows[y * stride + 1];
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = pixels[static_cast<size_t>(y) * width + x];
+            row[x * 3] = static_cast<uint8_t>(pixel >> 16);
+            row[x * 3 + 1] = static_cast<uint8_t>(pixel >> 8);
+            row[x * 3 + 2] = static_cast<uint8_t>(pixel);
+        }
+    }
+    return png_file(width, height, 8, 2, "", rows);
+}
+
+bool write_indexed_png(const std::string& path, int width, int height, const uint8_t* pixels,
+                       const Rgb* palette, std::string* error) {
+    return write_bytes(path, encode_indexed_png(width, height, pixels, palette), error);
+}
+
+bool write_rgb_png(const std::string& path, int width, int height, const uint32_t* pixels, std::string* error) {
+    return write_bytes(path, encode_rgb_png(width, height, pixels), error);
 }

@@ -12,9 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "picture.h"
+#include "hosts/common/frame.h"
 #include "signal_wake.h"
-#include "trace.h"
 
 // The game's icon, drawn at build time with the game's own title font.
 extern const int kWindowIconSize;
@@ -29,58 +28,6 @@ SDL_Texture* scaled = nullptr;   // the whole-multiple step
 int source_w = 0, source_h = 0, scaled_w = 0, scaled_h = 0;
 DisplayOptions options;
 bool pointer_shown = true;
-
-uint32_t frame_ms = 16;
-uint32_t last_present_ms = 0;
-bool presented_once = false;
-bool damaged = true;
-
-// What the last frame showed, to tell a real change from a bump of the
-// generation (the pointer moving, say) that changed nothing on show.
-uint32_t seen_generation = 0;
-bool shown_text = false;
-std::vector<uint8_t> shown_page(kScreenWidth * kScreenHeight);
-uint8_t shown_palette[16] = {};
-uint16_t shown_cells[kTextColumns * kTextRows] = {};
-int shown_cursor_column = -1, shown_cursor_row = -1;
-bool shown_blink = true, shown_cursor = true;
-
-ScreenImage picture;
-
-bool content_differs(const HostScreen& screen) {
-    if (showing_text(screen) != shown_text) return true;
-    if (showing_text(screen))
-        return std::memcmp(shown_cells, screen.text_cells, sizeof shown_cells) != 0 ||
-               *screen.cursor_column != shown_cursor_column || *screen.cursor_row != shown_cursor_row;
-    return std::memcmp(shown_palette, screen.palette, 16) != 0 ||
-           std::memcmp(shown_page.data(), screen.pages[*screen.visual_page & 1], shown_page.size()) != 0;
-}
-
-void remember(const HostScreen& screen, bool blink_on, bool cursor_on) {
-    seen_generation = *screen.generation;
-    shown_text = showing_text(screen);
-    if (shown_text) {
-        std::memcpy(shown_cells, screen.text_cells, sizeof shown_cells);
-        shown_cursor_column = *screen.cursor_column;
-        shown_cursor_row = *screen.cursor_row;
-        shown_blink = blink_on;
-        shown_cursor = cursor_on;
-    } else {
-        std::memcpy(shown_palette, screen.palette, 16);
-        std::memcpy(shown_page.data(), screen.pages[*screen.visual_page & 1], shown_page.size());
-    }
-}
-
-bool any_blinking(const HostScreen& screen) {
-    for (int i = 0; i < kTextColumns * kTextRows; ++i)
-        if (screen.text_cells[i] & 0x8000) return true;
-    return false;
-}
-
-bool cursor_on_screen(const HostScreen& screen) {
-    return *screen.cursor_column >= 0 && *screen.cursor_column < kTextColumns && *screen.cursor_row >= 0 &&
-           *screen.cursor_row < kTextRows;
-}
 
 // A streaming or target texture of the size asked, made anew when it changes.
 SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int h, int access,
@@ -171,8 +118,8 @@ bool display_open(const DisplayOptions& wanted) {
     }
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
-        frame_ms = static_cast<uint32_t>(1000 / mode.refresh_rate);
-    damaged = true;
+        frame_set_interval(static_cast<uint32_t>(1000 / mode.refresh_rate));
+    frame_damaged();
     return true;
 }
 
@@ -197,38 +144,13 @@ void display_toggle_fullscreen() {
     if (!window) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    damaged = true;
+    frame_damaged();
 }
 
-void display_damaged() { damaged = true; }
+void display_damaged() { frame_damaged(); }
 
-bool display_dirty(const HostScreen& screen, uint32_t now_ms, uint32_t* next_change_ms) {
-    *next_change_ms = UINT32_MAX;
+bool display_present(const ScreenImage& picture) {
     if (!window) return false;
-    bool dirty = damaged || !presented_once;
-    if (!dirty && *screen.generation != seen_generation) {
-        dirty = content_differs(screen);
-        if (!dirty) seen_generation = *screen.generation;
-    }
-    if (showing_text(screen)) {
-        const bool blinking = any_blinking(screen), cursor = cursor_on_screen(screen);
-        if (blinking && text_blink_phase(now_ms) != shown_blink) dirty = true;
-        if (cursor && text_cursor_phase(now_ms) != shown_cursor) dirty = true;
-        if (blinking) *next_change_ms = text_blink_change_after(now_ms);
-        if (cursor) *next_change_ms = std::min(*next_change_ms, text_cursor_change_after(now_ms));
-    }
-    return dirty;
-}
-
-uint32_t display_frame_due_ms() { return presented_once ? last_present_ms + frame_ms : 0; }
-
-bool display_present(const HostScreen& screen, uint32_t now_ms) {
-    uint32_t next;
-    if (!display_dirty(screen, now_ms, &next)) return false;
-    const bool blink_on = text_blink_phase(now_ms), cursor_on = text_cursor_phase(now_ms);
-    build_picture(screen, blink_on, cursor_on, &picture);
-    remember(screen, blink_on, cursor_on);
-
     const WindowGeometry geometry = display_geometry();
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
     source = texture(source, &source_w, &source_h, picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING,
@@ -253,10 +175,6 @@ bool display_present(const HostScreen& screen, uint32_t now_ms) {
         SDL_RenderCopy(renderer, source, nullptr, &target);
     }
     SDL_RenderPresent(renderer);
-    last_present_ms = now_ms;
-    presented_once = true;
-    damaged = false;
-    trace_mark("frame");
     return true;
 }
 

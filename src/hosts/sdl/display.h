@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
+#include "hosts/common/options.h"
+#include "hosts/common/picture.h"
+#include "hosts/common/viewport.h"
 #include "platform/host.h"
-#include "viewport.h"
-
-struct DisplayOptions {
-    bool fullscreen = false;
-    int window_w = 0, window_h = 0;   // 0: the largest comfortable size
-    bool integer_scale = false;
-};
 
 bool display_open(const DisplayOptions& options);
 bool display_is_open();
@@ -22,13 +18,8 @@ void display_shut();
 void display_toggle_fullscreen();
 void display_damaged();   // the window lost its picture (resized, exposed)
 
-// True when the screen has changed since it was last shown, counting the
-// text console's blinking; next_change_ms is when blinking will change it.
-bool display_dirty(const HostScreen& screen, uint32_t now_ms, uint32_t* next_change_ms);
-// When the next frame may be shown (frames come at most at the display's rate).
-uint32_t display_frame_due_ms();
-// Shows the screen if it changed. Returns true when a new frame went out.
-bool display_present(const HostScreen& screen, uint32_t now_ms);
+// Shows the picture, scaled to 4:3. Returns true when a new frame went out.
+bool display_present(const ScreenImage& picture);
 
 // The system pointer follows the mouse driver's visibility.
 void display_show_pointer(bool shown);

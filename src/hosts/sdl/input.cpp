@@ -5,58 +5,24 @@
 
 #include <SDL.h>
 
-#include <climits>
-#include <deque>
-#include <string>
-
 #include "display.h"
-#include "game_clock.h"
+#include "hosts/common/input_queue.h"
+#include "hosts/common/schedule.h"
+#include "hosts/common/trace.h"
+#include "hosts/common/viewport.h"
 #include "keys.h"
-#include "shots.h"
 #include "terminal.h"
-#include "trace.h"
-#include "viewport.h"
 
 namespace {
 
-const HostScreen* screen = nullptr;
-std::deque<HostEvent> queue;
-bool closed = false;
-uint32_t presses = 0;
-int last_x = INT_MIN, last_y = INT_MIN;   // the position last queued
-
-void push(HostEvent event) {
-    event.at_ms = game_clock_stamp();
-    queue.push_back(event);
-}
-
 void close_window() {
-    if (closed) return;
-    closed = true;
-    display_hide();
-    HostEvent event;
-    event.type = HostEventType::Close;
-    push(event);
+    if (input_close()) display_hide();
 }
 
 void pointer_at(int window_x, int window_y) {
     int x, y;
     window_to_screen(display_geometry(), display_pointer_viewport(), window_x, window_y, &x, &y);
-    if (x == last_x && y == last_y) return;
-    last_x = x;
-    last_y = y;
-    // Only the latest position matters until something else happens.
-    if (!queue.empty() && queue.back().type == HostEventType::PointerMove) {
-        queue.back().x = x;
-        queue.back().y = y;
-        queue.back().at_ms = game_clock_stamp();
-        return;
-    }
-    HostEvent event;
-    event.type = HostEventType::PointerMove;
-    event.x = x;
-    event.y = y;
-    push(event);
+    input_pointer_at(x, y);
 }
 
 int driver_button(Uint8 sdl_button) {
@@ -66,22 +32,6 @@ int driver_button(Uint8 sdl_button) {
     case SDL_BUTTON_MIDDLE: return 2;
     default: return -1;   // the driver has three buttons
     }
-}
-
-void key(int code) {
-    HostEvent event;
-    event.type = HostEventType::Key;
-    event.key = code;
-    push(event);
-}
-
-void screenshot() {
-    if (!screen) return;
-    std::string written, error;
-    if (take_screenshots(*screen, &written, &error))
-        SDL_Log("screenshot: %s", written.c_str());
-    else
-        SDL_Log("screenshot failed: %s", error.c_str());
 }
 
 void take(const SDL_Event& e) {
@@ -94,49 +44,41 @@ void take(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: display_damaged(); break;
     case SDL_MOUSEMOTION:
-        if (!closed) pointer_at(e.motion.x, e.motion.y);
+        if (!input_closed()) pointer_at(e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const int button = driver_button(e.button.button);
-        if (closed || button < 0) break;
+        if (input_closed() || button < 0) break;
         pointer_at(e.button.x, e.button.y);
-        HostEvent event;
-        event.type = e.type == SDL_MOUSEBUTTONDOWN ? HostEventType::ButtonDown : HostEventType::ButtonUp;
-        event.button = button;
-        push(event);
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-            ++presses;
-            trace_mark("press");
-        }
+        input_button(e.type == SDL_MOUSEBUTTONDOWN, button);
+        if (e.type == SDL_MOUSEBUTTONDOWN) trace_mark("press");
         break;
     }
     case SDL_KEYDOWN: {
-        if (closed) break;
+        if (input_closed()) break;
         const HostKey host = host_key_of(e.key.keysym.sym, e.key.keysym.mod);
         if (host == HostKey::Fullscreen) {
             if (!e.key.repeat) display_toggle_fullscreen();
             break;
         }
         if (host == HostKey::Screenshot) {
-            if (!e.key.repeat) screenshot();
+            if (!e.key.repeat) host_screenshot();
             break;
         }
-        if (!e.key.repeat) ++presses;
-        if (const int code = game_key_of(e.key.keysym.sym, e.key.keysym.mod)) key(code);
+        if (!e.key.repeat) input_count_press();
+        if (const int code = game_key_of(e.key.keysym.sym, e.key.keysym.mod)) input_key(code);
         break;
     }
     case SDL_TEXTINPUT:
-        if (closed) break;
-        for (const int code : game_keys_of_text(e.text.text)) key(code);
+        if (input_closed()) break;
+        for (const int code : game_keys_of_text(e.text.text)) input_key(code);
         break;
     default: break;
     }
 }
 
 }  // namespace
-
-void input_attach(const HostScreen* attached) { screen = attached; }
 
 namespace {
 // What SDL has already read; pumping again costs reads of the X connection.
@@ -173,52 +115,35 @@ void input_wait(uint32_t timeout_ms) {
 #endif
         return;
     }
-    if (closed) return;
+    if (input_closed()) return;
     if (!stdin_is_terminal()) {
         close_window();
         return;
     }
     const int code = terminal_wait_key(timeout_ms);
     if (code > 0) {
-        ++presses;
-        key(code);
+        input_count_press();
+        input_key(code);
     } else if (code < 0) {
         close_window();
     }
 }
 
-bool input_pending() { return !queue.empty(); }
-
-size_t input_take(HostEvent* out, size_t max) {
-    size_t count = 0;
-    while (count < max && !queue.empty()) {
-        out[count++] = queue.front();
-        queue.pop_front();
-    }
-    return count;
-}
-
-void input_discard() { queue.clear(); }
-
 void input_pointer_moved_by_game(int x, int y) {
-    if (!display_is_open() || closed) return;
+    if (!display_is_open() || input_closed()) return;
     // Only a window the player is using takes the pointer: one in the
     // background never pulls it away from another program.
     if (display_can_warp() && display_has_focus()) {
         int wx, wy;
         screen_to_window(display_geometry(), display_pointer_viewport(), x, y, &wx, &wy);
-        last_x = x;
-        last_y = y;
+        input_pointer_placed(x, y);
         display_warp(wx, wy);
         return;
     }
     // Where the pointer is not moved, the game learns where it really is.
     int wx, wy;
     if (display_pointer_in_window(&wx, &wy)) {
-        last_x = last_y = INT_MIN;
+        input_pointer_forget();
         pointer_at(wx, wy);
     }
 }
-
-bool input_closed() { return closed; }
-uint32_t input_presses() { return presses; }

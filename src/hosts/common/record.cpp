@@ -1,5 +1,5 @@
 // record.cpp: writing the session as a script for quibbex-script.
-#include "record.h"
+#include "hosts/common/record.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "game_clock.h"
+#include "hosts/common/game_clock.h"
+#include "hosts/common/local_time.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string script_line(const HostEvent& event) {
 std::string script_time(int64_t start_seconds) {
     const std::time_t t = static_cast<std::time_t>(start_seconds);
     std::tm utc{};
-    gmtime_r(&t, &utc);
+    utc_time_of(t, &utc);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
     return text;

@@ -1,5 +1,5 @@
 // game_clock.cpp: the game's time, and the real time it is kept in step with.
-#include "game_clock.h"
+#include "hosts/common/game_clock.h"
 
 #include <algorithm>
 #include <chrono>

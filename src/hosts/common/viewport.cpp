@@ -1,6 +1,6 @@
 // viewport.cpp: fitting the 4:3 picture into the window, and the pointer's
 // way back to the screen pixel.
-#include "viewport.h"
+#include "hosts/common/viewport.h"
 
 #include <algorithm>
 #include <cmath>

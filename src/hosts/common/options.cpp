@@ -1,5 +1,5 @@
 // options.cpp: reading the command line.
-#include "options.h"
+#include "hosts/common/options.h"
 
 #include <cstdlib>
 

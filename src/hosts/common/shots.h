@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/host.h"
-#include "picture.h"
+#include "hosts/common/picture.h"
 
 inline constexpr int kShotWidth = 1280;   // the 4:3 picture
 inline constexpr int kShotHeight = 960;

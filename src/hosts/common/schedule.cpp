@@ -1,4 +1,5 @@
-// sdl_host.cpp: host.h for the desktop game.
+// schedule.cpp: host.h for every windowed game, on the back end of its
+// window system.
 //
 // Time: the game sees the game clock (1 ms a poll, a delay its length) and
 // the host keeps it in step with the real clock. A poll that finds nothing
@@ -9,26 +10,23 @@
 // game polling in a tight loop runs at real speed. A delay is as long in real
 // time as asked. The screen is shown when it changed, at most once a display
 // frame and always before a wait. After the window closed nothing waits.
-#include <SDL.h>
-#include <unistd.h>
+#include "hosts/common/schedule.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
-#include "display.h"
-#include "hosts/common/write_fully.h"
-#include "game_clock.h"
-#include "input.h"
+#include "hosts/common/frame.h"
+#include "hosts/common/game_clock.h"
+#include "hosts/common/input_queue.h"
+#include "hosts/common/local_time.h"
+#include "hosts/common/record.h"
+#include "hosts/common/session.h"
+#include "hosts/common/shots.h"
+#include "hosts/common/trace.h"
 #include "platform/host.h"
-#include "picture.h"
-#include "record.h"
-#include "session.h"
-#include "shots.h"
-#include "terminal.h"
-#include "trace.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ char stdout_last = '\n';
 void pump_if_due() {
     const double now = real_ms_exact();
     if (now - last_pump_ms >= 1.0) {
-        input_pump();
+        backend_pump();
         last_pump_ms = now;
     }
 }
@@ -59,17 +57,20 @@ void pump_if_due() {
 // Shows the screen when it changed and a frame is due. Returns the real time
 // until which a wait may last before something on show must be drawn.
 uint32_t show(uint32_t now, uint32_t until) {
-    if (!display_is_open() || input_closed()) return until;
+    if (!backend_is_open() || input_closed()) return until;
     if (*screen->graphics_mode) {
         graphics_seen = true;
-        display_show_pointer(*screen->mouse_visible);
+        backend_show_pointer(*screen->mouse_visible);
     }
     uint32_t next_change;
-    if (display_dirty(*screen, now, &next_change)) {
-        const uint32_t due = display_frame_due_ms();
+    if (frame_dirty(*screen, now, &next_change)) {
+        const uint32_t due = frame_due_ms();
         if (now >= due) {
-            display_present(*screen, now);
-            display_dirty(*screen, now, &next_change);
+            if (backend_present(frame_picture(*screen, now))) {
+                frame_shown(now);
+                trace_mark("frame");
+            }
+            frame_dirty(*screen, now, &next_change);
         } else {
             until = std::min(until, due);
         }
@@ -81,16 +82,16 @@ uint32_t show(uint32_t now, uint32_t until) {
 void wait_until(uint32_t until) {
     const uint32_t now = real_ms();
     if (until == kForever)
-        input_wait(kForever);
+        backend_wait(kBackendForever);
     else if (until > now)
-        input_wait(until - now);
+        backend_wait(until - now);
     last_pump_ms = real_ms_exact();
 }
 
 void farewell_wait() {
     input_discard();
-    display_show_pointer(true);
-    display_damaged();
+    backend_show_pointer(true);
+    frame_damaged();
     const uint32_t presses = input_presses();
     while (!input_closed() && input_presses() == presses) {
         const uint32_t now = real_ms();
@@ -101,9 +102,15 @@ void farewell_wait() {
 
 }  // namespace
 
-void session_start(const HostOptions& chosen) {
-    options = chosen;
-    input_attach(screen);
+void session_start(const HostOptions& chosen) { options = chosen; }
+
+void host_screenshot() {
+    if (!screen) return;
+    std::string written, error;
+    if (take_screenshots(*screen, &written, &error))
+        std::fprintf(stderr, "quibbex: screenshot: %s\n", written.c_str());
+    else
+        std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
 }
 
 void session_end(int status) {
@@ -116,16 +123,9 @@ void session_end(int status) {
             std::fprintf(stderr, "quibbex: cannot write %s: %s\n", options.shot_path.c_str(), error.c_str());
     }
     const bool farewell = screen && graphics_seen && !*screen->graphics_mode;
-    if (farewell && stdout_is_terminal()) {
-        if (stdout_last != '\n') std::fputc('\n', stdout);
-        print_console_to_terminal(*screen);
-    } else if (stdout_used && stdout_last != '\n' && stdout_is_terminal()) {
-        std::fputc('\n', stdout);   // so the shell's prompt starts on a line of its own
-    }
-    if (farewell && display_is_open() && !input_closed()) farewell_wait();
-    display_shut();
-    SDL_Quit();
-    terminal_restore();
+    if (screen) backend_print_end(*screen, farewell, stdout_used && stdout_last != '\n');
+    if (farewell && backend_is_open() && !input_closed()) farewell_wait();
+    backend_shut();
     trace_close();
     std::fflush(nullptr);
     std::exit(status);
@@ -133,7 +133,7 @@ void session_end(int status) {
 
 void host_attach(const HostScreen* attached) { screen = attached; }
 
-bool host_open_display() { return display_open(options.display); }
+bool host_open_display() { return backend_open(options.display); }
 int host_mouse_buttons() { return 3; }
 bool host_far_memory(uint32_t) { return true; }
 
@@ -173,7 +173,7 @@ void host_delay(uint32_t ms) {
     const uint32_t end = real_ms() + ms;
     game_clock_delay_begin(ms);
     while (true) {
-        input_pump();
+        backend_pump();
         const uint32_t now = real_ms();
         if (input_closed() || now >= end) break;
         wait_until(show(now, end));
@@ -187,14 +187,14 @@ uint32_t host_ticks_ms() { return game_ms(); }
 HostLocalTime host_local_time() {
     const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
     std::tm tm{};
-    localtime_r(&t, &tm);
+    local_time_of(t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
             static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
 }
 
 int64_t host_calendar_seconds() { return game_start_seconds() + game_ms() / 1000; }
 
-void host_warp_pointer(int x, int y) { input_pointer_moved_by_game(x, y); }
+void host_warp_pointer(int x, int y) { backend_warp(x, y); }
 
 // Start-up failure messages: always on standard output, whatever else shows them.
 void host_write_stdout(const char* text) {
@@ -203,7 +203,7 @@ void host_write_stdout(const char* text) {
     if (left == 0) return;
     stdout_used = true;
     stdout_last = text[left - 1];
-    write_fully(STDOUT_FILENO, text);
+    backend_write_stdout(text);
 }
 
 void host_exit(int status) { session_end(status); }

@@ -1,10 +1,15 @@
-// options.h: the desktop game's command line. The game itself takes no
-// options; these are all the host's.
+// options.h: the windowed game's command line, the same on every system.
+// The game itself takes no options; these are all the host's.
 #pragma once
 
 #include <string>
 
-#include "display.h"
+// How the window shows the picture.
+struct DisplayOptions {
+    bool fullscreen = false;
+    int window_w = 0, window_h = 0;   // 0: the largest comfortable size
+    bool integer_scale = false;
+};
 
 struct HostOptions {
     DisplayOptions display;

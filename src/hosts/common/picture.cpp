@@ -1,5 +1,5 @@
 // picture.cpp: the screen as pixels, and the sharp scaling of screenshots.
-#include "picture.h"
+#include "hosts/common/picture.h"
 
 #include <algorithm>
 #include <cmath>

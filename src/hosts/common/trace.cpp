@@ -1,8 +1,8 @@
 // trace.cpp: the benchmarks' timing log.
-#include "trace.h"
+#include "hosts/common/trace.h"
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 std::FILE* file = nullptr;
@@ -17,9 +17,10 @@ bool trace_on() { return file != nullptr; }
 
 void trace_mark(const char* name) {
     if (!file) return;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(file, "%s %lld.%06ld\n", name, static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    std::fprintf(file, "%s %lld.%06lld\n", name, us / 1000000, us % 1000000);
     std::fflush(file);
 }
 

@@ -1,10 +1,10 @@
-// session.h: the desktop host's start and end. The game runs on the main
+// session.h: a windowed host's start and end. The game runs on the main
 // thread; the host does its work inside the game's polls and delays.
 #pragma once
 
 #include <string>
 
-#include "options.h"
+#include "hosts/common/options.h"
 
 void session_start(const HostOptions& options);
 

@@ -1,0 +1,66 @@
+// host_main.cpp: what a windowed game does first. Reads the host's options,
+// enters the game's folder and runs the game.
+#include "hosts/common/host_main.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "hosts/common/game_clock.h"
+#include "hosts/common/options.h"
+#include "hosts/common/record.h"
+#include "hosts/common/session.h"
+#include "hosts/common/trace.h"
+#include "hosts/common/utf8_path.h"
+#include "shell/game.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "quibbex: %s\n", message.c_str());
+    std::exit(2);
+}
+
+// Files named on the command line are where the player was, not in --dir.
+std::string from_start_dir(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path_of_utf8(path), error);
+    return error ? path : utf8_of_path(absolute);
+}
+
+}  // namespace
+
+int host_main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    switch (parse_options(argc, argv, &options, &error)) {
+    case ParseResult::Help: std::fputs(kUsageText, stdout); return 0;
+    case ParseResult::Version: std::printf("quibbex (Quibbex II) %s\n", QBX_VERSION); return 0;
+    case ParseResult::Error:
+        std::fprintf(stderr, "quibbex: %s (see quibbex --help)\n", error.c_str());
+        return 2;
+    case ParseResult::Run: break;
+    }
+    options.record_path = from_start_dir(options.record_path);
+    options.shot_path = from_start_dir(options.shot_path);
+    options.trace_path = from_start_dir(options.trace_path);
+
+    if (!options.dir.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(options.dir), error);
+        if (error) fail("cannot use the folder " + options.dir + ": " + error.message());
+    }
+    if (!options.trace_path.empty() && !trace_open(options.trace_path))
+        fail("cannot write " + options.trace_path + ": " + std::strerror(errno));
+
+    game_clock_start();
+    if (!options.record_path.empty() && !record_open(options.record_path, &error))
+        fail("cannot write " + options.record_path + ": " + error);
+    session_start(options);
+    trace_mark("start");
+    session_end(game_main());
+}

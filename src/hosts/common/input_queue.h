@@ -1,0 +1,33 @@
+// input_queue.h: what the player did, as the PC's host events, queued in
+// order until the game's next poll takes them. A window back end pushes
+// here; every event is stamped with the game time it arrived at.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/host.h"
+
+// The pointer is over screen pixel (x, y) (outside the screen is allowed).
+// Only the latest position matters until something else happens.
+void input_pointer_at(int x, int y);
+// The game put the pointer at (x, y): no move needs queuing to get there.
+void input_pointer_placed(int x, int y);
+// The next position is queued even when it is the last one queued.
+void input_pointer_forget();
+
+void input_button(bool down, int button);   // 0 left, 1 right, 2 middle; a press counts
+void input_key(int code);                   // a getkey code
+void input_count_press();                   // a key press that gives the game no key
+// The player closed the window: a Close event, and nothing after it.
+// Returns false when it was closed already.
+bool input_close();
+
+bool input_pending();
+// Hands queued input to the PC, in order; the PC lets each button change
+// reach the game's own look at the buttons.
+size_t input_take(HostEvent* out, size_t max);
+void input_discard();
+
+bool input_closed();          // the player closed the window
+uint32_t input_presses();     // key presses and clicks so far, the host's own keys aside
