@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/file_bytes.h"
 #include "xsession.h"
 
 namespace {
@@ -22,7 +23,9 @@ std::string output_of(const std::string& command) {
     std::string text;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
-        while (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+        while (text.size() < kTestFileLimit)
+            if (const size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+            else break;
         pclose(pipe);
     }
     return text;

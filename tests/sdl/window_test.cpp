@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/slide5_solver.h"
+#include "support/file_bytes.h"
 #include "support/runner.h"
 #include "xsession.h"
 
@@ -142,7 +143,8 @@ TEST(Window, TheFarewellIsPrintedOnTheTerminalAndStays) {
         FD_ZERO(&ready);
         FD_SET(master, &ready);
         timeval none{0, 0};
-        while (select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+        // Capped: a game that never stops printing fails here instead of holding the test.
+        while (printed.size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
             const ssize_t n = read(master, buffer, sizeof buffer);
             if (n <= 0) break;
             printed.append(buffer, static_cast<size_t>(n));

@@ -1,6 +1,8 @@
 // xsession.cpp: Xvfb, the game's process, and input through xdotool.
 #include "xsession.h"
 
+#include "support/file_bytes.h"
+
 #include <gtest/gtest.h>
 // After gtest: Xlib's macros (None, Bool, Status) would break its headers.
 #include <X11/Xatom.h>
@@ -19,7 +21,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -103,12 +104,7 @@ bool eventually(const std::function<bool()>& ready, double seconds) {
     return true;
 }
 
-std::string read_text_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+std::string read_text_file(const std::string& path) { return read_file_bytes(path); }
 
 std::string make_temp_dir() {
     char pattern[] = "/tmp/quibbex-sdl-test-XXXXXX";

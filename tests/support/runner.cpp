@@ -1,6 +1,8 @@
 // runner.cpp: starts quibbex-script in a fresh folder and reads back its files.
 #include "support/runner.h"
 
+#include "support/file_bytes.h"
+
 #include <fcntl.h>
 #include <png.h>
 #include <signal.h>
@@ -15,7 +17,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -43,12 +44,7 @@ int Picture::count(int left, int top, int right, int bottom, uint8_t index) cons
     return n;
 }
 
-std::string read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (file) bytes << file.rdbuf();
-    return bytes.str();
-}
+std::string read_file(const std::string& path) { return read_file_bytes(path); }
 
 namespace {
 

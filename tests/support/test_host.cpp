@@ -26,9 +26,22 @@ bool host_open_display() { return test_host.display_ok; }
 int host_mouse_buttons() { return test_host.mouse_buttons; }
 bool host_far_memory(uint32_t) { return test_host.memory_ok; }
 
+namespace {
+
+void check_idle_budget() {
+    const uint32_t idle = test_host.now_ms - test_host.idle_since_ms;
+    if (idle <= test_host.idle_budget_ms) return;
+    throw TestHostStalled("the game waited " + std::to_string(idle) + " ms of virtual time (" +
+                          std::to_string(test_host.polls) + " polls) for input, " +
+                          std::to_string(test_host.queued.size()) + " event(s) still queued: it is stuck");
+}
+
+}  // namespace
+
 size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     ++test_host.polls;
     ++test_host.now_ms;
+    check_idle_budget();
     test_host.last_wait = wait;
     size_t count = 0;
     while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms) {
@@ -37,10 +50,14 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
         ++count;
         test_host.queued.pop_front();
     }
+    if (count) test_host.idle_since_ms = test_host.now_ms;
     return count;
 }
 
-void host_delay(uint32_t ms) { test_host.now_ms += ms; }
+void host_delay(uint32_t ms) {
+    test_host.now_ms += ms;
+    check_idle_budget();
+}
 uint32_t host_ticks_ms() { return test_host.now_ms; }
 
 HostLocalTime host_local_time() {

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <stdexcept>
 #include <string>
 
 #include "platform/host.h"
+
+// An hour of virtual time without input: far beyond any wait a test means to
+// make, and reached in well under a second of real time.
+constexpr uint32_t kTestHostIdleBudgetMs = 3600u * 1000u;
 
 struct TestHost {
     const HostScreen* screen = nullptr;
@@ -25,6 +30,10 @@ struct TestHost {
     int warp_x = -1, warp_y = -1;
     // Called when the program would end; tests that expect it throw from here.
     int exit_status = -1;
+    // Virtual time since input was last handed over (or since the reset);
+    // past the budget the game is waiting for input the test never gives.
+    uint32_t idle_since_ms = 0;
+    uint32_t idle_budget_ms = kTestHostIdleBudgetMs;
 };
 
 extern TestHost test_host;
@@ -38,4 +47,10 @@ void test_host_button(int button, bool down);
 // Thrown by host_exit so a test can see the program end.
 struct TestHostExit {
     int status;
+};
+
+// Thrown by a poll or delay past the idle budget: the test fails there, with
+// this message, instead of waiting for ever.
+struct TestHostStalled : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };

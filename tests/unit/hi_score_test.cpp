@@ -10,12 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/inspect.h"
 #include "scores/hi_score.h"
+#include "support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +26,10 @@ using Bytes = std::vector<unsigned char>;
 constexpr size_t kFileBytes = 458;
 constexpr size_t kTable = 4;  // offset of the table image in the file
 
+// A file larger than the game ever writes stops the read and fails the test.
 Bytes read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes = read_file_bytes(path, 64 * 1024);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 void write_bytes(const fs::path& path, const Bytes& bytes) {

@@ -35,7 +35,9 @@ Pbm read_pbm(const std::string& name) {
     Pbm pbm;
     std::FILE* file = std::fopen((kFixtures + "/" + name + ".pbm").c_str(), "rb");
     if (file == nullptr) return pbm;
-    if (std::fscanf(file, "P4 %d %d", &pbm.width, &pbm.height) == 2 && std::fgetc(file) == '\n') {
+    // No fixture is larger than the screen; a header that says more reads nothing.
+    if (std::fscanf(file, "P4 %d %d", &pbm.width, &pbm.height) == 2 && pbm.width > 0 && pbm.width <= 640 &&
+        pbm.height > 0 && pbm.height <= 350 && std::fgetc(file) == '\n') {
         pbm.bits.resize(static_cast<size_t>((pbm.width + 7) / 8) * pbm.height);
         if (std::fread(pbm.bits.data(), 1, pbm.bits.size(), file) != pbm.bits.size()) pbm.bits.clear();
     }
