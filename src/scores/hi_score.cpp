@@ -8,11 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "files/dos_name.h"
+#include "files/replace_file.h"
 #include "platform/inspect.h"
-
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#endif
 
 // The file holds the table as the PC laid it out in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -22,10 +20,9 @@ Place hi_score[kPlaces];
 
 namespace {
 
+// Found whatever its case, as on DOS ("qbx.sav" copied from an old disk is
+// the same file there), so the save writes back to the name that was loaded.
 constexpr const char* kSaveFile = "QBX.SAV";
-// Written in full beside the old file, then renamed over it, so that no crash,
-// kill or full disk can leave a cut or mixed table behind.
-constexpr const char* kSaveFileNew = "QBX.SAV.new";
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
@@ -55,10 +52,6 @@ bool write_all(std::FILE* file) {
     ok = ok && std::fwrite(&version, 1, 1, file) == 1;
     ok = ok && std::fwrite(hi_score, 1, sizeof hi_score, file) == sizeof hi_score;
     ok = ok && std::fwrite(sum_bytes, 1, 4, file) == 4;
-    ok = ok && std::fflush(file) == 0;
-#if __has_include(<unistd.h>)
-    ok = ok && fsync(fileno(file)) == 0;
-#endif
     return ok;
 }
 
@@ -66,9 +59,10 @@ bool write_all(std::FILE* file) {
 
 int16_t Load() {
     // Only a regular file: a pipe of that name would hang start-up.
+    const std::string save_file_name = find_dos_name(kSaveFile);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(kSaveFile, error)) return 1;
-    std::FILE* file = std::fopen(kSaveFile, "rb");
+    if (!std::filesystem::is_regular_file(save_file_name, error)) return 1;
+    std::FILE* file = std::fopen(save_file_name.c_str(), "rb");
     if (file == nullptr) return 1;
 
     // The magic is read as a text line of at most three characters.
@@ -97,13 +91,9 @@ int16_t Load() {
 }
 
 // Silent whatever happens: a table that cannot be written lives on in memory.
-void Save() {
-    std::FILE* file = std::fopen(kSaveFileNew, "wb");
-    if (file == nullptr) return;
-    const bool written = write_all(file);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(kSaveFileNew, kSaveFile) != 0) std::remove(kSaveFileNew);
-}
+// The file on disk is at every moment the old table or the new one (see
+// files/replace_file.h for links, permissions and read-only folders).
+void Save() { replace_file_safely(find_dos_name(kSaveFile), write_all); }
 
 void Reset_empty_table() {
     for (int place = 0; place < kRankedPlaces; ++place)
@@ -126,7 +116,9 @@ std::string hi_score_json() {
             std::memcpy(name, hi_score[place].name[column], kNameBytes);
             json += json_string(name);
         }
-        json += "],\"times\":" + json_ints(hi_score[place].time, 3) + "}";
+        // Copied out: the packed times sit at odd addresses.
+        const int16_t times[3] = {hi_score[place].time[0], hi_score[place].time[1], hi_score[place].time[2]};
+        json += "],\"times\":" + json_ints(times, 3) + "}";
     }
     return json + "]";
 }

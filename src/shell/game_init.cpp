@@ -2,6 +2,7 @@
 // here: no graphics, no mouse, no memory.
 #include <string>
 
+#include "files/dos_name.h"
 #include "pcx/pcx_scrn.h"
 #include "platform/conio.h"
 #include "platform/graphics.h"
@@ -65,7 +66,7 @@ void Game_init() {
 
     setbkcolor(0);
     setpalette(8, 1);
-    if (Draw_a_pcx_screen("VORTELAN.PCX") == 1) delay(3000);
+    if (Draw_a_pcx_screen(find_dos_name("VORTELAN.PCX").c_str()) == 1) delay(3000);
     setbkcolor(1);
     setpalette(1, 0);
     setpalette(8, 8);

@@ -251,28 +251,10 @@ TEST_F(SaveFile, SaveReplacesTheOldFileWhole) {
     EXPECT_FALSE(fs::exists("QBX.SAV.new"));
 }
 
-// As root, unwritable places are made real: the new file's name taken by a
-// directory, a disk that is full, an old file that is a directory.
+// An old file that is a directory; the other ways a save can fail are in
+// tests/files/save_table_test.cpp.
 TEST_F(SaveFile, FailedSaveLeavesTheDiskAsItWas) {
-    const Bytes old_file = valid_file();
-    write_bytes("QBX.SAV", old_file);
-    ASSERT_EQ(Load(), 0);
     hi_score[0].time[0] = 1;
-
-    fs::create_directory("QBX.SAV.new");
-    Save();
-    EXPECT_EQ(read_bytes("QBX.SAV"), old_file) << "cannot create the new file";
-    EXPECT_TRUE(fs::is_directory("QBX.SAV.new"));
-    fs::remove("QBX.SAV.new");
-
-    if (fs::exists("/dev/full")) {
-        fs::create_symlink("/dev/full", "QBX.SAV.new");
-        Save();
-        EXPECT_EQ(read_bytes("QBX.SAV"), old_file) << "disk full while writing";
-        EXPECT_FALSE(fs::exists(fs::symlink_status("QBX.SAV.new"))) << "the partial file is removed";
-    }
-
-    fs::remove("QBX.SAV");
     fs::create_directory("QBX.SAV");
     Save();
     EXPECT_TRUE(fs::is_directory("QBX.SAV")) << "cannot replace the old file";

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 
-// Opens path + ".tmp", lets `write` fill it, and renames it over path. On a
-// failure the partial file is removed, path is left as it was, and *error
-// says why (what `write` put there, or the system's word).
+// Lets `write` fill a new file beside path and puts it in path's place, by
+// the rules of files/replace_file.h (links followed, mode kept, a file the
+// user may not write left alone). On a failure path is left as it was and
+// *error says why (what `write` put there, or the system's word).
 bool write_file_replacing(const std::string& path, const std::function<bool(std::FILE*)>& write,
                           std::string* error);

@@ -1,0 +1,132 @@
+// save_probe.cpp: one save of the game's best times, with a way to stop or
+// kill it at any step. The steps are the system calls the save makes; this
+// program defines them itself, records each with the file it acts on, and
+// then hands it to the C library.
+//
+//   save_probe [--log FILE] [--at CALL[#N]:before|after:kill|stop]
+//              [--file-size BYTES] DIR TIME
+//
+// In DIR: loads QBX.SAV as start-up does (an empty table when it is not
+// valid), puts TIME as the best Slide 5 time under the name "probe", saves,
+// and exits with status 0. --file-size caps the size of any file written, the
+// way a full disk would (writes past it fail, SIGXFSZ ignored).
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "scores/hi_score.h"
+
+namespace {
+
+std::FILE* log_file = nullptr;
+std::string fault_call;  // e.g. "fsync#2"
+bool fault_after = false;
+int fault_signal = 0;
+int calls_seen[8] = {};
+
+template <typename F>
+F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+std::string inode_of(int fd) {
+    struct stat info;
+    return fstat(fd, &info) == 0 ? std::to_string(info.st_ino) : "?";
+}
+
+// Counts the call, writes it down, and acts when it is the one asked for.
+// Returns whether the fault fires after the call.
+bool step(int call_index, const char* call, const std::string& detail, bool after) {
+    if (!after) {
+        ++calls_seen[call_index];
+        if (log_file) {
+            std::fprintf(log_file, "%s %s\n", call, detail.c_str());
+            std::fflush(log_file);
+        }
+    }
+    const std::string numbered = std::string(call) + "#" + std::to_string(calls_seen[call_index]);
+    const bool chosen = fault_signal != 0 && fault_after == after &&
+                        (fault_call == numbered || (fault_call == call && calls_seen[call_index] == 1));
+    if (chosen) raise(fault_signal);
+    return chosen;
+}
+
+}  // namespace
+
+extern "C" {
+
+std::FILE* fdopen(int fd, const char* mode) {
+    step(0, "fdopen", inode_of(fd), false);
+    std::FILE* file = real<std::FILE* (*)(int, const char*)>("fdopen")(fd, mode);
+    step(0, "fdopen", "", true);
+    return file;
+}
+
+int fflush(std::FILE* file) {
+    if (file == nullptr || file == log_file) return real<int (*)(std::FILE*)>("fflush")(file);
+    step(1, "fflush", inode_of(fileno(file)), false);
+    const int r = real<int (*)(std::FILE*)>("fflush")(file);
+    step(1, "fflush", "", true);
+    return r;
+}
+
+int fsync(int fd) {
+    step(2, "fsync", inode_of(fd), false);
+    const int r = real<int (*)(int)>("fsync")(fd);
+    step(2, "fsync", "", true);
+    return r;
+}
+
+int rename(const char* from, const char* to) {
+    struct stat info;
+    const std::string inode = lstat(from, &info) == 0 ? std::to_string(info.st_ino) : "?";
+    step(3, "rename", inode + " " + from + " " + to, false);
+    const int r = real<int (*)(const char*, const char*)>("rename")(from, to);
+    step(3, "rename", "", true);
+    return r;
+}
+
+ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at) {
+    step(4, "pwrite", inode_of(fd), false);
+    const ssize_t r = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, bytes, size, at);
+    step(4, "pwrite", "", true);
+    return r;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    int arg = 1;
+    for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
+        const std::string option = argv[arg], value = argv[arg + 1];
+        if (option == "--log") {
+            log_file = std::fopen(value.c_str(), "a");
+        } else if (option == "--at") {
+            const size_t first = value.find(':'), second = value.rfind(':');
+            fault_call = value.substr(0, first);
+            fault_after = value.substr(first + 1, second - first - 1) == "after";
+            fault_signal = value.substr(second + 1) == "stop" ? SIGSTOP : SIGKILL;
+        } else if (option == "--file-size") {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlim_t bytes = std::strtoul(value.c_str(), nullptr, 10);
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+    if (argc - arg != 2 || chdir(argv[arg]) != 0) {
+        std::fprintf(stderr, "usage: save_probe [options] DIR TIME\n");
+        return 2;
+    }
+    if (Load() != 0) Reset_empty_table();
+    hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[arg + 1]));
+    std::strcpy(hi_score[0].name[0], "probe");
+    Save();
+    return 0;
+}

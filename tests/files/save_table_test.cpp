@@ -1,0 +1,468 @@
+// save_table_test.cpp: what is on disk after the game's save, folder by
+// folder: planted links, a table kept behind a link, files and folders the
+// player may or may not write, a full disk, a kill at every step, and a
+// second game saving at the same moment. Each save is a real process
+// (save_probe) doing the game's own Save; where permissions matter it runs
+// as an unprivileged user, since root may write anything.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t kPlayer = 65534;  // nobody: may write only what is granted
+constexpr int16_t kOldTime = 1234;
+constexpr int16_t kNewTime = 555;
+
+// A valid QBX.SAV: the empty table with one Slide 5 time in place 1.
+std::string table_file(int16_t best) {
+    std::string bytes(458, '\0');
+    std::memcpy(bytes.data(), "Q&X\2", 4);
+    int32_t sum = 0;
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 1; column <= 3; ++column) {
+            const int16_t time = place == 1 && column == 1 ? best : 9999;
+            bytes[sav_time_offset(place, column)] = static_cast<char>(time & 0xFF);
+            bytes[sav_time_offset(place, column) + 1] = static_cast<char>(time >> 8);
+            sum += time;
+        }
+    std::memcpy(bytes.data() + sav_name_offset(1, 1), "old", 4);
+    for (int i = 0; i < 4; ++i) bytes[454 + i] = static_cast<char>(sum >> (8 * i));
+    return bytes;
+}
+
+// The best Slide 5 time of a valid table file; -1 for anything else (cut,
+// mixed, empty, missing).
+int best_time(const fs::path& path) {
+    const std::string bytes = read_file(path.string());
+    if (bytes.size() != 458 || bytes.compare(0, 4, "Q&X\2") != 0) return -1;
+    int32_t sum = 0;
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 1; column <= 3; ++column) sum += sav_time(bytes, place, column);
+    return sum == le32(bytes, 454) ? sav_time(bytes, 1, 1) : -1;
+}
+
+void write_text(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> entries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The save's own temporary files left behind by a save that was killed.
+std::set<std::string> leftovers(const fs::path& dir) {
+    std::set<std::string> names = entries(dir);
+    names.erase("QBX.SAV");
+    return names;
+}
+
+struct stat stat_of(const fs::path& path) {
+    struct stat info {};
+    lstat(path.c_str(), &info);
+    return info;
+}
+
+void own(const fs::path& path, uid_t uid, gid_t gid) { ASSERT_EQ(lchown(path.c_str(), uid, gid), 0) << path; }
+void set_mode(const fs::path& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
+
+struct Probe {
+    pid_t pid = -1;
+    int status = 0;
+    bool exited_ok() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    bool killed() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+};
+
+Probe start_probe(const fs::path& dir, int16_t time, const std::vector<std::string>& options, bool as_player) {
+    std::vector<std::string> args;
+    if (as_player)
+        args = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    args.push_back(QBX_SAVE_PROBE);
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(dir.string());
+    args.push_back(std::to_string(time));
+    Probe probe;
+    probe.pid = fork();
+    if (probe.pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return probe;
+}
+
+// Waits for the end (or, with `until_stopped`, a stop); a probe that takes
+// more than 20 s is killed and fails the test.
+void wait_probe(Probe& probe, bool until_stopped = false) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+        const pid_t r = waitpid(probe.pid, &probe.status, WNOHANG | (until_stopped ? WUNTRACED : 0));
+        if (r == probe.pid) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(probe.pid, SIGKILL);
+            waitpid(probe.pid, &probe.status, 0);
+            ADD_FAILURE() << "save_probe hung";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+Probe run_probe(const fs::path& dir, int16_t time, const std::vector<std::string>& options = {},
+                bool as_player = false) {
+    Probe probe = start_probe(dir, time, options, as_player);
+    wait_probe(probe);
+    return probe;
+}
+
+class SaveTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/qbx-save-table-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        set_mode(root_, 0755);  // the player must reach the case folders
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
+            if (entry.is_directory(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, ignored);
+        fs::remove_all(root_, ignored);
+    }
+    // A fresh folder, owned by the player when the case runs as the player.
+    fs::path folder(const std::string& name, bool for_player = false) {
+        const fs::path dir = root_ / name;
+        fs::create_directory(dir);
+        if (for_player) own(dir, kPlayer, kPlayer);
+        return dir;
+    }
+    fs::path root_;
+};
+
+struct Case {
+    const char* what;
+    bool as_player;
+    std::function<void(const fs::path&)> prepare;  // as root, in the case's folder
+    std::vector<std::string> options;
+    std::function<void(const fs::path&)> check;
+};
+
+TEST_F(SaveTable, WhatIsOnDiskAfterASave) {
+    const std::string old_table = table_file(kOldTime);
+    const auto old_file = [&](const fs::path& path, uid_t owner, mode_t mode) {
+        write_text(path, old_table);
+        own(path, owner, owner);
+        set_mode(path, mode);
+    };
+    static ino_t inode_before;
+    const Case cases[] = {
+        {"no file yet: a new one, made as a plain open would (umask)", false, [](const fs::path&) {}, {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_mode & 07777, 0666u & ~0022u);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"a longer old file is replaced whole", false,
+         [&](const fs::path& d) { write_text(d / "QBX.SAV", old_table + std::string(300, 'x')); }, {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"a planted QBX.SAV.new link is never followed", false,
+         [&](const fs::path& d) {
+             write_text(d / "QBX.SAV", old_table);
+             write_text(d / "victim", "precious");
+             fs::create_symlink("victim", d / "QBX.SAV.new");
+         },
+         {},
+         [](const fs::path& d) {
+             EXPECT_EQ(read_file((d / "victim").string()), "precious");
+             EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV.new"));
+             EXPECT_FALSE(fs::is_symlink(d / "QBX.SAV"));
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(leftovers(d), (std::set<std::string>{"QBX.SAV.new", "victim"}));
+         }},
+        {"QBX.SAV a link into another folder: the target is replaced, the link kept", false,
+         [&](const fs::path& d) {
+             fs::create_directory(d / "synced");
+             write_text(d / "synced" / "table.sav", old_table);
+             fs::create_symlink("synced/table.sav", d / "QBX.SAV");
+         },
+         {},
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV"));
+             EXPECT_EQ(fs::read_symlink(d / "QBX.SAV"), "synced/table.sav");
+             EXPECT_EQ(best_time(d / "synced" / "table.sav"), kNewTime);
+             EXPECT_EQ(entries(d / "synced"), std::set<std::string>{"table.sav"});
+             EXPECT_EQ(leftovers(d), std::set<std::string>{"synced"});
+         }},
+        {"a link to a link to a file not there yet: that file is made", false,
+         [&](const fs::path& d) {
+             fs::create_symlink("second", d / "QBX.SAV");
+             fs::create_symlink(d / "table.sav", d / "second");
+         },
+         {},
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV"));
+             EXPECT_TRUE(fs::is_symlink(d / "second"));
+             EXPECT_EQ(best_time(d / "table.sav"), kNewTime);
+         }},
+        {"a 0444 file the player owns is left alone", true,
+         [&](const fs::path& d) { old_file(d / "QBX.SAV", kPlayer, 0444); }, {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kOldTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_mode & 07777, 0444u);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"someone else's file in the player's folder is left alone", true,
+         [&](const fs::path& d) { old_file(d / "QBX.SAV", 0, 0644); }, {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kOldTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_uid, 0u);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"a private 0600 file stays 0600 and the player's", true,
+         [&](const fs::path& d) { old_file(d / "QBX.SAV", kPlayer, 0600); }, {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_mode & 07777, 0600u);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_uid, kPlayer);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"a read-only folder with a writable file: written in place", true,
+         [&](const fs::path& d) {
+             old_file(d / "QBX.SAV", kPlayer, 0644);
+             inode_before = stat_of(d / "QBX.SAV").st_ino;
+             set_mode(d, 0555);
+         },
+         {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_ino, inode_before);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"a read-only folder and no file: nothing", true, [](const fs::path& d) { set_mode(d, 0555); }, {},
+         [](const fs::path& d) { EXPECT_EQ(entries(d), std::set<std::string>{}); }},
+        {"a shared table (root's, group-writable): in place, so its owner stays", true,
+         [&](const fs::path& d) {
+             old_file(d / "QBX.SAV", 0, 0664);
+             own(d / "QBX.SAV", 0, kPlayer);
+             set_mode(d, 0777);
+             inode_before = stat_of(d / "QBX.SAV").st_ino;
+         },
+         {},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_ino, inode_before);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_uid, 0u);
+             EXPECT_EQ(stat_of(d / "QBX.SAV").st_mode & 07777, 0664u);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"no room for the new file (writes past 100 bytes fail)", false,
+         [&](const fs::path& d) { write_text(d / "QBX.SAV", old_table); }, {"--file-size", "100"},
+         [](const fs::path& d) {
+             EXPECT_EQ(best_time(d / "QBX.SAV"), kOldTime);
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+        {"QBX.SAV a link to a device: left alone", false,
+         [](const fs::path& d) { fs::create_symlink("/dev/null", d / "QBX.SAV"); }, {},
+         [](const fs::path& d) {
+             EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV"));
+             EXPECT_TRUE(fs::is_character_file("/dev/null"));
+             EXPECT_EQ(leftovers(d), std::set<std::string>{});
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = folder("case" + std::to_string(n++), c.as_player);
+        c.prepare(dir);
+        const Probe probe = run_probe(dir, kNewTime, c.options, c.as_player);
+        EXPECT_TRUE(probe.exited_ok()) << probe.status;
+        c.check(dir);
+    }
+}
+
+// A full file system for real: a small tmpfs filled to the last block. The
+// new file cannot be written, so the old one stays; a save in place needs no
+// new block and goes through.
+TEST_F(SaveTable, AFullFileSystemKeepsTheOldTable) {
+    const fs::path disk = folder("disk");
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const fs::path dir = disk / "game";
+    fs::create_directory(dir);
+    own(dir, kPlayer, kPlayer);
+    write_text(dir / "QBX.SAV", table_file(kOldTime));
+    own(dir / "QBX.SAV", kPlayer, kPlayer);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+    EXPECT_TRUE(run_probe(dir, kNewTime).exited_ok());
+    EXPECT_EQ(best_time(dir / "QBX.SAV"), kOldTime);
+    EXPECT_EQ(leftovers(dir), std::set<std::string>{});
+
+    set_mode(dir, 0555);
+    EXPECT_TRUE(run_probe(dir, kNewTime, {}, true).exited_ok());
+    EXPECT_EQ(best_time(dir / "QBX.SAV"), kNewTime) << "in place, on the blocks it had";
+}
+
+// Killed at each step of the save: the old table up to the rename, the new
+// one from it on, never anything else. What a killed save leaves beside it is
+// its own temporary file, which a later save leaves alone.
+TEST_F(SaveTable, AKillAtAnyStepLeavesTheOldTableOrTheNew) {
+    struct Step {
+        const char* at;
+        bool in_place;
+        int16_t expected;
+    };
+    const Step steps[] = {
+        {"fdopen:after", false, kOldTime},   {"fflush:before", false, kOldTime},
+        {"fflush:after", false, kOldTime},   {"fsync#1:before", false, kOldTime},
+        {"fsync#1:after", false, kOldTime},  {"rename:before", false, kOldTime},
+        {"rename:after", false, kNewTime},   {"fsync#2:before", false, kNewTime},
+        {"pwrite:before", true, kOldTime},   {"fsync:after", true, kNewTime},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        const fs::path dir = folder("kill" + std::to_string(n++), true);
+        write_text(dir / "QBX.SAV", table_file(kOldTime));
+        own(dir / "QBX.SAV", kPlayer, kPlayer);
+        if (s.in_place) set_mode(dir, 0555);
+
+        const Probe killed = run_probe(dir, kNewTime, {"--at", std::string(s.at) + ":kill"}, true);
+        EXPECT_TRUE(killed.killed()) << "the step was reached: " << killed.status;
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), s.expected);
+        const std::set<std::string> left = leftovers(dir);
+        for (const std::string& name : left) EXPECT_EQ(name.rfind("QBX.SAV.new-", 0), 0u) << name;
+
+        EXPECT_TRUE(run_probe(dir, 777, {}, true).exited_ok());
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), 777) << "the next save goes through";
+        EXPECT_EQ(leftovers(dir), left) << "and removes nothing that is not its own";
+    }
+}
+
+// Two games saving at once: the first is stopped with its table written and
+// synced but not yet renamed, and the second saves (or fails to) meanwhile.
+TEST_F(SaveTable, TwoGamesSavingAtOnceEachLeaveAWholeTable) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> second_options;
+        int16_t after_second;
+        bool first_goes_on;  // else it is killed
+        int16_t at_end;
+    };
+    const Case cases[] = {
+        {"the second saves, the first then renames", {}, 222, true, 111},
+        {"the second saves, the first dies", {}, 222, false, 222},
+        {"the second fails on a full disk, the first then renames", {"--file-size", "100"}, kOldTime, true, 111},
+        {"the second fails on a full disk, the first dies", {"--file-size", "100"}, kOldTime, false, kOldTime},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = folder("both" + std::to_string(n++));
+        write_text(dir / "QBX.SAV", table_file(kOldTime));
+
+        Probe first = start_probe(dir, 111, {"--at", "rename:before:stop"}, false);
+        wait_probe(first, true);
+        ASSERT_TRUE(WIFSTOPPED(first.status));
+        const std::set<std::string> firsts = leftovers(dir);
+        ASSERT_EQ(firsts.size(), 1u);
+
+        EXPECT_TRUE(run_probe(dir, 222, c.second_options).exited_ok());
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), c.after_second);
+        EXPECT_EQ(leftovers(dir), firsts) << "the first game's file is untouched";
+        EXPECT_EQ(best_time(dir / *firsts.begin()), 111);
+
+        kill(first.pid, c.first_goes_on ? SIGCONT : SIGKILL);
+        wait_probe(first);
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), c.at_end);
+        EXPECT_EQ(leftovers(dir).size(), c.first_goes_on ? 0u : 1u);
+    }
+}
+
+struct Call {
+    std::string name, inode, rest;
+};
+
+std::vector<Call> read_log(const fs::path& path) {
+    std::vector<Call> calls;
+    std::istringstream lines(read_file(path.string()));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        Call call;
+        words >> call.name >> call.inode;
+        std::getline(words, call.rest);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// The bytes reach the disk before the rename makes them the table, and
+// nothing is written to the file after it was synced: without that, a power
+// cut after the rename could leave an empty or half table under the name.
+TEST_F(SaveTable, TheTableIsSyncedBeforeItTakesTheName) {
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place ? "in place" : "renamed");
+        const fs::path dir = folder(in_place ? "sync-in-place" : "sync", true);
+        write_text(dir / "QBX.SAV", table_file(kOldTime));
+        own(dir / "QBX.SAV", kPlayer, kPlayer);
+        if (in_place) set_mode(dir, 0555);
+        const fs::path log = root_ / (in_place ? "in-place.log" : "renamed.log");
+        write_text(log, "");
+        set_mode(log, 0666);
+
+        ASSERT_TRUE(run_probe(dir, kNewTime, {"--log", log.string()}, true).exited_ok());
+        ASSERT_EQ(best_time(dir / "QBX.SAV"), kNewTime);
+        const std::string final_inode = std::to_string(stat_of(dir / "QBX.SAV").st_ino);
+        const std::vector<Call> calls = read_log(log);
+
+        size_t synced = calls.size(), named = calls.size(), last_write = 0;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            if (calls[i].inode != final_inode) continue;
+            if (calls[i].name == "fsync" && synced == calls.size()) synced = i;
+            if (calls[i].name == "fflush" || calls[i].name == "pwrite") last_write = i;
+            if (calls[i].name == "rename") named = i;
+        }
+        ASSERT_LT(synced, calls.size()) << "the table's file is never synced";
+        EXPECT_GT(synced, last_write) << "written after the sync";
+        if (!in_place) {
+            ASSERT_LT(named, calls.size()) << "no rename of the synced file";
+            EXPECT_LT(synced, named) << "renamed before it was synced";
+        }
+    }
+}
+
+}  // namespace
