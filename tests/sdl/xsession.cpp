@@ -226,7 +226,7 @@ void Game::click(int sx, int sy) const {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
-std::string Game::print_screen() const {
+std::string Game::print_screen(const std::string& key) const {
     auto raw_shots = [&] {
         std::vector<std::string> names;
         if (DIR* d = opendir(dir_.c_str())) {
@@ -239,7 +239,7 @@ std::string Game::print_screen() const {
         return names;
     };
     const size_t before = raw_shots().size();
-    xdotool("key --window " + std::to_string(window()) + " Print");
+    xdotool("key --window " + std::to_string(window()) + " " + key);
     std::string found;
     eventually([&] {
         const std::vector<std::string> names = raw_shots();

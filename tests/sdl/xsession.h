@@ -53,8 +53,9 @@ public:
     // before its release is sent to the window.
     bool xdotool(const std::string& args) const;
 
-    // PrintScreen; returns the raw picture's path, or "" when none came.
-    std::string print_screen() const;
+    // PrintScreen (or another key, by its X name); returns the raw
+    // picture's path, or "" when none came.
+    std::string print_screen(const std::string& key = "Print") const;
 
     // Closes the window as a window manager does (WM_DELETE_WINDOW).
     void close_window() const;

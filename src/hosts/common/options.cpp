@@ -15,7 +15,8 @@ const char kUsageText[] =
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
     "  --help, --version\n"
-    "Keys: PrintScreen writes two PNG pictures of the screen into the game's folder.\n"
+    "Keys: PrintScreen or F12 writes two PNG pictures of the screen into the\n"
+    "game's folder.\n"
     "Exit status: 0; 2 for a bad option or a folder that cannot be used.\n";
 
 namespace {

@@ -34,6 +34,20 @@ int driver_button(Uint8 sdl_button) {
     }
 }
 
+// A keypad digit key: the text it made comes right after it in SDL's queue
+// (both come from one event of the window system), and is the key's
+// meaning; without that text it is the cursor key.
+void keypad_key(SDL_Keycode sym) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT &&
+        is_keypad_digit_text(next.text.text)) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (const int code : game_keys_of_text(next.text.text)) input_key(code);
+        return;
+    }
+    if (const int code = game_key_of(sym)) input_key(code);
+}
+
 void take(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT: close_window(); break;
@@ -67,7 +81,10 @@ void take(const SDL_Event& e) {
             break;
         }
         if (!e.key.repeat) input_count_press();
-        if (const int code = game_key_of(e.key.keysym.sym, e.key.keysym.mod)) input_key(code);
+        if (is_keypad_digit_key(e.key.keysym.sym))
+            keypad_key(e.key.keysym.sym);
+        else if (const int code = game_key_of(e.key.keysym.sym))
+            input_key(code);
         break;
     }
     case SDL_TEXTINPUT:

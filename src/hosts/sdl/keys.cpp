@@ -21,6 +21,7 @@ const KeyCode kExtendedKeys[] = {
 };
 
 // The keypad without Num Lock is the cursor block, as on the PC.
+// With Num Lock the key makes text, which is taken in its place.
 const KeyCode kKeypadKeys[] = {
     {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}, {SDLK_KP_7, 71}, {SDLK_KP_1, 79},
     {SDLK_KP_9, 73}, {SDLK_KP_3, 81},      {SDLK_KP_8, 72}, {SDLK_KP_2, 80},
@@ -32,11 +33,12 @@ const KeyCode kKeypadKeys[] = {
 HostKey host_key_of(SDL_Keycode sym, Uint16 mod) {
     if (sym == SDLK_F11) return HostKey::Fullscreen;
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return HostKey::Fullscreen;
-    if (sym == SDLK_PRINTSCREEN) return HostKey::Screenshot;
+    // Most window managers take PrintScreen for themselves; F12 reaches us.
+    if (sym == SDLK_PRINTSCREEN || sym == SDLK_F12) return HostKey::Screenshot;
     return HostKey::None;
 }
 
-int game_key_of(SDL_Keycode sym, Uint16 mod) {
+int game_key_of(SDL_Keycode sym) {
     switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return 13;
@@ -47,10 +49,19 @@ int game_key_of(SDL_Keycode sym, Uint16 mod) {
     }
     for (const KeyCode& key : kExtendedKeys)
         if (key.sym == sym) return 256 + key.code;
-    if (!(mod & KMOD_NUM))
-        for (const KeyCode& key : kKeypadKeys)
-            if (key.sym == sym) return 256 + key.code;
+    for (const KeyCode& key : kKeypadKeys)
+        if (key.sym == sym) return 256 + key.code;
     return 0;
+}
+
+bool is_keypad_digit_key(SDL_Keycode sym) {
+    for (const KeyCode& key : kKeypadKeys)
+        if (key.sym == sym) return true;
+    return sym == SDLK_KP_5;
+}
+
+bool is_keypad_digit_text(const std::string& utf8) {
+    return utf8.size() == 1 && ((utf8[0] >= '0' && utf8[0] <= '9') || utf8[0] == '.' || utf8[0] == ',');
 }
 
 std::vector<int> game_keys_of_text(const std::string& utf8) {
