@@ -31,6 +31,8 @@ TEST(Viewport, FitsTheFourThreePictureInTheWindow) {
         {{700, 400, 700, 400}, true, {30, 25, 640, 350, 1, 1, false}},
         // No whole multiples near 4:3 fit (x1 y2 is far too tall): the nearest shape.
         {{1200, 900, 1200, 900}, true, {280, 275, 640, 350, 1, 1, false}},
+        // x1 and x2 are as far from 4:3: the larger.
+        {{1280, 700, 1280, 700}, true, {0, 0, 1280, 700, 2, 2, false}},
         // Too small for one whole multiple: falls back to the smooth fit.
         {{500, 300, 500, 300}, true, {50, 0, 400, 300, 1, 1, true}},
     };
@@ -46,6 +48,49 @@ TEST(Viewport, FitsTheFourThreePictureInTheWindow) {
         EXPECT_EQ(v.sx, c.want.sx);
         EXPECT_EQ(v.sy, c.want.sy);
         EXPECT_EQ(v.smooth, c.want.smooth);
+    }
+}
+
+// The size the window opens at, against the screen's usable area.
+TEST(Viewport, TheWindowOpensAtASizeThatFitsTheScreen) {
+    const struct {
+        int usable_w, usable_h;
+        int asked_w, asked_h;   // --window; 0: none
+        bool integer;           // --integer-scale
+        int w, h;
+    } cases[] = {
+        // The largest comfortable 4:3 size: 85% of the height, or 90% of the width.
+        {1024, 768, 0, 0, false, 869, 652},
+        {1280, 1024, 0, 0, false, 1152, 864},
+        {1920, 1080, 0, 0, false, 1224, 918},
+        {3840, 2160, 0, 0, false, 2448, 1836},
+        {800, 600, 0, 0, false, 680, 510},
+        {640, 400, 0, 0, false, 640, 400},   // never below 640x480 but for the screen itself
+        // Whole multiples: the picture that fits, and nothing around it.
+        {1024, 768, 0, 0, true, 640, 350},
+        {1280, 1024, 0, 0, true, 640, 350},
+        {1920, 1080, 0, 0, true, 1280, 700},
+        {2560, 1440, 0, 0, true, 1280, 1050},
+        {3840, 2160, 0, 0, true, 2560, 1750},
+        {640, 400, 0, 0, true, 640, 400},    // not even one whole multiple fits: as without
+        // An asked size that fits is kept, with or without whole multiples.
+        {1024, 768, 800, 600, false, 800, 600},
+        {1024, 768, 1024, 768, false, 1024, 768},
+        {1280, 1024, 1280, 960, true, 1280, 960},
+        // A side larger than the screen is cut to the comfortable size.
+        {1024, 768, 5000, 5000, false, 921, 652},
+        {1024, 768, 5000, 5000, true, 921, 652},
+        {1024, 768, 1100, 700, false, 921, 700},
+        {1920, 1080, 1600, 1200, false, 1600, 918},
+        {320, 240, 640, 480, false, 320, 240},   // a tiny screen: never below the smallest window
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        opening_window_size(c.usable_w, c.usable_h, c.asked_w, c.asked_h, c.integer, &w, &h);
+        EXPECT_EQ(w, c.w) << c.usable_w << "x" << c.usable_h << " asked " << c.asked_w << "x" << c.asked_h
+                          << (c.integer ? " integer" : "");
+        EXPECT_EQ(h, c.h) << c.usable_w << "x" << c.usable_h << " asked " << c.asked_w << "x" << c.asked_h
+                          << (c.integer ? " integer" : "");
     }
 }
 

@@ -87,6 +87,28 @@ TEST(Window, AResizedWindowLetterboxesAndThePointerStaysOnItsPixel) {
     EXPECT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
 }
 
+// The test's X server is 1280x1024 with no panels, so all of it is usable.
+TEST(Window, OpensAtTheSizeThatFitsTheScreen) {
+    const struct {
+        std::vector<std::string> args;
+        int w, h;
+    } cases[] = {
+        {{}, 1152, 864},
+        {{"--integer-scale"}, 640, 350},
+        {{"--window", "5000x5000"}, 1152, 870},
+        {{"--window", "1000x1000"}, 1000, 1000},
+    };
+    for (const auto& c : cases) {
+        Game game{GameRun{c.args}};
+        ASSERT_TRUE(game.wait_ready()) << game.err();
+        int x, y, w, h;
+        ASSERT_TRUE(game.geometry(&x, &y, &w, &h));
+        EXPECT_EQ(w, c.w) << testing::PrintToString(c.args);
+        EXPECT_EQ(h, c.h) << testing::PrintToString(c.args);
+        EXPECT_GE(y, 0) << "the top of the window is on the screen";
+    }
+}
+
 TEST(Window, ClosingTheWindowInAPuzzleEndsTheProgram) {
     Game game(GameRun{kWindow});
     ASSERT_TRUE(game.wait_ready()) << game.err();

@@ -42,9 +42,12 @@ Viewport fit_viewport(const WindowGeometry& g, int base_w, int base_h, bool inte
                 const double error = std::fabs(std::log(sx / (sy * want)));
                 const bool close = error <= std::log(1.15);
                 const long area = static_cast<long>(sx) * base_w * sy * base_h;
+                // Shapes equally far from 4:3 (1x1 and 2x2): the larger.
+                const bool same_shape = std::fabs(error - best_error) < 1e-9;
                 const bool better = best_sx == 0 || (close && !best_close) ||
                                     (close && best_close && area > best_area) ||
-                                    (!close && !best_close && error < best_error);
+                                    (!close && !best_close &&
+                                     (same_shape ? area > best_area : error < best_error));
                 if (!better) continue;
                 best_sx = sx, best_sy = sy, best_close = close, best_error = error, best_area = area;
             }
@@ -85,4 +88,33 @@ void screen_to_window(const WindowGeometry& g, const Viewport& v, int x, int y,
     const double scale_y = g.drawable_h > 0 ? static_cast<double>(g.window_h) / g.drawable_h : 1.0;
     *wx = static_cast<int>(std::floor(px * scale_x));
     *wy = static_cast<int>(std::floor(py * scale_y));
+}
+
+void opening_window_size(int usable_w, int usable_h, int asked_w, int asked_h, bool integer_scale, int* w,
+                         int* h) {
+    // Room for the window's frame and the desktop around it.
+    const int comfortable_w = usable_w * 90 / 100, comfortable_h = usable_h * 85 / 100;
+    if (asked_w > 0) {
+        *w = asked_w <= usable_w ? asked_w : std::max(comfortable_w, 320);
+        *h = asked_h <= usable_h ? asked_h : std::max(comfortable_h, 240);
+        return;
+    }
+    if (integer_scale) {
+        const WindowGeometry room{comfortable_w, comfortable_h, comfortable_w, comfortable_h};
+        const Viewport v = fit_viewport(room, kScreenW, kScreenH, true);
+        if (!v.smooth && v.w <= comfortable_w && v.h <= comfortable_h) {
+            *w = v.w;
+            *h = v.h;
+            return;
+        }
+    }
+    // Most of the height, at 4:3, never below 640x480 unless the screen itself is smaller.
+    int height = comfortable_h;
+    int width = height * 4 / 3;
+    if (width > comfortable_w) {
+        width = comfortable_w;
+        height = width * 3 / 4;
+    }
+    *w = std::max(width, std::min(640, usable_w));
+    *h = std::max(height, std::min(480, usable_h));
 }

@@ -21,8 +21,8 @@ struct WindowGeometry {
 // The picture of base_w x base_h pixels, fitted in the drawable area.
 // Sharp: nearest-neighbour to the largest whole multiple that fits, then a
 // smooth step to the largest 4:3 rectangle. Integer: whole multiples only,
-// the largest whose shape is within 15% of 4:3, or else the nearest shape;
-// a window too small for even one multiple falls back to sharp.
+// the largest whose shape is within 15% of 4:3, or else the largest of the
+// nearest shape; a window too small for even one multiple falls back to sharp.
 Viewport fit_viewport(const WindowGeometry& g, int base_w, int base_h, bool integer_scale);
 
 // A pointer position in window points to the 640x350 screen pixel under it.
@@ -35,3 +35,13 @@ void window_to_screen(const WindowGeometry& g, const Viewport& v, int wx, int wy
 // pointer is put when the game moves the pointer.
 void screen_to_window(const WindowGeometry& g, const Viewport& v, int x, int y,
                       int* wx, int* wy);
+
+// The window's size when it opens, in points, on a screen whose usable area
+// (less panels and docks) is usable_w x usable_h. Without a size asked
+// (asked_w 0): the largest comfortable size, most of the screen at 4:3, or
+// with integer_scale the whole-multiple picture that fits that, so no border
+// is left around it. An asked size is kept where it fits the usable area;
+// a side that does not is cut to the comfortable size, so the title bar
+// stays on the screen.
+void opening_window_size(int usable_w, int usable_h, int asked_w, int asked_h, bool integer_scale, int* w,
+                         int* h);

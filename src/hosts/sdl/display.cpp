@@ -42,23 +42,9 @@ SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int 
 }
 
 void initial_size(int* w, int* h) {
-    if (options.window_w > 0) {
-        *w = options.window_w;
-        *h = options.window_h;
-        return;
-    }
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
-    // The largest comfortable size: most of the height, at 4:3, never below 640x480
-    // unless the screen itself is smaller.
-    int height = usable.h * 85 / 100;
-    int width = height * 4 / 3;
-    if (width > usable.w * 90 / 100) {
-        width = usable.w * 90 / 100;
-        height = width * 3 / 4;
-    }
-    *w = std::max(width, std::min(640, usable.w));
-    *h = std::max(height, std::min(480, usable.h));
+    opening_window_size(usable.w, usable.h, options.window_w, options.window_h, options.integer_scale, w, h);
 }
 
 void set_icon() {
