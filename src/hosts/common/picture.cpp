@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "hosts/common/ega_colour.h"
+#include "hosts/common/scaler.h"
 #include "hosts/common/text_render.h"
 
 namespace {
@@ -51,32 +52,10 @@ void build_picture(const HostScreen& screen, bool blink_on, bool cursor_on, Scre
 }
 
 void sharp_scale(const ScreenImage& in, int dst_w, int dst_h, ScreenImage* out) {
-    const int sx = std::max(1, dst_w / in.width), sy = std::max(1, dst_h / in.height);
-    const int mid_w = in.width * sx, mid_h = in.height * sy;
+    ScaleMap map;
+    scale_map_build(&map, in.width, in.height, dst_w, dst_h, dst_w / in.width, dst_h / in.height);
     out->width = dst_w;
     out->height = dst_h;
     out->pixels.assign(static_cast<size_t>(dst_w) * dst_h, 0);
-    // A pixel of the nearest-neighbour picture, which is never built.
-    auto mid = [&](int x, int y) -> uint32_t {
-        return in.pixels[static_cast<size_t>(y / sy) * in.width + x / sx];
-    };
-    auto mix = [](uint32_t a, uint32_t b, double t) {
-        uint32_t result = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-            result |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
-        }
-        return result;
-    };
-    for (int y = 0; y < dst_h; ++y) {
-        const double fy = std::clamp((y + 0.5) * mid_h / dst_h - 0.5, 0.0, mid_h - 1.0);
-        const int y0 = static_cast<int>(fy), y1 = std::min(y0 + 1, mid_h - 1);
-        for (int x = 0; x < dst_w; ++x) {
-            const double fx = std::clamp((x + 0.5) * mid_w / dst_w - 0.5, 0.0, mid_w - 1.0);
-            const int x0 = static_cast<int>(fx), x1 = std::min(x0 + 1, mid_w - 1);
-            const uint32_t top = mix(mid(x0, y0), mid(x1, y0), fx - x0);
-            const uint32_t bottom = mix(mid(x0, y1), mid(x1, y1), fx - x0);
-            out->pixels[static_cast<size_t>(y) * dst_w + x] = mix(top, bottom, fy - y0);
-        }
-    }
+    scale_rect(map, in.pixels.data(), {0, 0, in.width, in.height}, out->pixels.data(), dst_w);
 }

@@ -1,6 +1,9 @@
 // display.cpp: the SDL window and renderer. The picture goes through two
 // steps: nearest neighbour to a whole multiple, kept sharp, then a smooth
-// step to the 4:3 size, so pixels stay crisp at any window size.
+// step to the 4:3 size, so pixels stay crisp at any window size. The steps
+// are ours, into a texture of the shown size, and a new frame works out only
+// the part that changed: a clock's second costs a few thousand pixels, not
+// the whole window.
 #include "display.h"
 
 #include <SDL.h>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "hosts/common/frame.h"
+#include "hosts/common/scaler.h"
 #include "signal_wake.h"
 
 // The game's icon, drawn at build time with the game's own title font.
@@ -23,9 +27,13 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* source = nullptr;   // the picture, one texel a pixel
-SDL_Texture* scaled = nullptr;   // the whole-multiple step
-int source_w = 0, source_h = 0, scaled_w = 0, scaled_h = 0;
+SDL_Texture* shown = nullptr;    // the picture as shown, one texel a drawable pixel
+int shown_w = 0, shown_h = 0;
+ScaleMap scale_map;
+ScreenImage last_picture;        // what the texture holds, before scaling
+std::vector<uint32_t> scaled_pixels;
+bool whole_frame = true;         // the texture must be worked out anew
+bool drawing_persists = false;   // the software renderer keeps the last frame between presents
 DisplayOptions options;
 bool pointer_shown = true;
 
@@ -102,6 +110,8 @@ bool display_open(const DisplayOptions& wanted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SDL_RendererInfo info{};
+    drawing_persists = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         frame_set_interval(static_cast<uint32_t>(1000 / mode.refresh_rate));
@@ -116,11 +126,10 @@ void display_hide() {
 }
 
 void display_shut() {
-    if (source) SDL_DestroyTexture(source);
-    if (scaled) SDL_DestroyTexture(scaled);
+    if (shown) SDL_DestroyTexture(shown);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    source = scaled = nullptr;
+    shown = nullptr;
     renderer = nullptr;
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -130,35 +139,51 @@ void display_toggle_fullscreen() {
     if (!window) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    frame_damaged();
+    display_damaged();
 }
 
-void display_damaged() { frame_damaged(); }
+void display_damaged() {
+    whole_frame = true;
+    frame_damaged();
+}
 
 bool display_present(const ScreenImage& picture) {
     if (!window) return false;
     const WindowGeometry geometry = display_geometry();
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
-    source = texture(source, &source_w, &source_h, picture.width, picture.height, SDL_TEXTUREACCESS_STREAMING,
-                     SDL_ScaleModeNearest);
-    if (!source) return false;
-    SDL_UpdateTexture(source, nullptr, picture.pixels.data(), picture.width * 4);
-
-    const SDL_Rect target{view.x, view.y, view.w, view.h};
-    if (view.smooth) {
-        scaled = texture(scaled, &scaled_w, &scaled_h, picture.width * view.sx, picture.height * view.sy,
-                         SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear);
+    if (view.w <= 0 || view.h <= 0) return false;
+    if (!shown || shown_w != view.w || shown_h != view.h || scale_map.src_w != picture.width ||
+        scale_map.src_h != picture.height || scale_map.sx != view.sx || scale_map.sy != view.sy) {
+        shown = texture(shown, &shown_w, &shown_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING,
+                        SDL_ScaleModeNearest);
+        if (!shown) return false;
+        scale_map_build(&scale_map, picture.width, picture.height, view.w, view.h, view.sx, view.sy);
+        scaled_pixels.assign(static_cast<size_t>(view.w) * view.h, 0);
+        whole_frame = true;
     }
-    if (view.smooth && scaled && SDL_SetRenderTarget(renderer, scaled) == 0) {
-        SDL_RenderCopy(renderer, source, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
+    const bool all = whole_frame || !drawing_persists;
+    const PixelRect changed = whole_frame ? PixelRect{0, 0, picture.width, picture.height}
+                                          : changed_rect(picture.pixels.data(), last_picture.pixels.data(),
+                                                         picture.width, picture.height);
+    const PixelRect out = scale_rect(scale_map, picture.pixels.data(), changed, scaled_pixels.data(), view.w);
+    if (!out.empty()) {
+        const SDL_Rect rect{out.x, out.y, out.w, out.h};
+        SDL_UpdateTexture(shown, &rect, scaled_pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
+                          view.w * 4);
+    }
+    last_picture = picture;
+    whole_frame = false;
+
+    if (all) {
+        const SDL_Rect target{view.x, view.y, view.w, view.h};
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, scaled, nullptr, &target);
-    } else {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, source, nullptr, &target);
+        SDL_RenderCopy(renderer, shown, nullptr, &target);
+    } else if (!out.empty()) {
+        // Drawn into the window's own memory, the rest of the last frame is still there.
+        const SDL_Rect from{out.x, out.y, out.w, out.h};
+        const SDL_Rect to{view.x + out.x, view.y + out.y, out.w, out.h};
+        SDL_RenderCopy(renderer, shown, &from, &to);
     }
     SDL_RenderPresent(renderer);
     return true;
