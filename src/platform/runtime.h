@@ -21,7 +21,14 @@ int16_t rand16();                  // 0..32767
 
 void* farmalloc(uint32_t bytes);   // nullptr when the far heap is exhausted
 
+// Windows' C library has its own itoa and ltoa with C linkage; ours replace them there.
+#ifdef _WIN32
+extern "C" {
+#endif
 char* itoa(int value, char* buffer, int radix);
 char* ltoa(long value, char* buffer, int radix);
+#ifdef _WIN32
+}
+#endif
 
 [[noreturn]] void exit_program(int status);

@@ -9,6 +9,7 @@
 
 #include "hosts/common/game_clock.h"
 #include "hosts/common/local_time.h"
+#include "hosts/common/utf8_path.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::string script_time(int64_t start_seconds) {
 }
 
 bool record_open(const std::string& path, std::string* error) {
-    file = std::fopen(path.c_str(), "w");
+    file = open_utf8(path, "w");
     if (!file) {
         *error = std::strerror(errno);
         return false;

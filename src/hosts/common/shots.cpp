@@ -1,12 +1,11 @@
 // shots.cpp: PNG pictures of the screen.
 #include "hosts/common/shots.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <vector>
 
 #include "hosts/common/ega_colour.h"
@@ -14,12 +13,13 @@
 #include "hosts/common/png_write.h"
 #include "hosts/common/replace_file.h"
 #include "hosts/common/text_render.h"
+#include "hosts/common/utf8_path.h"
 
 namespace {
 
 bool exists(const std::string& path) {
-    struct stat info{};
-    return stat(path.c_str(), &info) == 0;
+    std::error_code error;
+    return std::filesystem::exists(path_of_utf8(path), error);
 }
 
 }  // namespace

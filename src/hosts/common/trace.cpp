@@ -4,12 +4,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "hosts/common/utf8_path.h"
+
 namespace {
 std::FILE* file = nullptr;
 }
 
 bool trace_open(const std::string& path) {
-    file = std::fopen(path.c_str(), "w");
+    file = open_utf8(path, "w");
     return file != nullptr;
 }
 

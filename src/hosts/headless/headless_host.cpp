@@ -12,6 +12,7 @@
 #include <deque>
 #include <string>
 
+#include "hosts/common/local_time.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 
@@ -93,9 +94,9 @@ std::tm broken_down(int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm tm{};
     if (config.fixed_time)
-        gmtime_r(&t, &tm);
+        utc_time_of(t, &tm);
     else
-        localtime_r(&t, &tm);
+        local_time_of(t, &tm);
     return tm;
 }
 

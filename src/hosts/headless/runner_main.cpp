@@ -1,18 +1,18 @@
 // runner_main.cpp: quibbex-script, which plays the whole game from a script
 // with virtual time and writes what the screen and the state were.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 
+#include "hosts/common/utf8_path.h"
 #include "hosts/headless/headless_host.h"
 #include "shell/game.h"
 
@@ -57,7 +57,11 @@ bool parse_time(const std::string& text, int64_t* seconds) {
     tm.tm_min = field(14, 2);
     tm.tm_sec = field(17, 2);
     const std::tm asked = tm;
+#ifdef _WIN32
+    const std::time_t t = _mkgmtime(&tm);
+#else
     const std::time_t t = timegm(&tm);
+#endif
     // timegm normalises 31 April to 1 May: a changed field was out of range.
     if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
         tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
@@ -74,19 +78,15 @@ bool parse_limit(const std::string& text, uint64_t* ms) {
 }
 
 // Output paths are taken from where the runner was started, not from --dir.
-std::string resolve(const std::string& path, const std::string& start_dir) {
-    if (path.empty() || path[0] == '/') return path;
-    return start_dir + "/" + path;
+std::string resolve(const std::string& path, const std::filesystem::path& start_dir) {
+    if (path.empty() || path_of_utf8(path).is_absolute()) return path;
+    return utf8_of_path(start_dir / path_of_utf8(path));
 }
 
-std::string current_dir() {
-    std::string dir(4096, '\0');
-    while (!getcwd(dir.data(), dir.size())) {
-        if (errno != ERANGE) return ".";
-        dir.resize(dir.size() * 2);
-    }
-    dir.resize(std::strlen(dir.c_str()));
-    return dir;
+std::filesystem::path current_dir() {
+    std::error_code error;
+    const std::filesystem::path dir = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : dir;
 }
 
 bool read_script(const std::string& name, std::string* text) {
@@ -179,14 +179,16 @@ int main(int argc, char** argv) {
         return kStatusScriptError;
     }
 
-    const std::string start_dir = current_dir();
+    const std::filesystem::path start_dir = current_dir();
     config.shot_path = resolve(config.shot_path, start_dir);
     config.text_path = resolve(config.text_path, start_dir);
     config.dump_path = resolve(config.dump_path, start_dir);
     for (ScriptAction& action : config.script.actions) action.path = resolve(action.path, start_dir);
 
-    if (!dir.empty() && chdir(dir.c_str()) != 0) {
-        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), std::strerror(errno));
+    std::error_code entered;
+    if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
+    if (entered) {
+        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
         return kStatusScriptError;
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
