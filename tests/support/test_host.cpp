@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "hosts/common/local_time.h"
 #include "platform/poll.h"
 
 TestHost test_host;
@@ -63,7 +64,7 @@ uint32_t host_ticks_ms() { return test_host.now_ms; }
 HostLocalTime host_local_time() {
     const std::time_t t = static_cast<std::time_t>(test_host.calendar_seconds + test_host.now_ms / 1000);
     std::tm tm{};
-    gmtime_r(&t, &tm);
+    utc_time_of(t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
             static_cast<int>(test_host.now_ms % 1000 / 10), static_cast<int>(test_host.now_ms % 1000)};
 }

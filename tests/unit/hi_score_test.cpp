@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +20,7 @@
 #include "platform/inspect.h"
 #include "scores/hi_score.h"
 #include "support/file_bytes.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -79,9 +84,7 @@ class SaveFile : public ::testing::Test {
 protected:
     void SetUp() override {
         home_ = fs::current_path();
-        char pattern[] = "/tmp/qbx-hi-score-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = make_temp_dir("qbx-hi-score");
         fs::current_path(dir_);
         std::memset(hi_score, 0, sizeof hi_score);
     }
@@ -179,6 +182,15 @@ TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
     EXPECT_EQ(Load(), 1) << "a directory";
     fs::remove("QBX.SAV");
 
+#ifdef _WIN32
+    // Held open by another program that shares it with no one.
+    write_bytes("QBX.SAV", valid_file());
+    const HANDLE held = CreateFileW(L"QBX.SAV", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Load(), 1) << "locked";
+    CloseHandle(held);
+    fs::remove("QBX.SAV");
+#else
     fs::create_symlink("nowhere/QBX.SAV", "QBX.SAV");
     EXPECT_EQ(Load(), 1) << "a dangling link";
     fs::remove("QBX.SAV");
@@ -199,6 +211,7 @@ TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
         fs::permissions("QBX.SAV", fs::perms::none);
         EXPECT_EQ(Load(), 1) << "unreadable";
     }
+#endif
     EXPECT_EQ(table_bytes(), Bytes(450, 0)) << "nothing was read into the table";
 }
 

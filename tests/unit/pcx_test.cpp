@@ -154,6 +154,8 @@ TEST_F(PcxScreen, OnlyARegularFileIsOpened) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("pcx_test_" + std::to_string(getpid()));
     fs::create_directories(dir / "folder.pcx");
+    EXPECT_EQ(Draw_a_pcx_screen((dir / "folder.pcx").string().c_str()), 0);
+#ifndef _WIN32
     const std::string pipe = (dir / "pipe.pcx").string();
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // Held open with a header in it, so a reader who takes the pipe gets
@@ -162,10 +164,9 @@ TEST_F(PcxScreen, OnlyARegularFileIsOpened) {
     ASSERT_GE(held, 0);
     const std::vector<char> header(128, 11);
     ASSERT_EQ(write(held, header.data(), header.size()), 128);
-
-    EXPECT_EQ(Draw_a_pcx_screen((dir / "folder.pcx").c_str()), 0);
     EXPECT_EQ(Draw_a_pcx_screen(pipe.c_str()), 0);
     close(held);
+#endif
     fs::remove_all(dir);
 }
 

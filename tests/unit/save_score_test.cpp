@@ -2,8 +2,6 @@
 // the keys of the name entry make of the name.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "platform/screen.h"
 #include "scores/hi_score.h"
 #include "scores/save_score.h"
+#include "support/temp_dir.h"
 #include "support/test_host.h"
 #include "ui/clock.h"
 #include "ui/shared.h"
@@ -41,9 +40,7 @@ class SaveScore : public ::testing::Test {
 protected:
     void SetUp() override {
         home_ = fs::current_path();
-        char pattern[] = "/tmp/qbx-save-score-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = make_temp_dir("qbx-save-score");
         fs::current_path(dir_);
         test_host_reset();  // a fresh keyboard, and no window closed
         int16_t driver = VGA, mode = VGAMED;

@@ -1,0 +1,18 @@
+# A cross build (Windows) builds the unit tests only, with GoogleTest from
+# Debian's source package, and runs them through the emulator (wine). The
+# runner and window tests run on this machine against its programs, from
+# scripts/suites/30-windows.
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+add_library(qbx_test_host OBJECT support/test_host.cpp support/draw_feed.cpp)
+target_link_libraries(qbx_test_host PUBLIC qbx_pc)
+target_include_directories(qbx_test_host PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+file(GLOB unit_test_sources CONFIGURE_DEPENDS unit/*.cpp)
+add_executable(unit_tests ${unit_test_sources})
+target_link_libraries(unit_tests PRIVATE qbx_game qbx_pc qbx_test_host gtest gtest_main)
+# The PCX test pictures come from the native build's splash tool.
+target_compile_definitions(unit_tests PRIVATE QBX_PCX_FIXTURES="${QBX_NATIVE_BUILD}/tests/pcx_fixtures")
+add_test(NAME unit_tests COMMAND unit_tests)
+set_tests_properties(unit_tests PROPERTIES TIMEOUT 300)
