@@ -1,13 +1,14 @@
 // make_icon.cpp: the game's icon, drawn with the game's own graphics and
 // title font: a yellow triplex "Q" on the blue of every screen, in a raised
 // frame like the game's buttons. Writes PNG icons of the sizes asked and a
-// C++ source with the window's icon.
+// C++ source with the window's icon, and DIR/quibbex.ico for Windows.
 //   qbx_icon DIR SOURCE.cpp SIZE...
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/picture.h"
@@ -107,6 +108,49 @@ bool write_source(const std::string& path, const ScreenImage& icon) {
     return bool(out);
 }
 
+void put16(std::ofstream& out, uint16_t value) { out.put(char(value & 255)).put(char(value >> 8)); }
+void put32(std::ofstream& out, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.put(char(value >> shift & 255));
+}
+
+// Windows' icon file: each size an uncompressed 32-bit bitmap, bottom row
+// first, with an all-clear AND mask (the icon is square and opaque).
+bool write_ico(const std::string& path, const ScreenImage& drawn) {
+    const int sizes[] = {16, 24, 32, 48, 64, 256};
+    std::vector<ScreenImage> icons;
+    for (const int size : sizes) icons.push_back(icon_of_size(drawn, size));
+    std::ofstream out(path, std::ios::binary);
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, uint16_t(icons.size()));
+    auto bytes_of = [](const ScreenImage& icon) {
+        const uint32_t mask_row = (icon.width + 31) / 32 * 4;
+        return uint32_t(40 + icon.width * icon.height * 4 + mask_row * icon.height);
+    };
+    uint32_t offset = 6 + 16 * uint32_t(icons.size());
+    for (const ScreenImage& icon : icons) {
+        out.put(char(icon.width & 255)).put(char(icon.height & 255)).put(0).put(0);   // 256 is written as 0
+        put16(out, 1);
+        put16(out, 32);
+        put32(out, bytes_of(icon));
+        put32(out, offset);
+        offset += bytes_of(icon);
+    }
+    for (const ScreenImage& icon : icons) {
+        put32(out, 40);
+        put32(out, uint32_t(icon.width));
+        put32(out, uint32_t(icon.height * 2));   // the colours and the mask
+        put16(out, 1);
+        put16(out, 32);
+        for (int i = 0; i < 6; ++i) put32(out, 0);
+        for (int y = icon.height - 1; y >= 0; --y)
+            for (int x = 0; x < icon.width; ++x) put32(out, icon.pixels[y * icon.width + x] | 0xFF000000u);
+        const uint32_t mask_row = (icon.width + 31) / 32 * 4;
+        for (uint32_t i = 0; i < mask_row * icon.height; ++i) out.put(0);
+    }
+    return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +168,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "qbx_icon: cannot write %s: %s\n", path.c_str(), error.c_str());
             return 1;
         }
+    }
+    if (!write_ico(std::string(argv[1]) + "/quibbex.ico", drawn)) {
+        std::fprintf(stderr, "qbx_icon: cannot write %s/quibbex.ico\n", argv[1]);
+        return 1;
     }
     if (!write_source(argv[2], icon_of_size(drawn, 64))) {
         std::fprintf(stderr, "qbx_icon: cannot write %s\n", argv[2]);

@@ -1,0 +1,378 @@
+// window.cpp: the Win32 window. The picture goes through two steps, as in
+// the desktop game: nearest neighbour to a whole multiple, kept sharp, then
+// one smooth step (HALFTONE) to the 4:3 box, so pixels stay crisp at any
+// size. The window is per-monitor DPI aware (the manifest says so): its
+// client area is in real pixels, and WM_DPICHANGED resizes it.
+#include "window.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "hosts/common/frame.h"
+#include "hosts/common/input_queue.h"
+#include "hosts/common/schedule.h"
+#include "hosts/common/trace.h"
+#include "hosts/common/viewport.h"
+#include "keys.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"QuibbexII";
+
+HWND window = nullptr;
+DisplayOptions options;
+bool pointer_shown = true;
+bool fullscreen = false;
+WINDOWPLACEMENT windowed_place = {};
+LONG windowed_style = 0;
+wchar_t pending_high = 0;   // the first half of a surrogate pair from WM_CHAR
+
+ScreenImage shown;                 // the last picture, for WM_PAINT
+std::vector<uint32_t> multiple;    // the whole-multiple step
+int multiple_w = 0, multiple_h = 0;
+
+WindowGeometry geometry() {
+    RECT client{};
+    GetClientRect(window, &client);
+    WindowGeometry g;
+    g.window_w = g.drawable_w = client.right;
+    g.window_h = g.drawable_h = client.bottom;
+    return g;
+}
+
+Viewport pointer_viewport() { return fit_viewport(geometry(), kScreenWidth, kScreenHeight, options.integer_scale); }
+
+void pointer_at(int window_x, int window_y) {
+    int x, y;
+    window_to_screen(geometry(), pointer_viewport(), window_x, window_y, &x, &y);
+    input_pointer_at(x, y);
+}
+
+void draw(HDC dc) {
+    const WindowGeometry g = geometry();
+    RECT all{0, 0, g.drawable_w, g.drawable_h};
+    if (shown.width == 0) {
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        return;
+    }
+    const Viewport view = fit_viewport(g, shown.width, shown.height, options.integer_scale);
+    // The bars around the picture, left as black.
+    const RECT bars[4] = {{0, 0, g.drawable_w, view.y},
+                          {0, view.y + view.h, g.drawable_w, g.drawable_h},
+                          {0, view.y, view.x, view.y + view.h},
+                          {view.x + view.w, view.y, g.drawable_w, view.y + view.h}};
+    for (const RECT& bar : bars)
+        if (bar.right > bar.left && bar.bottom > bar.top)
+            FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+
+    const uint32_t* pixels = shown.pixels.data();
+    int w = shown.width, h = shown.height;
+    if (view.smooth && (view.sx > 1 || view.sy > 1)) {
+        multiple_w = w * view.sx;
+        multiple_h = h * view.sy;
+        multiple.resize(static_cast<size_t>(multiple_w) * multiple_h);
+        for (int y = 0; y < multiple_h; ++y) {
+            const uint32_t* from = pixels + static_cast<size_t>(y / view.sy) * w;
+            uint32_t* to = multiple.data() + static_cast<size_t>(y) * multiple_w;
+            for (int x = 0; x < multiple_w; ++x) to[x] = from[x / view.sx];
+        }
+        pixels = multiple.data();
+        w = multiple_w;
+        h = multiple_h;
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;   // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetStretchBltMode(dc, view.smooth ? HALFTONE : COLORONCOLOR);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchDIBits(dc, view.x, view.y, view.w, view.h, 0, 0, w, h, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void close_window() {
+    if (input_close()) ShowWindow(window, SW_HIDE);
+}
+
+void toggle_fullscreen() {
+    if (!fullscreen) {
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        windowed_place.length = sizeof windowed_place;
+        if (!GetWindowPlacement(window, &windowed_place) ||
+            !GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor))
+            return;
+        windowed_style = GetWindowLongW(window, GWL_STYLE);
+        SetWindowLongW(window, GWL_STYLE, windowed_style & ~WS_OVERLAPPEDWINDOW);
+        const RECT& r = monitor.rcMonitor;
+        SetWindowPos(window, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+        fullscreen = true;
+    } else {
+        SetWindowLongW(window, GWL_STYLE, windowed_style);
+        SetWindowPlacement(window, &windowed_place);
+        SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+        fullscreen = false;
+    }
+    frame_damaged();
+}
+
+int driver_button(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return 0;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: return 1;
+    default: return 2;
+    }
+}
+
+// Returns true when the key was the host's or the game's, so that
+// DefWindowProc does not act on it too (F10 would open the system menu).
+bool key_down(WPARAM virtual_key, LPARAM flags) {
+    const bool repeat = (flags & (1 << 30)) != 0;
+    const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+    switch (win32_host_key(static_cast<unsigned>(virtual_key), alt)) {
+    case Win32HostKey::Fullscreen:
+        if (!repeat) toggle_fullscreen();
+        return true;
+    case Win32HostKey::Screenshot:
+        // PrintScreen only comes as its release; F12 is taken when pressed.
+        if (!repeat && virtual_key != VK_SNAPSHOT) host_screenshot();
+        return true;
+    case Win32HostKey::None: break;
+    }
+    if (virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
+    if (!repeat) input_count_press();
+    if (const int code = win32_game_key(static_cast<unsigned>(virtual_key))) {
+        input_key(code);
+        return true;
+    }
+    return false;
+}
+
+void typed(wchar_t unit) {
+    char32_t character = unit;
+    if (unit >= 0xD800 && unit < 0xDC00) {
+        pending_high = unit;
+        return;
+    }
+    if (unit >= 0xDC00 && unit < 0xE000) {
+        if (!pending_high) return;
+        character = 0x10000 + ((pending_high - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    pending_high = 0;
+    if (const int code = win32_game_char(character)) input_key(code);
+}
+
+LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CLOSE: close_window(); return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        draw(dc);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    case WM_ERASEBKGND: return 1;   // the picture and its bars cover everything
+    case WM_SIZE: frame_damaged(); return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+        SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        frame_damaged();
+        return 0;
+    }
+    case WM_GETMINMAXINFO: {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+        limits->ptMinTrackSize = {320, 240};
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (LOWORD(lparam) == HTCLIENT) {
+            SetCursor(pointer_shown ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)) : nullptr);
+            return TRUE;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        if (!input_closed()) pointer_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+        if (input_closed()) return 0;
+        const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+        pointer_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
+        input_button(down, driver_button(message));
+        if (down) trace_mark("press");
+        return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (!input_closed() && key_down(wparam, lparam)) return 0;
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wparam == VK_SNAPSHOT && !input_closed()) {
+            host_screenshot();
+            return 0;
+        }
+        break;
+    case WM_SYSCHAR:
+        if (wparam == VK_RETURN) return 0;   // Alt+Enter, without the system's beep
+        break;
+    case WM_CHAR:
+        if (!input_closed()) typed(static_cast<wchar_t>(wparam));
+        return 0;
+    default: break;
+    }
+    return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+// The largest comfortable size: most of the work area's height, at 4:3,
+// never below 640x480 unless the screen itself is smaller. --window asks
+// for a size in points, which a high-DPI monitor has more pixels for.
+void initial_client_size(UINT dpi, int* w, int* h) {
+    if (options.window_w > 0) {
+        *w = MulDiv(options.window_w, static_cast<int>(dpi), 96);
+        *h = MulDiv(options.window_h, static_cast<int>(dpi), 96);
+        return;
+    }
+    RECT usable{0, 0, 1024, 768};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
+    const int usable_w = usable.right - usable.left, usable_h = usable.bottom - usable.top;
+    int height = usable_h * 85 / 100;
+    int width = height * 4 / 3;
+    if (width > usable_w * 90 / 100) {
+        width = usable_w * 90 / 100;
+        height = width * 3 / 4;
+    }
+    *w = std::max(width, std::min(640, usable_w));
+    *h = std::max(height, std::min(480, usable_h));
+}
+
+UINT system_dpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+}  // namespace
+
+bool window_open(const DisplayOptions& wanted) {
+    if (window) return true;   // asked again by each step of graphics start-up
+    options = wanted;
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW type = {};
+    type.cbSize = sizeof type;
+    type.style = CS_HREDRAW | CS_VREDRAW;
+    type.lpfnWndProc = on_message;
+    type.hInstance = instance;
+    type.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    type.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    type.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    type.lpszClassName = kClassName;
+    if (!RegisterClassExW(&type) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+
+    const UINT dpi = system_dpi();
+    int w, h;
+    initial_client_size(dpi, &w, &h);
+    RECT frame{0, 0, w, h};
+    AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    window = CreateWindowExW(0, kClassName, L"Quibbex II", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                             frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+    if (!window) return false;
+    // Centred on the work area, as the desktop game's window is.
+    RECT usable{};
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0)) {
+        const int fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+        SetWindowPos(window, nullptr, usable.left + std::max(0L, (usable.right - usable.left - fw) / 2),
+                     usable.top + std::max(0L, (usable.bottom - usable.top - fh) / 2), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+    }
+    ShowWindow(window, SW_SHOWNORMAL);
+    if (options.fullscreen) toggle_fullscreen();
+    UpdateWindow(window);
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
+        frame_set_interval(1000 / mode.dmDisplayFrequency);
+    frame_damaged();
+    return true;
+}
+
+bool window_is_open() { return window != nullptr; }
+
+void window_shut() {
+    if (window) DestroyWindow(window);
+    window = nullptr;
+}
+
+void window_pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void window_wait(uint32_t timeout_ms) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms == UINT32_MAX ? INFINITE : timeout_ms, QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+    window_pump();
+}
+
+bool window_present(const ScreenImage& picture) {
+    if (!window) return false;
+    shown = picture;
+    HDC dc = GetDC(window);
+    if (!dc) return false;
+    draw(dc);
+    ReleaseDC(window, dc);
+    ValidateRect(window, nullptr);
+    return true;
+}
+
+void window_show_pointer(bool shown_now) {
+    if (!window || shown_now == pointer_shown) return;
+    pointer_shown = shown_now;
+    POINT at;
+    if (GetCursorPos(&at) && WindowFromPoint(at) == window)
+        SetCursor(pointer_shown ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)) : nullptr);
+}
+
+void window_pointer_moved_by_game(int x, int y) {
+    if (!window || input_closed()) return;
+    // Only a window the player is using takes the pointer: one in the
+    // background never pulls it away from another program.
+    if (GetForegroundWindow() == window) {
+        int wx, wy;
+        screen_to_window(geometry(), pointer_viewport(), x, y, &wx, &wy);
+        POINT at{wx, wy};
+        ClientToScreen(window, &at);
+        input_pointer_placed(x, y);
+        SetCursorPos(at.x, at.y);
+        return;
+    }
+    // Where the pointer is not moved, the game learns where it really is.
+    POINT at;
+    RECT client;
+    if (GetCursorPos(&at) && ScreenToClient(window, &at) && GetClientRect(window, &client) &&
+        PtInRect(&client, at)) {
+        input_pointer_forget();
+        pointer_at(at.x, at.y);
+    }
+}
