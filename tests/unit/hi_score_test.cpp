@@ -33,7 +33,7 @@ constexpr size_t kTable = 4;  // offset of the table image in the file
 
 // A file larger than the game ever writes stops the read and fails the test.
 Bytes read_bytes(const fs::path& path) {
-    const std::string bytes = read_file_bytes(path, 64 * 1024);
+    const std::string bytes = read_file_bytes(path.string(), 64 * 1024);
     return Bytes(bytes.begin(), bytes.end());
 }
 
