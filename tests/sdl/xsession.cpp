@@ -32,40 +32,46 @@ std::string display_name;
 Display* x = nullptr;
 
 // Starts Xvfb on a display of its own choosing, and keeps a connection.
+void start_server() {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp", "-noreset"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawnp(&server_pid, "Xvfb", &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display_name = ":" + number;
+    x = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(x, nullptr) << "cannot reach Xvfb at " << display_name;
+}
+
+void stop_server(int signal) {
+    if (x) XCloseDisplay(x);
+    x = nullptr;
+    if (server_pid > 0) {
+        kill(server_pid, signal);
+        waitpid(server_pid, nullptr, 0);
+    }
+    server_pid = -1;
+}
+
 class XServerEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24",
-                                         "-nolisten", "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        ASSERT_EQ(posix_spawnp(&server_pid, "Xvfb", &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        display_name = ":" + number;
-        x = XOpenDisplay(display_name.c_str());
-        ASSERT_NE(x, nullptr) << "cannot reach Xvfb at " << display_name;
-    }
-    void TearDown() override {
-        if (x) XCloseDisplay(x);
-        if (server_pid > 0) {
-            kill(server_pid, SIGTERM);
-            waitpid(server_pid, nullptr, 0);
-        }
-    }
+    void SetUp() override { start_server(); }
+    void TearDown() override { stop_server(SIGTERM); }
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new XServerEnvironment);
@@ -94,6 +100,11 @@ bool run_quietly(const std::string& command) {
 }  // namespace
 
 const std::string& test_display() { return display_name; }
+
+void kill_test_display() {
+    stop_server(SIGKILL);
+    start_server();
+}
 
 bool eventually(const std::function<bool()>& ready, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -262,6 +273,20 @@ void Game::close_window() const {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(x, win, False, NoEventMask, &event);
     XFlush(x);
+}
+
+void Game::destroy_window() const {
+    const Window win = window();
+    ASSERT_NE(win, 0u) << "no window to destroy";
+    XDestroyWindow(x, win);
+    XSync(x, False);
+}
+
+void Game::kill_client() const {
+    const Window win = window();
+    ASSERT_NE(win, 0u) << "no window to kill";
+    XKillClient(x, win);
+    XSync(x, False);
 }
 
 bool Game::running() {

@@ -12,6 +12,9 @@
 
 // The display name (":N") of the test binary's X server.
 const std::string& test_display();
+// Kills the X server at once, as a crash would, and starts a fresh one for
+// what follows (on another display); games on the old one lose it.
+void kill_test_display();
 
 // True once ready() holds, polling for up to `seconds`.
 bool eventually(const std::function<bool()>& ready, double seconds = 10);
@@ -59,6 +62,10 @@ public:
 
     // Closes the window as a window manager does (WM_DELETE_WINDOW).
     void close_window() const;
+    // Another program destroys the window (XDestroyWindow), or makes the X
+    // server drop the game's connection (XKillClient, as xkill does).
+    void destroy_window() const;
+    void kill_client() const;
 
     // Waits for the process to end; its exit status, or -1.
     int wait_exit(double seconds = 10);

@@ -5,19 +5,46 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "display.h"
+#include "hosts/common/input_queue.h"
 #include "hosts/common/write_fully.h"
 #include "input.h"
 #include "terminal.h"
+#include "x_errors.h"
 
-bool backend_open(const DisplayOptions& options) { return display_open(options); }
+namespace {
+
+// Every way into SDL's video, so that an X server that goes away inside one
+// comes back here; a window that is gone is then closed, as the player
+// would have closed it.
+template <typename Call>
+void on_window(Call&& call) {
+    x_guarded(std::forward<Call>(call));
+    if (x_window_gone()) input_close();
+}
+
+}  // namespace
+
+bool backend_open(const DisplayOptions& options) {
+    bool opened = false;
+    on_window([&] { opened = display_open(options); });
+    return opened;
+}
+
 bool backend_is_open() { return display_is_open(); }
-void backend_pump() { input_pump(); }
-void backend_wait(uint32_t timeout_ms) { input_wait(timeout_ms); }
-bool backend_present(const ScreenImage& picture) { return display_present(picture); }
-void backend_show_pointer(bool shown) { display_show_pointer(shown); }
-void backend_warp(int x, int y) { input_pointer_moved_by_game(x, y); }
+void backend_pump() { on_window([] { input_pump(); }); }
+void backend_wait(uint32_t timeout_ms) { on_window([&] { input_wait(timeout_ms); }); }
+
+bool backend_present(const ScreenImage& picture) {
+    bool presented = false;
+    on_window([&] { presented = display_present(picture); });
+    return presented && !x_window_gone();
+}
+
+void backend_show_pointer(bool shown) { on_window([&] { display_show_pointer(shown); }); }
+void backend_warp(int x, int y) { on_window([&] { input_pointer_moved_by_game(x, y); }); }
 void backend_write_stdout(const char* text) { write_fully(STDOUT_FILENO, text); }
 
 // The farewell stays on the terminal after the program ends.
@@ -28,7 +55,8 @@ void backend_print_end(const HostScreen& screen, bool farewell, bool line_open) 
 }
 
 void backend_shut() {
-    display_shut();
-    SDL_Quit();
+    on_window([] { display_shut(); });
+    // SDL's own end would destroy a window that is gone, and wait for it.
+    if (!x_window_gone()) SDL_Quit();
     terminal_restore();
 }

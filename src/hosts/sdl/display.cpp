@@ -18,6 +18,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/scaler.h"
 #include "signal_wake.h"
+#include "x_errors.h"
 
 // The game's icon, drawn at build time with the game's own title font.
 extern const int kWindowIconSize;
@@ -36,6 +37,22 @@ bool whole_frame = true;         // the texture must be worked out anew
 bool drawing_persists = false;   // the software renderer keeps the last frame between presents
 DisplayOptions options;
 bool pointer_shown = true;
+Display* x_display = nullptr;   // on X11, the connection the window is on
+
+// The window can be drawn to and asked about. A window destroyed under us,
+// or one on a lost connection, is never touched again, by us or by SDL.
+bool usable() { return window && !x_window_gone(); }
+
+// On X11: Xlib's errors are ours to handle, and the window's destruction is
+// an event we get to see.
+void watch_x11() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    x_display = info.info.x11.display;
+    x_errors_watch(info.info.x11.window);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
 
 // A streaming or target texture of the size asked, made anew when it changes.
 SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int h, int access,
@@ -100,6 +117,7 @@ bool display_open(const DisplayOptions& wanted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    watch_x11();
     SDL_SetWindowMinimumSize(window, 320, 240);
     set_icon();
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -119,13 +137,21 @@ bool display_open(const DisplayOptions& wanted) {
     return true;
 }
 
-bool display_is_open() { return window != nullptr; }
+bool display_is_open() { return usable(); }
 
 void display_hide() {
-    if (window) SDL_HideWindow(window);
+    if (usable()) SDL_HideWindow(window);
 }
 
 void display_shut() {
+    if (x_window_gone()) {
+        // SDL would hide and destroy the window, and wait for the server to
+        // confirm: forgotten instead; the program ends in a moment.
+        shown = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+        return;
+    }
     if (shown) SDL_DestroyTexture(shown);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -136,7 +162,7 @@ void display_shut() {
 }
 
 void display_toggle_fullscreen() {
-    if (!window) return;
+    if (!usable()) return;
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     display_damaged();
@@ -147,8 +173,13 @@ void display_damaged() {
     frame_damaged();
 }
 
+void display_system_event(const SDL_SysWMmsg* message) {
+    if (message && message->subsystem == SDL_SYSWM_X11 && message->msg.x11.event.type == DestroyNotify)
+        x_window_destroyed(message->msg.x11.event.xdestroywindow.window);
+}
+
 bool display_present(const ScreenImage& picture) {
-    if (!window) return false;
+    if (!usable()) return false;
     const WindowGeometry geometry = display_geometry();
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
@@ -190,14 +221,14 @@ bool display_present(const ScreenImage& picture) {
 }
 
 void display_show_pointer(bool shown) {
-    if (!window || shown == pointer_shown) return;
+    if (!usable() || shown == pointer_shown) return;
     pointer_shown = shown;
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 WindowGeometry display_geometry() {
     WindowGeometry g;
-    if (!window) return g;
+    if (!usable()) return g;
     SDL_GetWindowSize(window, &g.window_w, &g.window_h);
     if (SDL_GetRendererOutputSize(renderer, &g.drawable_w, &g.drawable_h) != 0) {
         g.drawable_w = g.window_w;
@@ -213,15 +244,8 @@ Viewport display_pointer_viewport() {
 // On X11 the wait is a poll of the connection itself: SDL's own wait reads
 // the connection over and over, which costs more than the game's polling.
 bool display_wait_for_events(uint32_t timeout_ms) {
-    static Display* x = nullptr;
-    static bool looked = false;
-    if (!looked && window) {
-        looked = true;
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) x = info.info.x11.display;
-    }
-    if (!x) return false;
+    Display* const x = x_display;
+    if (!x || !usable()) return false;
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
         XEventsQueued(x, QueuedAlready) > 0)
         return true;
@@ -234,21 +258,21 @@ bool display_wait_for_events(uint32_t timeout_ms) {
 
 bool display_can_warp() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    return window && !(driver && std::strcmp(driver, "wayland") == 0);
+    return usable() && !(driver && std::strcmp(driver, "wayland") == 0);
 }
 
 bool display_has_focus() {
-    return window && (SDL_GetKeyboardFocus() == window || SDL_GetMouseFocus() == window);
+    return usable() && (SDL_GetKeyboardFocus() == window || SDL_GetMouseFocus() == window);
 }
 
 void display_warp(int window_x, int window_y) {
-    if (window) SDL_WarpMouseInWindow(window, window_x, window_y);
+    if (usable()) SDL_WarpMouseInWindow(window, window_x, window_y);
 }
 
 // Asked of the window system itself, so it holds before SDL has seen the
 // pointer come in.
 bool display_pointer_in_window(int* window_x, int* window_y) {
-    if (!window) return false;
+    if (!usable()) return false;
     int gx, gy, x, y, w, h;
     SDL_GetGlobalMouseState(&gx, &gy);
     SDL_GetWindowPosition(window, &x, &y);

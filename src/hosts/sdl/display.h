@@ -16,7 +16,9 @@ void display_hide();
 void display_shut();
 
 void display_toggle_fullscreen();
-void display_damaged();   // the window lost its picture (resized, exposed)
+void display_damaged();
+// An event of the window system itself that SDL passes on (SDL_SYSWMEVENT).
+void display_system_event(const struct SDL_SysWMmsg* message);   // the window lost its picture (resized, exposed)
 
 // Shows the picture, scaled to 4:3. Returns true when a new frame went out.
 bool display_present(const ScreenImage& picture);

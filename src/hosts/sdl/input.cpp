@@ -12,6 +12,7 @@
 #include "hosts/common/viewport.h"
 #include "keys.h"
 #include "terminal.h"
+#include "x_errors.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ void take(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_window();
         else display_damaged();
+        break;
+    case SDL_SYSWMEVENT:
+        display_system_event(e.syswm.msg);
+        if (x_window_gone()) input_close();   // another program destroyed the window
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: display_damaged(); break;
