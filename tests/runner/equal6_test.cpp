@@ -3,10 +3,14 @@
 // the pad's rules, the calculator over the screen, a wrong Check, giving up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/pixels.h"
 #include "support/runner.h"
 
 namespace {
@@ -94,6 +98,112 @@ std::vector<uint8_t> square(const Picture& p, int k) {
     for (int y = y0; y < y0 + 19; ++y)
         for (int x = x0; x < x0 + 69; ++x) out.push_back(p.at(x, y));
     return out;
+}
+
+// The screen as dealt, item by item at its documented place: the operators
+// and border values read from the state, so any deal will do.
+TEST(RunnerEqual6, TheScreenIsDrawnAsDocumented) {
+    const ScriptResult r = run_script(ScriptRun{kStart, kWhen});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Picture& s = r.shot;
+
+    // Title: "Equal 6" in white, centred on x 470 around y 300.
+    int left = 640, right = -1, top = 350, bottom = -1, title = 0;
+    for (int y = 280; y <= 322; ++y)
+        for (int x = 380; x <= 560; ++x)
+            if (s.at(x, y) == 15) {
+                ++title;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(title, 300) << "the title";
+    EXPECT_LE(std::abs(left + right - 2 * 470), 2) << left << " to " << right;
+    EXPECT_LT(top, 300);
+    EXPECT_GT(bottom, 300);
+
+    // The squares: light cyan outlines, a white "?" in the middle of each.
+    const std::vector<std::string> question = glyph_cell(s, 85, 40, 15);
+    EXPECT_GT(std::count(question[1].begin(), question[1].end(), '#'), 0) << "a question mark";
+    for (int c = 0; c < 3; ++c)
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE("square " + std::to_string(3 * c + row));
+            const int x1 = 50 + 110 * c, y1 = 30 + 60 * row, x2 = 120 + 110 * c, y2 = 50 + 60 * row;
+            EXPECT_EQ(s.count(x1, y1, x2, y1, 11) + s.count(x1, y2, x2, y2, 11), 2 * 71);
+            EXPECT_EQ(s.count(x1, y1 + 1, x1, y2 - 1, 11) + s.count(x2, y1 + 1, x2, y2 - 1, 11), 2 * 19);
+            EXPECT_EQ(s.at(x1 - 1, y1), 0);
+            EXPECT_EQ(s.at(x2 + 1, y2), 0);
+            const int cx = 85 + 110 * c, cy = 40 + 60 * row;
+            EXPECT_EQ(s.count(x1 + 1, y1 + 1, x2 - 1, y2 - 1, 15), s.count(cx - 4, cy - 4, cx + 3, cy + 3, 15))
+                << "white only in the middle";
+            EXPECT_EQ(glyph_cell(s, cx, cy, 15), question);
+        }
+
+    // The operators between them, white, the sign each code stands for.
+    const std::vector<int> operand = ints(r.dump["OPERAND"]);
+    ASSERT_EQ(operand.size(), 12u);
+    const std::vector<std::string>* signs[] = {&kGlyphPlus, &kGlyphMinus, &kGlyphTimes};
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE("operator " + std::to_string(k) + ", code " + std::to_string(operand[k]));
+        ASSERT_GE(operand[k], 0);
+        ASSERT_LE(operand[k], 2);
+        const int x = k < 6 ? 85 + 110 * (k / 2) : 140 + 110 * ((k - 6) % 2);
+        const int y = k < 6 ? 70 + 60 * (k % 2) : 40 + 60 * ((k - 6) / 2);
+        EXPECT_EQ(glyph_cell(s, x, y, 15), *signs[operand[k]]) << "at " << x << ", " << y;
+    }
+
+    // The two rules, light cyan.
+    EXPECT_EQ(s.count(50, 200, 380, 200, 11), 331);
+    EXPECT_EQ(s.count(380, 30, 380, 199, 11), 170);
+    EXPECT_EQ(s.at(49, 200), 0);
+    EXPECT_EQ(s.at(380, 29), 0);
+
+    // The border values, light cyan, centred: the column values under the
+    // grid, the row values right of it. A digit looks the same wherever it
+    // stands and unlike any other digit; a minus is the minus sign.
+    const std::vector<int> result = ints(r.dump["EQUIRESULT"]);
+    ASSERT_EQ(result.size(), 6u);
+    std::map<char, std::vector<std::string>> digits;
+    for (int i = 0; i < 6; ++i) {
+        const std::string text = std::to_string(result[i]);
+        SCOPED_TRACE("border value " + std::to_string(i) + ": " + text);
+        const int cx = i < 3 ? 85 + 110 * i : 425, cy = i < 3 ? 220 : 40 + 60 * (i - 3);
+        const int first = cx - 4 * static_cast<int>(text.size()), last = first + 8 * static_cast<int>(text.size()) - 1;
+        EXPECT_EQ(s.count(first - 8, cy - 6, first - 1, cy + 5, 11), 0) << "left of the value";
+        EXPECT_EQ(s.count(last + 1, cy - 6, last + 8, cy + 5, 11), 0) << "right of the value";
+        for (size_t at = 0; at < text.size(); ++at) {
+            const std::vector<std::string> cell = glyph_cell(s, first + 8 * static_cast<int>(at) + 4, cy, 11);
+            if (text[at] == '-') {
+                EXPECT_EQ(cell, kGlyphMinus);
+                continue;
+            }
+            EXPECT_NE(cell, std::vector<std::string>(8, "........")) << "digit " << text[at];
+            if (digits.count(text[at])) {
+                EXPECT_EQ(cell, digits[text[at]]) << "digit " << text[at];
+            } else {
+                for (const auto& [other, seen] : digits) EXPECT_NE(cell, seen) << text[at] << " and " << other;
+                digits[text[at]] = cell;
+            }
+        }
+    }
+
+    // The clock panel: a light grey frame, "Time" and the clock in their cells.
+    EXPECT_EQ(s.count(56, 318, 176, 318, 7) + s.count(56, 340, 176, 340, 7), 2 * 121);
+    EXPECT_EQ(s.count(56, 319, 56, 339, 7) + s.count(176, 319, 176, 339, 7), 2 * 21);
+    for (int cell = 0; cell < 4; ++cell) EXPECT_GT(s.count(72 + 8 * cell, 322, 79 + 8 * cell, 335, 7), 3) << "Time";
+    EXPECT_EQ(s.count(104, 322, 127, 335, 7), 0);
+    for (int cell = 0; cell < 5; ++cell) EXPECT_GT(s.count(128 + 8 * cell, 322, 135 + 8 * cell, 335, 7), 1) << "00:0x";
+
+    // Help, Check, Quit and Calculator, raised, with black labels.
+    const struct {
+        int x1, y1, x2, y2;
+    } buttons[] = {{370, 325, 450, 345}, {460, 325, 540, 345}, {550, 325, 630, 345}, {260, 325, 360, 345}};
+    for (const auto& b : buttons) {
+        SCOPED_TRACE("button at " + std::to_string(b.x1) + "," + std::to_string(b.y1));
+        for (const PixelColour& p : raised_button_pixels(b.x1, b.y1, b.x2, b.y2))
+            EXPECT_EQ(s.at(p.x, p.y), p.colour) << p.x << "," << p.y;
+        EXPECT_GT(s.count(b.x1 + 3, b.y1 + 3, b.x2 - 3, b.y2 - 3, 1), 20) << "a black label";
+    }
+    EXPECT_EQ(message_pixels(s), 0) << "no message box";
 }
 
 TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "support/slide5_solver.h"
@@ -118,6 +119,33 @@ TEST(Window, ClosingTheWindowInAPuzzleEndsTheProgram) {
     EXPECT_EQ(game.wait_exit(), 0);
 }
 
+// Closing the window while a help page, the number pad or the calculator
+// waits for the player ends the program at once, as it does elsewhere.
+TEST(Window, ClosingTheWindowDuringHelpPadOrCalculatorEndsTheProgram) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> clicks;   // from the menu
+        bool (*shows)(const Picture&);
+    } cases[] = {
+        {"the general help page", {{455, 333}}, [](const Picture& p) { return p.at(120, 45) == 6 && p.at(300, 60) == 15; }},
+        {"the number pad", {{320, 132}, {85, 40}}, [](const Picture& p) { return p.count(476, 27, 604, 183, 6) > 500; }},
+        {"the calculator", {{320, 132}, {310, 335}}, [](const Picture& p) { return p.at(457, 77) == 6 && p.at(459, 79) == 6; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game(GameRun{kWindow});
+        ASSERT_TRUE(game.wait_ready()) << game.err();
+        for (const auto& [x, y] : c.clicks) {
+            game.click(x, y);
+            pause_ms(500);
+        }
+        ASSERT_TRUE(eventually([&] { return c.shows(screen_of(game)); }, 5));
+        game.close_window();
+        EXPECT_EQ(game.wait_exit(5), 0);
+        EXPECT_FALSE(std::filesystem::exists(game.dir() + "/QBX.SAV")) << "nothing to save";
+    }
+}
+
 TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
     const std::string recording = make_temp_dir() + "/session.qbx";
     const std::string shot = make_temp_dir() + "/final.png";
@@ -146,6 +174,63 @@ TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
     EXPECT_TRUE(shows_slide5(live));
     EXPECT_EQ(live.pixels, r.shot.pixels) << script;
     EXPECT_EQ(live.palette, r.shot.palette);
+}
+
+// How late a sleeping game may wake to the event that ends its sleep.
+constexpr long kWakeMs = 15;
+
+// Equal 6's first square: its light cyan outline at (50, 30).
+bool shows_equal6(const Picture& p) { return p.at(50, 30) == 11 && p.at(120, 50) == 11 && p.at(85, 30) == 11; }
+
+// The recording keeps every event at the game time it came: the replay ends
+// at the very game time the session did, with the same state, keys and all.
+TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
+    const std::string recording = make_temp_dir() + "/session.qbx";
+    const std::string shot = make_temp_dir() + "/final.png";
+    Game game(GameRun{{"--window", "1280x960", "--record", recording, "--shot", shot}});
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(320, 132);   // the menu's "Equals 6"
+    ASSERT_TRUE(eventually([&] { return shows_equal6(screen_of(game)); }, 5));
+    const std::string window = std::to_string(game.window());
+    game.click(85, 40);     // square 0 opens the pad
+    pause_ms(300);
+    ASSERT_TRUE(game.xdotool("type --window " + window + " --delay 120 17"));
+    ASSERT_TRUE(game.xdotool("key --window " + window + " Return"));
+    pause_ms(1000);         // keys typed while the pad closes are dropped
+    ASSERT_TRUE(game.xdotool("key --window " + window + " c"));   // the calculator
+    pause_ms(600);
+    ASSERT_TRUE(game.xdotool("type --window " + window + " --delay 500 12x3=x2="));
+    pause_ms(700);          // the clock goes on
+    game.close_window();
+    ASSERT_EQ(game.wait_exit(), 0);
+
+    const std::string script = read_text_file(recording);
+    EXPECT_NE(script.find("key '7'"), std::string::npos) << script;
+    EXPECT_NE(script.find("key Enter"), std::string::npos) << script;
+    const size_t at = script.find("# --time "), end_at = script.find("# The session ended at ");
+    ASSERT_NE(at, std::string::npos) << script;
+    ASSERT_NE(end_at, std::string::npos) << script;
+    const long ended_ms = std::stol(script.substr(end_at + 23));
+    const ScriptResult r = run_script(ScriptRun(script, {"--time", script.substr(at + 9, 19)}));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    // The replay ends when the live session did, but for the close itself:
+    // the live game may wake to it a moment late, its clock going on to the
+    // waking, and the two hosts count the poll that takes it 1 ms apart.
+    // A recorder whose waits drift shows in every one of its many waits.
+    size_t waits = 0;
+    for (size_t at = script.find("\nwait "); at != std::string::npos; at = script.find("\nwait ", at + 1)) ++waits;
+    EXPECT_GT(waits, static_cast<size_t>(kWakeMs + 1));
+    const long replay_ms = r.dump["time_ms"].get<long>();
+    EXPECT_LE(replay_ms, ended_ms + 1) << script;
+    EXPECT_LE(ended_ms - replay_ms, kWakeMs) << script;
+    EXPECT_EQ(r.dump["Game"], 2);
+    EXPECT_EQ(r.dump["EQUIDATA"][0], 17) << "typed into the pad";
+    EXPECT_EQ(r.dump["entry"], 720) << "12 x 3 = x 2 = on the calculator, 72.0";
+    const Picture live = read_picture(shot);
+    ASSERT_EQ(live.width, 640);
+    EXPECT_TRUE(shows_equal6(live));
+    EXPECT_EQ(live.pixels, r.shot.pixels) << "the live screen and the replay's";
 }
 
 TEST(Window, TheFarewellIsPrintedOnTheTerminalAndStays) {

@@ -16,6 +16,11 @@ void test_host_reset() {
 }
 
 void test_host_key(int key) { test_host.queued.push_back({HostEventType::Key, 0, 0, 0, key}); }
+void test_host_key_at(int key, uint32_t at_ms) {
+    HostEvent event{HostEventType::Key, 0, 0, 0, key};
+    event.at_ms = at_ms;
+    test_host.queued.push_back(event);
+}
 void test_host_move(int x, int y) { test_host.queued.push_back({HostEventType::PointerMove, x, y, 0, 0}); }
 void test_host_button(int button, bool down) {
     test_host.queued.push_back(
@@ -45,7 +50,8 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     check_idle_budget();
     test_host.last_wait = wait;
     size_t count = 0;
-    while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms) {
+    while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms &&
+           test_host.now_ms >= test_host.queued.front().at_ms) {
         out[count] = test_host.queued.front();
         if (out[count].at_ms == 0) out[count].at_ms = test_host.now_ms;
         ++count;

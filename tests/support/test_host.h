@@ -21,8 +21,9 @@ struct TestHost {
     bool display_ok = true;
     int mouse_buttons = 3;
     bool memory_ok = true;
-    std::deque<HostEvent> queued;    // handed over at the next poll; at_ms 0 means it
-                                     // arrives at the poll that hands it over
+    std::deque<HostEvent> queued;    // handed over in order at the next poll; at_ms 0 means
+                                     // it arrives at the poll that hands it over, a later
+                                     // at_ms holds it (and all behind it) until then
     HostWait last_wait;              // what the PC allowed at the last poll
     uint32_t queued_from_ms = 0;     // ... but not before virtual time reaches this
     std::string stdout_text;
@@ -41,6 +42,7 @@ extern TestHost test_host;
 // Also forgets the PC's queued input, keys and a window close.
 void test_host_reset();
 void test_host_key(int key);
+void test_host_key_at(int key, uint32_t at_ms);  // arrives once virtual time reaches at_ms
 void test_host_move(int x, int y);
 void test_host_button(int button, bool down);
 

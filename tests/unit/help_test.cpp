@@ -54,6 +54,18 @@ TEST_F(HelpPages, GeneralPageSecondScreenWaitsForTheReleaseFirst) {
     EXPECT_EQ(getkey(), 'k');
 }
 
+// The key that ends the first screen is dropped: the second waits for another.
+TEST_F(HelpPages, GeneralPageSecondScreenWaitsPastTheKeyThatEndedTheFirst) {
+    const uint32_t start = test_host.now_ms;
+    test_host_key_at('a', start + 500);
+    test_host_key_at('b', start + 3000);
+    Help(0);
+    EXPECT_GE(test_host.now_ms, start + 3000) << "the first screen's key ended the second as well";
+    ASSERT_TRUE(kbhit());
+    EXPECT_EQ(getkey(), 'b');
+    EXPECT_FALSE(kbhit());
+}
+
 TEST_F(HelpPages, PagesWithoutTextOpenAndCloseAtOnce) {
     for (int16_t page : {1, 4, 8, -1, 99}) {
         const int polls = test_host.polls;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -36,22 +37,24 @@ TEST(Runtime, ItoaAndLtoaWriteDecimalWithTheSign) {
     EXPECT_STREQ(itoa(255, text, 16), "ff");
 }
 
-// Start-up seeds from the calendar time and then discards 38 to 300 draws:
-// the first draw after it is one of those positions of the seeded sequence.
-TEST(Runtime, StartupWarmsTheGeneratorUpWith38To300Draws) {
+// Start-up seeds from the calendar time, then draws until a running sum of
+// 1 + r * 8 / 32768 reaches 300: replayed here by that rule, the first draw
+// after start-up must be the one that follows exactly there.
+TEST(Runtime, StartupWarmsTheGeneratorUpUntilTheSumReaches300) {
     for (int64_t calendar : {0LL, 1LL, 86399LL, 1700000000LL, 1799999999LL}) {
+        SCOPED_TRACE("calendar " + std::to_string(calendar));
         test_host_reset();
         test_host.calendar_seconds = calendar;
         Game_init();
         const int16_t next = rand16();
 
         srand16(static_cast<uint16_t>(calendar & 0xFFFF));
-        std::vector<int16_t> sequence;
-        for (int i = 0; i < 302; ++i) sequence.push_back(rand16());
-        int position = -1;
-        for (int i = 38; i <= 300; ++i)
-            if (sequence[i] == next) position = i;
-        EXPECT_NE(position, -1) << "calendar " << calendar;
+        int32_t sum = 0;
+        int draws = 0;
+        for (; sum < 300; ++draws) sum += 1 + static_cast<int32_t>(rand16()) * 8 / 32768;
+        EXPECT_GE(draws, 38);
+        EXPECT_LE(draws, 300);
+        EXPECT_EQ(next, rand16()) << "the warm-up stopped elsewhere than after " << draws << " draws";
     }
 }
 
