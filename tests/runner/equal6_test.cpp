@@ -209,7 +209,7 @@ TEST(RunnerEqual6, TheScreenIsDrawnAsDocumented) {
 TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
     const Dealt dealt = deal();
     const std::string script = solving_script(dealt) + "dump solved.json\n" + kCheck +
-                               "wait 300\nshot correct.png\nwait 4500\ntype \"Eve\"\nkey Enter\nwait 1000\n";
+                               "wait 300\nshot correct.png\ndump correct.json\nwait 4500\ntype \"Eve\"\nkey Enter\nwait 1000\n";
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -217,15 +217,17 @@ TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
     EXPECT_EQ(ints(solved["EQUIDATA"]), dealt.solution);
     EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";
 
+    // The clock stands still from the successful check on, through the blink.
+    const nlohmann::json at_check = r.json("correct.json");
     const int16_t time =
-        static_cast<int16_t>(100 * solved["Bonus_time_min"].get<int>() + solved["Bonus_time_sec"].get<int>());
+        static_cast<int16_t>(100 * at_check["Bonus_time_min"].get<int>() + at_check["Bonus_time_sec"].get<int>());
+    EXPECT_GE(time, 100 * solved["Bonus_time_min"].get<int>() + solved["Bonus_time_sec"].get<int>());
     EXPECT_GT(time, 0);
     const std::string sav = r.game_file("QBX.SAV");
     ASSERT_EQ(sav.size(), 458u);
     EXPECT_EQ(sav_name(sav, 1, 2), "Eve") << "Equal 6's name";
     EXPECT_EQ(sav_time(sav, 1, 1), 9999);
-    EXPECT_LE(sav_time(sav, 1, 2) - time, 1) << "the clock when Check was pressed";
-    EXPECT_GE(sav_time(sav, 1, 2), time);
+    EXPECT_EQ(sav_time(sav, 1, 2), time) << "the clock when Check was pressed";
     EXPECT_EQ(sav_time(sav, 1, 3), 9999);
     EXPECT_EQ(r.dump["Game"], 0);
 }

@@ -54,21 +54,52 @@ TEST(RunnerScript, AMalformedScriptStopsBeforeTheGameWithFileAndLine) {
     EXPECT_TRUE(starts_with(r.err, "-:2: unknown command 'fly'")) << r.err;
 }
 
-TEST(RunnerScript, WellFormedScriptsOfEveryCommandRun) {
+// Every command and every way of writing one, each followed by what it did:
+// the pointer, the menu's button held and let go, the pad opened by the right
+// and the middle button and fed by keys, the calculator by Space and typing,
+// keys it has no use for, and the files.
+TEST(RunnerScript, EveryCommandDoesWhatItSays) {
     const char* script =
         "# every command once\n"
         "\tmove 320 240   # a comment after a command\r\n"
-        "down\nup left\ndown right\nup right\ndown middle\nup middle\n"
-        "key 'x'\nkey '\\''\nkey ' '\nkey Enter\nkey esc\nkey F12\nkey 339\nkey '\xC3\xA9'\n"
-        "type \"Name \\\"Q\\\" \xC3\xB1\"\ntype ''\n"
-        "click 5 5\nclick 5 5 middle\nwait 0\nwait 10\n"
-        "shot a.png\ntext a.txt\ndump a.json\nquit\n";
-    const ScriptResult r = run_script(script);
-    EXPECT_EQ(r.status, 0) << r.err;
+        "wait 10\ndump moved.json\nwait 490\n"
+        "move 320 132\ndown\nwait 300\ndump held.json\nup left\nwait 300\ndump equal6.json\n"
+        // Square 0's pad by the right button: a digit and Enter store it.
+        "move 85 40\nwait 20\ndown right\nup right\nwait 300\nkey '4'\nwait 200\nkey Enter\nwait 300\ndump pad.json\n"
+        // Square 1's by the middle one: typed, a digit deleted, Escape puts back.
+        "click 85 100 middle\nwait 300\ntype \"12\"\nwait 600\ndump typed.json\n"
+        "key 339\nwait 300\ndump deleted.json\nkey esc\nwait 300\ndump escaped.json\n"
+        // The calculator: 7 x 6 = is 42.0; the other keys change nothing.
+        "key ' '\nwait 300\ntype \"7x6=\"\nwait 1000\ndump calc.json\n"
+        "key F12\nkey '\\''\nkey '\xC3\xA9'\ntype \"\\\"Q\\\" \xC3\xB1\"\ntype ''\nwait 0\nwait 300\n"
+        "dump ignored.json\nshot open.png\nkey Esc\nwait 300\n"
+        "click 5 5\nwait 300\nshot a.png\ntext a.txt\ndump a.json\nquit\nwait 1000\n";
+    const ScriptResult r = run_script(ScriptRun{script, {"--time", "1994-03-05T10:20:30"}});
+    ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_GT(r.picture("a.png").width, 0);
-    EXPECT_EQ(r.lines("a.txt").size(), 25u);
-    EXPECT_FALSE(r.json("a.json").is_null());
+
+    const nlohmann::json moved = r.json("moved.json");
+    EXPECT_EQ(moved["time_ms"], 10);
+    EXPECT_EQ(moved["mouse"]["x"], 320);
+    EXPECT_EQ(moved["mouse"]["y"], 240);
+    EXPECT_EQ(r.json("held.json")["Game"], 0) << "held on Equals 6, not yet let go";
+    EXPECT_EQ(r.json("equal6.json")["Game"], 2);
+    EXPECT_EQ(r.json("pad.json")["EQUIDATA"][0], 4);
+    EXPECT_EQ(r.json("typed.json")["EQUIDATA"][1], 12);
+    EXPECT_EQ(r.json("deleted.json")["EQUIDATA"][1], 1);
+    EXPECT_EQ(r.json("escaped.json")["EQUIDATA"][1], -1);
+    EXPECT_EQ(r.json("calc.json")["entry"], 420);
+    const nlohmann::json ignored = r.json("ignored.json");
+    EXPECT_EQ(ignored["entry"], 420);
+    EXPECT_EQ(ignored["time_ms"], r.json("calc.json")["time_ms"].get<int>() + 300) << "wait 0 waits nothing";
+    EXPECT_GT(r.picture("open.png").count(457, 77, 623, 203, 6), 500) << "the calculator still open";
+    EXPECT_EQ(r.picture("a.png").count(457, 77, 623, 203, 6), 0) << "Escape closed it";
+    EXPECT_EQ(r.picture("a.png").pixels, r.shot.pixels);
+    EXPECT_EQ(r.lines("a.txt"), r.text);
+    const nlohmann::json last = r.json("a.json");
+    EXPECT_EQ(last["mouse"]["x"], 5) << "the click moved the pointer";
+    EXPECT_EQ(last["Game"], 2);
+    EXPECT_EQ(r.dump["time_ms"], last["time_ms"]) << "quit ended the run there";
 }
 
 TEST(RunnerScript, BadOptionsAreOneLineUsageErrors) {

@@ -129,7 +129,8 @@ TEST(RunnerSplash, ShownBlueOnBlackThenLeftDarkBlueUnderTheMenu) {
                 ADD_FAILURE() << "under the menu (" << x << ", " << y << ") is " << int(menu.at(x, y))
                               << ", " << int(bare.at(x, y)) << " without the picture";
         }
-    EXPECT_GT(showing, uncovered * 9 / 10) << "the picture shows wherever the menu leaves the page bare";
+    EXPECT_GT(showing, 0);
+    EXPECT_EQ(showing, uncovered) << "the picture shows wherever the menu leaves the page bare";
 }
 
 }  // namespace

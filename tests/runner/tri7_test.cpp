@@ -178,7 +178,7 @@ TEST(RunnerTri7, ATurnShowsItsFrameOnPageOneAndLeavesNoResidue) {
     const std::vector<Tri> dealt = deal();
     // Triangle 6 sits on the base, so its box reaches over the message area;
     // triangle 48 is the apex.
-    const std::string script = kStart + "shot before.png\n" +
+    const std::string script = kStart + "shot before.png\ndump before.json\n" +
                                "click 320 277\nwait 100\nshot frame.png\ndump frame.json\nwait 300\n"
                                "shot after.png\ndump after.json\n" +
                                click(320, 277) + click(320, 277) + "shot three.png\n" +
@@ -201,13 +201,13 @@ TEST(RunnerTri7, ATurnShowsItsFrameOnPageOneAndLeavesNoResidue) {
     const Picture shown_frame = r.picture("frame.png");
     EXPECT_EQ(differing(before, shown_frame, {box(6)}), 0);
     EXPECT_GT(shown_frame.count(55, 315, 180, 342, 7), 100);
-    if (frame["Bonus_time_sec"] == after["Bonus_time_sec"]) {
-        const Picture shown_after = r.picture("after.png");
-        int clock_differs = 0;
-        for (int y = 315; y <= 342; ++y)
-            for (int x = 55; x <= 180; ++x) clock_differs += shown_frame.at(x, y) != shown_after.at(x, y);
-        EXPECT_EQ(clock_differs, 0);
-    }
+    // No clock runs during the turn, so the copy shows what page 0 showed
+    // as the click came.
+    ASSERT_EQ(frame["Bonus_time_sec"], r.json("before.json")["Bonus_time_sec"]);
+    int clock_differs = 0;
+    for (int y = 315; y <= 342; ++y)
+        for (int x = 55; x <= 180; ++x) clock_differs += shown_frame.at(x, y) != before.at(x, y);
+    EXPECT_EQ(clock_differs, 0) << "page 0's clock copied onto page 1";
     // Inside the box: the triangle blanked, its tip still blue above the
     // inverted frame, which ends 5 pixels below the anchor.
     EXPECT_EQ(shown_frame.at(320, 253), 0);

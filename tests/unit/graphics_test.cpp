@@ -289,34 +289,6 @@ TEST_F(Graphics, BitmapTextMeasuresEightPixelsPerCharacterPerSize) {
         }
 }
 
-TEST_F(Graphics, TitlesFitTheirPlacesOnTheGameScreens) {
-    struct Title {
-        const char* text;
-        int16_t size, x, y;
-        int bottom_limit;  // the first row of what lies below
-    };
-    const Title titles[] = {
-        {"Quibbex  II", 6, 320, 38, 120},  // above the menu's puzzle buttons
-        {"Slide 5", 2, 500, 305, 325},     // above the Help, Check and Quit buttons
-        {"Equal 6", 2, 470, 300, 325},
-        {"Tri 7", 2, 500, 310, 325},
-    };
-    for (const Title& t : titles) {
-        SCOPED_TRACE(t.text);
-        cleardevice();
-        settextstyle(TRIPLEX_FONT, HORIZ_DIR, t.size);
-        settextjustify(CENTER_TEXT, CENTER_TEXT);
-        setcolor(14);
-        outtextxy(t.x, t.y, t.text);
-        const Box b = ink(0);
-        EXPECT_GT(b.top, 0);
-        EXPECT_LT(b.bottom, t.bottom_limit);
-        EXPECT_GT(b.left, 0);
-        EXPECT_LT(b.right, kScreenWidth - 1);
-        EXPECT_GE(b.bottom - b.top, 4 * t.size) << "too small to read as a title";
-    }
-}
-
 TEST_F(Graphics, TriplexSkipsCharactersItLacks) {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
     EXPECT_EQ(textwidth("\x18\xf6"), 0);

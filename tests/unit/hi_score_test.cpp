@@ -6,7 +6,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -78,6 +80,27 @@ Bytes valid_file() {
     put32(file, 454, sum);
     return file;
 }
+
+#ifndef _WIN32
+// Load's result for a player who is not root, who cannot read what the
+// permissions forbid (root reads anything). As root it runs in a child that
+// drops to the unprivileged user first, as setpriv --reuid=65534
+// --regid=65534 --clear-groups does; -1 when that fails.
+int load_as_unprivileged_user(const fs::path& dir) {
+    if (geteuid() != 0) return Load();
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);  // the user may enter the folder
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+            _exit(100);
+        _exit(Load());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
+        return -1;
+    return WEXITSTATUS(status);
+}
+#endif
 
 // Each test runs in a fresh directory of its own, as the game's current one.
 class SaveFile : public ::testing::Test {
@@ -206,11 +229,9 @@ TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
     close(pipe);
     fs::remove("QBX.SAV");
 
-    if (geteuid() != 0) {  // root reads whatever the permissions say
-        write_bytes("QBX.SAV", valid_file());
-        fs::permissions("QBX.SAV", fs::perms::none);
-        EXPECT_EQ(Load(), 1) << "unreadable";
-    }
+    write_bytes("QBX.SAV", valid_file());
+    fs::permissions("QBX.SAV", fs::perms::none);
+    EXPECT_EQ(load_as_unprivileged_user(dir_), 1) << "unreadable";
 #endif
     EXPECT_EQ(table_bytes(), Bytes(450, 0)) << "nothing was read into the table";
 }

@@ -66,6 +66,19 @@ bool strictly_inside(int index, int x, int y) {
     return y > ay - 40 && ay - y > x - ax && ay - y > ax - x;
 }
 
+// Strictly inside the board's drawn outline, the triangle with its apex at
+// (320, 10) and its base from (40, 290) to (600, 290): on the inner side of
+// each of its three edges.
+bool strictly_inside_outline(int x, int y) {
+    const int corners[3][2] = {{320, 10}, {600, 290}, {40, 290}};  // clockwise on the screen
+    for (int i = 0; i < 3; ++i) {
+        const int* a = corners[i];
+        const int* b = corners[(i + 1) % 3];
+        if ((b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]) <= 0) return false;
+    }
+    return true;
+}
+
 TEST(Tri7Find, EveryPixelOffTheLinesFindsTheTriangleHoldingIt) {
     int found = 0;
     for (int y = 0; y < 350; ++y) {
@@ -73,7 +86,7 @@ TEST(Tri7Find, EveryPixelOffTheLinesFindsTheTriangleHoldingIt) {
             const bool on_line = (y - 10) % 40 == 0 || ((x + y - 330) % 80 + 80) % 80 == 0 ||
                                  ((x - y - 310) % 80 + 80) % 80 == 0;
             const int16_t index = find_at(x, y);
-            const bool in_board = y > 10 && y < 290 && x + y > 330 && x - y < 310;
+            const bool in_board = strictly_inside_outline(x, y);
             if (!in_board) {
                 ASSERT_EQ(index, -1) << x << ", " << y;
                 continue;
