@@ -95,7 +95,7 @@ void farewell_wait() {
     const uint32_t presses = input_presses();
     while (!input_closed() && input_presses() == presses) {
         const uint32_t now = real_ms();
-        wait_until(show(now, now + 250));
+        wait_until(show(now, kForever));
         input_discard();
     }
 }
