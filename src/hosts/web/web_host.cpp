@@ -1,0 +1,285 @@
+// web_host.cpp: host.h for the browser page.
+//
+// The game runs on the page's main thread; ASYNCIFY lets its blocking loops
+// give the thread back to the browser. Every wait is a promise of the page's
+// (host.js): a poll that finds nothing new waits until the next event or the
+// deadline the PC gives, a delay until its end, and a busy game yields now
+// and then so the page stays alive. Time follows the desktop host's rules:
+// the game clock moves 1 ms a poll and the length of each delay, a busy game
+// may run up to 10 ms ahead of real time before a poll waits for it, and a
+// wait for the player lets the clock jump to the real time it woke at.
+//
+// Frames: a poll that finds the screen changed asks the page for one
+// animation frame, and the page draws at that frame what is on show then, so
+// the game's drawing reaches the screen at most once a frame, also while the
+// game sleeps. The best times live in /save, which the page keeps in
+// IndexedDB; a poll that finds QBX.SAV replaced asks the page to store it.
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+#include "game_clock.h"
+#include "picture.h"
+#include "platform/host.h"
+#include "web_host.h"
+#include "web_keys.h"
+
+namespace {
+
+// Set by the PC during static initialisation, so it must need no constructor.
+const HostScreen* screen = nullptr;
+
+constexpr uint32_t kLeadMs = 10;
+// A game busy for this long in real time yields once, so that the page
+// draws and takes input meanwhile.
+constexpr double kYieldEveryMs = 12;
+constexpr uint32_t kForever = UINT32_MAX;
+
+int64_t start_seconds = 0;
+bool fixed_time = false;
+double last_yield_ms = 0;
+
+// What the page was last asked to draw.
+uint32_t requested_generation = 0;
+bool requested_any = false;
+
+// The save file as last stored, to see a new one.
+struct FileMark {
+    bool exists = false;
+    long long mtime_ns = 0, size = 0, inode = 0;
+    bool operator==(const FileMark&) const = default;
+};
+FileMark stored_save;
+double last_save_check_ms = -1000;
+
+// One event as the page queues it: the same fields as a HostEvent, and the
+// real time (performance.now()) it arrived at.
+struct PageEvent {
+    int32_t type, x, y, button, key, unused;
+    double real_ms;
+};
+
+ScreenImage picture;
+std::vector<uint8_t> rgba;
+std::string state_text;
+
+}  // namespace
+
+// The page's side (web/host.js); `Module.qbxHost` is the page's host object.
+EM_ASYNC_JS(void, js_wait, (double timeout_ms, int for_player), {
+    await Module.qbxHost.wait(timeout_ms, for_player != 0);
+});
+EM_ASYNC_JS(void, js_sleep, (double ms), { await Module.qbxHost.sleep(ms); });
+EM_JS(int, js_pending, (), { return Module.qbxHost.pending(); });
+EM_JS(int, js_take, (PageEvent* out, int max), {
+    var events = Module.qbxHost.take(max);
+    for (var i = 0; i < events.length; i++) {
+        var e = events[i], at = (out >> 2) + i * 8;
+        HEAP32[at] = e.type;
+        HEAP32[at + 1] = e.x | 0;
+        HEAP32[at + 2] = e.y | 0;
+        HEAP32[at + 3] = e.button | 0;
+        HEAP32[at + 4] = e.key | 0;
+        HEAPF64[(out >> 3) + i * 4 + 3] = e.t;
+    }
+    return events.length;
+});
+EM_JS(void, js_request_frame, (), { Module.qbxHost.requestFrame(); });
+EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
+EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
+EM_JS(double, js_now, (), { return performance.now(); });
+
+namespace {
+
+// A game that has been busy a while gives the page a moment.
+void yield_if_due() {
+    const double now = js_now();
+    if (now - last_yield_ms < kYieldEveryMs) return;
+    js_sleep(0);
+    last_yield_ms = js_now();
+}
+
+void wait_for_player(uint32_t timeout_ms) {
+    js_wait(timeout_ms == kForever ? -1.0 : timeout_ms, 1);
+    last_yield_ms = js_now();
+}
+
+void sleep_for(uint32_t ms) {
+    js_sleep(ms);
+    last_yield_ms = js_now();
+}
+
+void request_frame_if_changed() {
+    if (requested_any && *screen->generation == requested_generation) return;
+    requested_any = true;
+    requested_generation = *screen->generation;
+    js_request_frame();
+}
+
+FileMark save_mark() {
+    struct stat info;
+    if (stat("QBX.SAV", &info) != 0) return {};
+    return {true, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+            static_cast<long long>(info.st_size), static_cast<long long>(info.st_ino)};
+}
+
+// The game saves by writing beside and renaming; a new file is stored in
+// the browser at once, not when the page closes.
+void store_saves_if_changed(bool now) {
+    const double real = js_now();
+    if (!now && real - last_save_check_ms < 50) return;
+    last_save_check_ms = real;
+    const FileMark mark = save_mark();
+    if (mark == stored_save) return;
+    stored_save = mark;
+    js_store_saves();
+}
+
+size_t take_events(HostEvent* out, size_t max) {
+    PageEvent arrived[64];
+    const int count = js_take(arrived, static_cast<int>(std::min<size_t>(max, 64)));
+    const uint32_t at = game_clock_stamp();
+    for (int i = 0; i < count; ++i) {
+        HostEvent& event = out[i];
+        event = HostEvent{};
+        event.type = static_cast<HostEventType>(arrived[i].type);
+        event.x = arrived[i].x;
+        event.y = arrived[i].y;
+        event.button = arrived[i].button;
+        event.key = arrived[i].key;
+        event.at_ms = at;
+    }
+    return static_cast<size_t>(count);
+}
+
+}  // namespace
+
+void web_host_start(int64_t seconds, bool fixed) {
+    start_seconds = seconds;
+    fixed_time = fixed;
+    stored_save = save_mark();
+    last_yield_ms = js_now();
+}
+
+void host_attach(const HostScreen* attached) { screen = attached; }
+
+bool host_open_display() { return true; }
+int host_mouse_buttons() { return 3; }
+bool host_far_memory(uint32_t) { return true; }
+
+size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
+    game_clock_poll();
+    request_frame_if_changed();
+    yield_if_due();
+    if (!js_pending()) {
+        const uint32_t deadline = wait.deadline_ms;
+        const uint32_t game = game_ms();
+        if (wait.may_wait && (deadline == kHostNoDeadline || static_cast<int32_t>(deadline - game) > 0)) {
+            store_saves_if_changed(true);
+            // Game and real time count from the same start, so the deadline
+            // is a real time too.
+            game_clock_sleep_begin(deadline);
+            while (!js_pending()) {
+                const uint32_t real = real_ms();
+                if (deadline != kHostNoDeadline && real >= deadline) break;
+                wait_for_player(deadline == kHostNoDeadline ? kForever : deadline - real);
+            }
+            game_clock_sleep_end();
+        } else {
+            store_saves_if_changed(false);
+            const uint32_t real = real_ms();
+            if (game > real + kLeadMs) js_wait(game - real, 0), last_yield_ms = js_now();
+        }
+    }
+    return take_events(out, max);
+}
+
+// The pause lasts ms of real time; input meanwhile waits for the next poll.
+void host_delay(uint32_t ms) {
+    request_frame_if_changed();
+    const uint32_t end = real_ms() + ms;
+    game_clock_delay_begin(ms);
+    while (true) {
+        const uint32_t now = real_ms();
+        if (now >= end) break;
+        sleep_for(end - now);
+    }
+    game_clock_delay_end();
+}
+
+uint32_t host_ticks_ms() { return game_ms(); }
+
+int64_t host_calendar_seconds() { return start_seconds + game_ms() / 1000; }
+
+HostLocalTime host_local_time() {
+    const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
+    std::tm tm{};
+    if (fixed_time)
+        gmtime_r(&t, &tm);
+    else
+        localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+            static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
+}
+
+// The page cannot move the system pointer; the game learns where it really
+// is at the next move, as under Wayland.
+void host_warp_pointer(int, int) {}
+
+void host_write_stdout(const char* text) { std::fputs(text, stdout); std::fflush(stdout); }
+
+// The farewell stays on the canvas, its blinking kept, until the page starts
+// a new game in a new instance; this one then waits for ever.
+void host_exit(int status) {
+    store_saves_if_changed(true);
+    js_ended(status);
+    while (true) {
+        request_frame_if_changed();
+        const uint32_t now = real_ms();
+        const uint32_t next = std::min(text_blink_change_after(now), text_cursor_change_after(now));
+        js_sleep(next - now);
+        requested_any = false;   // the blink changed what is on show
+    }
+}
+
+// What the page calls, at an animation frame or from a test.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
+    const uint32_t now = real_ms();
+    build_picture(*screen, text_blink_phase(now), text_cursor_phase(now), &picture);
+    rgba.resize(picture.pixels.size() * 4);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const uint32_t p = picture.pixels[i];
+        rgba[i * 4] = p >> 16 & 0xFF;
+        rgba[i * 4 + 1] = p >> 8 & 0xFF;
+        rgba[i * 4 + 2] = p & 0xFF;
+        rgba[i * 4 + 3] = 0xFF;
+    }
+    return rgba.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_render_width() { return picture.width; }
+EMSCRIPTEN_KEEPALIVE int web_render_height() { return picture.height; }
+EMSCRIPTEN_KEEPALIVE int web_pointer_visible() { return *screen->graphics_mode ? *screen->mouse_visible : 1; }
+EMSCRIPTEN_KEEPALIVE int web_showing_text() { return showing_text(*screen) ? 1 : 0; }
+
+// The game's globals, as the runner's dump has them, and the game time.
+EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
+    state_text = screen->state_json();
+    const size_t close = state_text.rfind('}');
+    if (close != std::string::npos) {
+        state_text.erase(close);
+        state_text += ",\"time_ms\":" + std::to_string(game_ms()) + "}";
+    }
+    return state_text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int ctrl_or_meta) {
+    return web_key_code(key, code, ctrl_or_meta != 0);
+}
+
+}

@@ -1,0 +1,51 @@
+// web_main.cpp: quibbex in a browser page. The page mounts the player's
+// stored files at /save before this runs; the game plays there.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "game_clock.h"
+#include "platform/host.h"
+#include "shell/game.h"
+#include "web_host.h"
+
+namespace {
+
+constexpr const char* kPlayerDir = "/save";
+
+// YYYY-MM-DDTHH:MM:SS, the runner's --time; false when malformed.
+bool parse_time(const char* text, int64_t* seconds) {
+    std::tm tm{};
+    char rest = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &rest) != 6)
+        return false;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    *seconds = static_cast<int64_t>(timegm(&tm));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int64_t start_seconds = static_cast<int64_t>(std::time(nullptr));
+    bool fixed_time = false;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds)) fixed_time = true;
+
+    // The splash picture is part of the program; the folder holds it beside
+    // the best times, as the game expects.
+    std::error_code error;
+    std::filesystem::copy_file("/data/VORTELAN.PCX", std::string(kPlayerDir) + "/VORTELAN.PCX",
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
+
+    game_clock_start();
+    web_host_start(start_seconds, fixed_time);
+    host_exit(game_main());
+}

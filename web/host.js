@@ -1,0 +1,116 @@
+// host.js: the page's half of the browser host, one for each run of the
+// game: the input queue, the promises the game waits on, the animation
+// frames, and storing the best times. The game's half is web_host.cpp.
+'use strict';
+
+// Event types as host.h numbers them.
+const QbxEvent = { PointerMove: 0, ButtonDown: 1, ButtonUp: 2, Key: 3, Close: 4 };
+
+// A yield without a timer's clamping: the page handles what is queued
+// (input, a frame) and the game goes on.
+const qbxYield = (() => {
+  const channel = new MessageChannel();
+  const waiting = [];
+  channel.port1.onmessage = () => { const resolve = waiting.shift(); if (resolve) resolve(); };
+  return () => new Promise((resolve) => { waiting.push(resolve); channel.port2.postMessage(0); });
+})();
+
+class QuibbexHost {
+  constructor(page) {
+    this.page = page;       // draw(host), ended(status), idleChanged()
+    this.module = null;
+    this.queue = [];
+    this.waiter = null;     // the game's current wait: { resolve, timer, forPlayer }
+    this.framePending = false;
+    this.storing = null;    // a promise while the best times are being stored
+    this.storeAgain = false;
+    this.hasEnded = false;
+    this.dead = false;      // replaced by a new game: nothing resumes it again
+    this.resumes = 0;       // how often the game was woken, for the benchmarks
+  }
+
+  // --- called by the page
+  push(event) {
+    if (this.dead || this.hasEnded) return;
+    event.t = performance.now();
+    this.queue.push(event);
+    if (this.waiter && this.waiter.forPlayer) this.finishWait();
+  }
+
+  idle() {
+    return !this.dead && this.module !== null && this.queue.length === 0 && !this.framePending &&
+      this.storing === null && (this.hasEnded || (this.waiter !== null && this.waiter.forPlayer));
+  }
+
+  stop() {
+    this.dead = true;
+    if (this.waiter) clearTimeout(this.waiter.timer);
+    this.waiter = null;
+  }
+
+  // --- called by the game (web_host.cpp)
+  wait(timeoutMs, forPlayer) {
+    if (this.dead) return new Promise(() => {});
+    if (this.queue.length > 0 && forPlayer) return Promise.resolve();
+    return new Promise((resolve) => {
+      this.waiter = { resolve, timer: 0, forPlayer };
+      if (timeoutMs >= 1) this.waiter.timer = setTimeout(() => this.finishWait(), timeoutMs);
+      else if (timeoutMs >= 0) qbxYield().then(() => this.finishWait());
+      if (forPlayer) this.page.idleChanged();
+    });
+  }
+
+  sleep(ms) {
+    if (this.dead) return new Promise(() => {});
+    this.resumes++;
+    return ms >= 1 ? new Promise((resolve) => setTimeout(resolve, ms)).then(() => this.guard())
+      : qbxYield().then(() => this.guard());
+  }
+
+  pending() { return this.queue.length > 0 ? 1 : 0; }
+
+  take(max) { return this.queue.splice(0, max); }
+
+  requestFrame() {
+    if (this.framePending || this.dead) return;
+    this.framePending = true;
+    requestAnimationFrame(() => {
+      this.framePending = false;
+      if (this.dead) return;
+      this.page.draw(this);
+      this.page.idleChanged();
+    });
+  }
+
+  storeSaves() {
+    if (this.storing) { this.storeAgain = true; return; }
+    this.storing = new Promise((resolve) => {
+      this.module.FS.syncfs(false, (error) => {
+        if (error) console.warn('Best times kept for this visit only:', error);
+        resolve();
+      });
+    }).then(() => {
+      this.storing = null;
+      if (this.storeAgain) { this.storeAgain = false; this.storeSaves(); }
+      this.page.idleChanged();
+    });
+  }
+
+  ended(status) {
+    this.hasEnded = true;
+    this.page.ended(status);
+  }
+
+  // --- inside
+  finishWait() {
+    const waiter = this.waiter;
+    if (!waiter || this.dead) return;
+    this.waiter = null;
+    clearTimeout(waiter.timer);
+    this.resumes++;
+    waiter.resolve();
+  }
+
+  // A replaced game never runs again, whatever timer was left.
+  guard() { return this.dead ? new Promise(() => {}) : undefined; }
+}

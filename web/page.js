@@ -1,0 +1,270 @@
+// page.js: the page around the game: the canvas and its scaling, input from
+// mouse, pen, touch and keyboard, the best-times buttons, the farewell's
+// "Play again", offline play, and window.quibbex, which tests and benchmarks
+// read (the game's state, the picture, whether it waits for the player).
+'use strict';
+
+const kScreenWidth = 640, kScreenHeight = 350;
+const kSaveFile = '/save/QBX.SAV';
+const kSaveBytes = 458;
+
+const canvas = document.getElementById('screen');
+const stage = document.getElementById('stage');
+const message = document.getElementById('message');
+const playAgain = document.getElementById('play-again');
+const loadFile = document.getElementById('load-file');
+const context = canvas.getContext('2d', { alpha: false });
+const picture = document.createElement('canvas');   // what is on show, 1:1
+const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
+picture.width = kScreenWidth;
+picture.height = kScreenHeight;
+
+const params = new URLSearchParams(location.search);
+let host = null;
+let compiled = null;      // the game's compiled module, kept for "Play again"
+let firstFrameMs = null;
+let idleWaiters = [];
+
+function say(text, isError) {
+  message.textContent = text;
+  message.classList.toggle('error', Boolean(isError));
+}
+
+// --- the picture: whole multiples of the game's pixels in device pixels,
+// then one smooth step to 4:3 unless the multiples already are 4:3.
+function layout() {
+  const ratio = window.devicePixelRatio || 1;
+  const roomW = stage.clientWidth, roomH = stage.clientHeight;
+  let cssW = Math.min(roomW, roomH * 4 / 3);
+  const deviceW = Math.max(1, Math.floor(cssW * ratio));
+  const deviceH = Math.max(1, Math.floor(deviceW * 3 / 4));
+  const sx = Math.max(1, Math.floor(deviceW / picture.width));
+  const sy = Math.max(1, Math.floor(deviceH / picture.height));
+  if (canvas.width !== picture.width * sx || canvas.height !== picture.height * sy) {
+    canvas.width = picture.width * sx;
+    canvas.height = picture.height * sy;
+  }
+  canvas.style.width = deviceW / ratio + 'px';
+  canvas.style.height = deviceH / ratio + 'px';
+  canvas.classList.toggle('crisp', canvas.width === deviceW && canvas.height === deviceH);
+  present();
+}
+
+function present() {
+  context.imageSmoothingEnabled = false;
+  context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+}
+
+function draw(drawing) {
+  const module = drawing.module;
+  const pointer = module._web_render();
+  const width = module._web_render_width(), height = module._web_render_height();
+  const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
+  if (picture.width !== width || picture.height !== height) {
+    picture.width = width;
+    picture.height = height;
+    pictureContext.putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
+    layout();
+  } else {
+    pictureContext.putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
+    present();
+  }
+  canvas.style.cursor = module._web_pointer_visible() ? 'default' : 'none';
+  if (firstFrameMs === null) {
+    firstFrameMs = performance.now();
+    performance.mark('quibbex-first-frame');
+  }
+}
+
+// --- the readiness signal: the game waits for the player, with nothing
+// queued, nothing left to draw and nothing left to store.
+function idleChanged() {
+  if (!host || !host.idle() || idleWaiters.length === 0) return;
+  const waiting = idleWaiters;
+  idleWaiters = [];
+  waiting.forEach((resolve) => resolve());
+}
+
+function whenIdle() {
+  return new Promise((resolve) => { idleWaiters.push(resolve); idleChanged(); });
+}
+
+// --- one run of the game: a new instance each time, with its own host
+function mountSaves(module) {
+  module.FS.mkdir('/save');
+  module.FS.mount(module.IDBFS, {}, '/save');
+  module.addRunDependency('saves');
+  let done = false;
+  const finish = (error) => {
+    if (done) return;
+    done = true;
+    // Refused storage (a private window, say): the table lives for the visit.
+    if (error) console.warn('Best times kept for this visit only:', error);
+    module.removeRunDependency('saves');
+  };
+  setTimeout(() => finish('storage did not answer'), 3000);
+  try { module.FS.syncfs(true, finish); } catch (error) { finish(error); }
+}
+
+async function startGame() {
+  if (host) {
+    host.stop();
+    if (host.storing) await host.storing;
+  }
+  playAgain.hidden = true;
+  const running = new QuibbexHost({ draw, idleChanged, ended });
+  host = running;
+  const args = params.has('time') ? ['--time', params.get('time')] : [];
+  const module = await createQuibbex({
+    qbxHost: running,
+    arguments: args,
+    preRun: [mountSaves],
+    instantiateWasm: (imports, receive) => {
+      const ready = compiled ? Promise.resolve(compiled)
+        : WebAssembly.compileStreaming(fetch('quibbex.wasm')).then((m) => (compiled = m));
+      ready.then((m) => WebAssembly.instantiate(m, imports)).then((instance) => receive(instance, compiled));
+      return {};
+    },
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  });
+  running.module = module;
+  idleChanged();
+}
+
+function ended() {
+  playAgain.hidden = false;
+  idleChanged();
+}
+
+// --- mouse, pen and touch: the buttons as a mask, so chords are seen too
+const kButtonBits = [[1, 0], [2, 1], [4, 2]];   // pointer bit -> host button: left, right, middle
+let buttonsDown = 0;
+
+function screenPoint(event) {
+  const rect = canvas.getBoundingClientRect();
+  return {
+    x: Math.floor((event.clientX - rect.left) * kScreenWidth / rect.width),
+    y: Math.floor((event.clientY - rect.top) * kScreenHeight / rect.height),
+  };
+}
+
+function pointerEvent(event) {
+  if (!host) return;
+  event.preventDefault();
+  if (event.type === 'pointerdown') {
+    canvas.focus({ preventScroll: true });
+    canvas.setPointerCapture(event.pointerId);
+  }
+  const point = screenPoint(event);
+  host.push({ type: QbxEvent.PointerMove, x: point.x, y: point.y });
+  const now = event.type === 'pointercancel' ? 0 : event.buttons;
+  for (const [bit, button] of kButtonBits) {
+    if ((now & bit) !== (buttonsDown & bit))
+      host.push({ type: (now & bit) ? QbxEvent.ButtonDown : QbxEvent.ButtonUp, button });
+  }
+  buttonsDown = now;
+}
+
+for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'])
+  canvas.addEventListener(type, pointerEvent);
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+// --- keys: those the game takes never scroll or navigate the page
+function keyEvent(event) {
+  if (!host || !host.module || event.isComposing) return;
+  if (document.activeElement !== canvas && document.activeElement !== document.body) return;
+  const key = host.module.ccall('web_key', 'number', ['string', 'string', 'number'],
+    [event.key, event.code, event.ctrlKey || event.metaKey ? 1 : 0]);
+  if (key === 0) return;
+  event.preventDefault();
+  host.push({ type: QbxEvent.Key, key });
+}
+window.addEventListener('keydown', keyEvent);
+
+// --- the bar
+document.getElementById('fullscreen').addEventListener('click', () => {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else document.documentElement.requestFullscreen().catch(() => say('Fullscreen is not allowed here.', true));
+  canvas.focus({ preventScroll: true });
+});
+
+playAgain.addEventListener('click', () => { startGame(); canvas.focus({ preventScroll: true }); });
+
+function savedTable() {
+  const fs = host && host.module && host.module.FS;
+  if (!fs) return null;
+  try { return fs.readFile(kSaveFile); } catch (error) { return null; }
+}
+
+document.getElementById('download').addEventListener('click', () => {
+  const bytes = savedTable();
+  if (!bytes) { say('No best times have been saved yet.'); return; }
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = 'QBX.SAV';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+
+// What the game itself reads: "Q&X", version 2, the 450-byte table and the
+// checksum of the 24 ranked times. Returns the reason for a refusal, or null.
+function tableProblem(bytes) {
+  if (bytes.length < kSaveBytes) return 'it is too short';
+  if (bytes[0] !== 0x51 || bytes[1] !== 0x26 || bytes[2] !== 0x58) return 'it is not a best-times file';
+  if (bytes[3] !== 2) return 'it is of another version';
+  const view = new DataView(bytes.buffer, bytes.byteOffset, kSaveBytes);
+  let sum = 0;
+  for (let place = 0; place < 8; ++place)
+    for (let column = 0; column < 3; ++column) sum += view.getInt16(4 + place * 45 + 39 + column * 2, true);
+  if ((sum | 0) !== view.getInt32(454, true)) return 'its checksum is wrong';
+  return null;
+}
+
+document.getElementById('load').addEventListener('click', () => loadFile.click());
+loadFile.addEventListener('change', async () => {
+  const file = loadFile.files[0];
+  loadFile.value = '';
+  if (!file || !host || !host.module) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const problem = tableProblem(bytes);
+  if (problem) {
+    say(`${file.name} was not loaded: ${problem}. Your best times are unchanged.`, true);
+    return;
+  }
+  // The game reads the table when it starts, so a new game starts with it.
+  const module = host.module;
+  module.FS.writeFile(kSaveFile + '.new', bytes.subarray(0, kSaveBytes));
+  module.FS.rename(kSaveFile + '.new', kSaveFile);
+  host.storeSaves();
+  await startGame();
+  say(`Best times loaded from ${file.name}.`);
+});
+
+window.addEventListener('resize', layout);
+if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
+
+// --- offline play and installing
+if ('serviceWorker' in navigator && !params.has('no-offline'))
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+
+// --- what tests and benchmarks read
+window.quibbex = {
+  idle: whenIdle,
+  state: () => JSON.parse(host.module.UTF8ToString(host.module._web_state_json())),
+  picture: () => {
+    const data = pictureContext.getImageData(0, 0, picture.width, picture.height);
+    let text = '';
+    for (let i = 0; i < data.data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.data.subarray(i, i + 0x8000));
+    return { width: picture.width, height: picture.height, rgba: btoa(text) };
+  },
+  ended: () => Boolean(host && host.hasEnded),
+  firstFrameMs: () => firstFrameMs,
+  resumes: () => (host ? host.resumes : 0),
+  stored: () => (host && host.storing) || Promise.resolve(),
+};
+
+layout();
+canvas.focus({ preventScroll: true });
+startGame();
