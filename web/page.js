@@ -174,8 +174,10 @@ canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 function keyEvent(event) {
   if (!host || !host.module || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
-  const key = host.module.ccall('web_key', 'number', ['string', 'string', 'number'],
-    [event.key, event.code, event.ctrlKey || event.metaKey ? 1 : 0]);
+  const module = host.module;
+  module.stringToUTF8(event.key, module._web_key_text(0), 32);
+  module.stringToUTF8(event.code, module._web_key_text(1), 32);
+  const key = module._web_key(event.ctrlKey || event.metaKey ? 1 : 0);
   if (key === 0) return;
   event.preventDefault();
   host.push({ type: QbxEvent.Key, key });

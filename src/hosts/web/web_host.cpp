@@ -278,8 +278,15 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     return state_text.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int web_key(const char* key, const char* code, int ctrl_or_meta) {
-    return web_key_code(key, code, ctrl_or_meta != 0);
+// A keydown's event.key and event.code, written here by the page (no call
+// that allocates may run while the game is suspended), then web_key.
+char key_text[2][32];
+
+EMSCRIPTEN_KEEPALIVE char* web_key_text(int which) { return key_text[which & 1]; }
+
+EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
+    key_text[0][31] = key_text[1][31] = 0;
+    return web_key_code(key_text[0], key_text[1], ctrl_or_meta != 0);
 }
 
 }

@@ -1,0 +1,94 @@
+// menu.test.js: the game in Chromium as the runner has it: the menu's
+// picture pixel for pixel, a puzzle started and given up by clicks, keys
+// reaching the game without moving the page, and a touch tap.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('path');
+const { kWhen, startServer, launch, openGame, idle, state, click, picture, runScript, decodePng, pagePoint } =
+  require('./support.js');
+
+let server, url, browser;
+test.before(async () => {
+  ({ server, url } = await startServer());
+  browser = await launch();
+});
+test.after(async () => {
+  await browser.close();
+  server.close();
+});
+
+// Colour 15 pixels where "CORRECT !!" and "Click to continue..." are centred.
+function messagePixels(shot) {
+  let count = 0;
+  for (let y = 304; y <= 314; ++y)
+    for (let x = 240; x <= 400; ++x) {
+      const i = (y * 640 + x) * 4;
+      if (shot.rgba[i] === 255 && shot.rgba[i + 1] === 255 && shot.rgba[i + 2] === 255) ++count;
+    }
+  return count;
+}
+
+test('the menu on the canvas is the runner\'s menu, pixel for pixel', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  const shown = await picture(page);
+  const { time_ms: at, Game } = await state(page);
+  assert.strictEqual(Game, 0);
+  const run = runScript(`wait ${at}\n`, ['--time', kWhen, '--shot', 'menu.png']);
+  assert.strictEqual(run.status, 0, run.stderr);
+  const expected = decodePng(path.join(run.dir, 'menu.png'));
+  assert.deepStrictEqual([shown.width, shown.height], [expected.width, expected.height]);
+  let differing = 0;
+  for (let i = 0; i < shown.rgba.length; i += 4)
+    if (shown.rgba.readUInt32BE(i) !== expected.rgba.readUInt32BE(i)) ++differing;
+  assert.strictEqual(differing, 0, `${differing} pixels differ`);
+  assert.deepStrictEqual(page.errors, []);
+});
+
+test('a click starts Slide 5, Quit gives it up, a click goes back to the menu', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  await click(page, 160, 132);
+  assert.strictEqual((await state(page)).Game, 1);
+  await click(page, 590, 335);
+  assert.ok(messagePixels(await picture(page)) > 20, 'Click to continue...');
+  assert.strictEqual((await state(page)).Game, 1);
+  await click(page, 320, 200);
+  assert.strictEqual((await state(page)).Game, 0);
+});
+
+test('Space opens the Equal 6 calculator, digits type into it, the page stays put', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  // Room to scroll, so a key left to the page would move it.
+  await page.evaluate(() => {
+    document.body.style.cssText = 'height: auto; overflow: visible';
+    document.getElementById('stage').style.height = '700px';
+    document.body.append(Object.assign(document.createElement('div'), { style: 'height: 5000px' }));
+  });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > 2 * innerHeight));
+  await click(page, 320, 132);
+  assert.strictEqual((await state(page)).Game, 2);
+  for (const key of ['Space', '4', '2']) {
+    await page.keyboard.press(key);
+    await idle(page);
+  }
+  assert.strictEqual((await state(page)).entry, 420, 'the calculator shows 42.0');
+  for (const key of ['Space', 'ArrowDown', 'PageDown', 'End']) await page.keyboard.press(key);
+  await idle(page);
+  assert.strictEqual(await page.evaluate(() => window.scrollY), 0);
+  await page.keyboard.press('Escape');
+  await idle(page);
+  assert.strictEqual((await state(page)).Game, 2);
+});
+
+test('a touch tap on a menu button presses it', async () => {
+  const context = await launch(undefined, { hasTouch: true, isMobile: true, viewport: { width: 412, height: 700 } });
+  try {
+    const page = await openGame(context, `${url}?time=${kWhen}`);
+    const at = await pagePoint(page, 160, 132);
+    await page.touchscreen.tap(at.x, at.y);
+    await idle(page);
+    assert.strictEqual((await state(page)).Game, 1);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,159 @@
+// support.js: what the browser tests share: the built page served on
+// localhost, Debian's Chromium driven by Playwright, clicks at screen
+// pixels, the game's state, and the headless runner for comparison.
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { serve } = require('../../web/serve.js');
+
+const repo = path.resolve(__dirname, '../..');
+const webBuild = process.env.QBX_WEB_BUILD || path.join(repo, 'build-web');
+const site = path.join(webBuild, 'site');
+const runner = path.join(repo, 'build/src/hosts/headless/quibbex-script');
+
+// A fixed start fixes the random seed and the calendar, as the runner's --time.
+const kWhen = '1994-03-05T10:20:30';
+
+function chromiumPath() {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const file = path.join(dir, 'chromium');
+    if (fs.existsSync(file)) return file;
+  }
+  throw new Error('chromium is not on PATH (scripts/need chromium)');
+}
+
+function freshDir(prefix) { return fs.mkdtempSync(path.join(os.tmpdir(), prefix)); }
+
+async function startServer() {
+  const server = await serve(site);
+  return { server, url: `http://localhost:${server.address().port}/` };
+}
+
+// A browser with its own profile folder; the same folder again is the same
+// player coming back in a new browser process.
+async function launch(profile = freshDir('qbx-profile-'), options = {}) {
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(),
+    headless: true,
+    chromiumSandbox: process.getuid() !== 0,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+    viewport: { width: 960, height: 800 },
+    ...options,
+  });
+  context.profile = profile;
+  return context;
+}
+
+// Opens the game and waits until it waits for the player.
+async function openGame(context, url) {
+  const page = context.pages()[0] || await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(String(error)));
+  await page.goto(url);
+  await idle(page);
+  return page;
+}
+
+const idle = (page) => page.evaluate(() => window.quibbex.idle());
+const state = (page) => page.evaluate(() => window.quibbex.state());
+
+// The page point over the centre of screen pixel (x, y).
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 350 };
+}
+
+// A press as a player makes it: the pointer there first, then down and up.
+async function click(page, x, y) {
+  const at = await pagePoint(page, x, y);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await idle(page);
+}
+
+async function type(page, text) {
+  for (const c of text) {
+    await page.keyboard.press(c === ' ' ? 'Space' : c);
+    await idle(page);
+  }
+}
+
+// The 640x350 picture the page shows, as RGB triples.
+async function picture(page) {
+  const shot = await page.evaluate(() => window.quibbex.picture());
+  return { width: shot.width, height: shot.height, rgba: Buffer.from(shot.rgba, 'base64') };
+}
+
+// Runs the headless runner; returns its status and the folder it played in.
+function runScript(script, args = []) {
+  const dir = freshDir('qbx-run-');
+  fs.copyFileSync(path.join(repo, 'build/data/VORTELAN.PCX'), path.join(dir, 'VORTELAN.PCX'));
+  const result = spawnSync(runner, ['--dir', dir, ...args, '-'], { input: script, cwd: dir, timeout: 60000 });
+  return { status: result.status, stderr: String(result.stderr), dir };
+}
+
+// The runner's screenshots: 4-bit paletted PNGs, decoded to RGBA.
+function decodePng(file) {
+  const data = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0, depth = 0, palette = null;
+  const idat = [];
+  while (at < data.length) {
+    const length = data.readUInt32BE(at), type = data.toString('ascii', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0); height = body.readUInt32BE(4); depth = body[8];
+      if (body[9] !== 3 || body[12] !== 0) throw new Error(`${file}: not a plain paletted PNG`);
+    } else if (type === 'PLTE') palette = body;
+    else if (type === 'IDAT') idat.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = Math.ceil(width * depth / 8);
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x > 0 ? rows[y * stride + x - 1] : 0;
+      const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const corner = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - corner, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - corner);
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      rows[y * stride + x] = (value + predicted) & 0xFF;
+    }
+  }
+  const rgba = Buffer.alloc(width * height * 4);
+  const perByte = 8 / depth, mask = (1 << depth) - 1;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const byte = rows[y * stride + Math.floor(x / perByte)];
+      const index = (byte >> ((perByte - 1 - x % perByte) * depth)) & mask;
+      palette.copy(rgba, (y * width + x) * 4, index * 3, index * 3 + 3);
+      rgba[(y * width + x) * 4 + 3] = 255;
+    }
+  return { width, height, rgba };
+}
+
+// The points that solve the dealt Slide 5 board, from the shared solver.
+function slide5Clicks(dump) {
+  const cells = (grid) => grid.flat().join(' ');
+  const out = execFileSync(path.join(webBuild, 'slide5_clicks'), { input: `${cells(dump.N)}\n${cells(dump.S)}\n` });
+  return String(out).trim().split('\n').map((line) => line.split(' ').map(Number));
+}
+
+module.exports = {
+  kWhen, site, runner, freshDir, startServer, launch, openGame, idle, state, pagePoint, click, type,
+  picture, runScript, decodePng, slide5Clicks,
+};
