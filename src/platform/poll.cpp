@@ -39,6 +39,9 @@ bool closing = false;
 // change when that second turns.
 bool clock_read = false;
 uint32_t clock_turns_ms = 0;
+// A game that has not read the time this long after its second turned has
+// left the clock (a name entry after the puzzle): it no longer holds a wait.
+constexpr uint32_t kClockLeftMs = 100;
 
 // Polls in a row that changed nothing; from kSettledPolls on the game waits.
 constexpr int kSettledPolls = 16;
@@ -112,7 +115,7 @@ HostWait wait_for(PcPoll kind, uint32_t now) {
         wait.deadline_ms = now;
         return wait;
     }
-    if (clock_read) {
+    if (clock_read && !at_or_after(now, clock_turns_ms + kClockLeftMs)) {
         // Once the second has turned the game is about to read it again.
         wait.deadline_ms = at_or_after(now, clock_turns_ms) ? now : clock_turns_ms;
     }

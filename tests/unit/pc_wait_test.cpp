@@ -106,4 +106,17 @@ TEST_F(PcWait, AClockReadLetsTheWaitLastUntilItsSecondTurns) {
     EXPECT_EQ(pc_wait_for(PcPoll::Position).deadline_ms, kHostNoDeadline) << "an event forgets the clock";
 }
 
+// A game that stops reading the clock (the name entry after a puzzle) waits
+// for the player alone, soon after the second it last read has turned.
+TEST_F(PcWait, AClockNoLongerReadHoldsNoWait) {
+    read_clock();
+    const uint32_t turns = test_host.now_ms - test_host.now_ms % 1000 + 1000;
+    test_host.now_ms = turns + 50;
+    idle_polls(20);
+    EXPECT_LT(test_host.now_ms, turns + 100);
+    EXPECT_EQ(pc_wait_for(PcPoll::Keyboard).deadline_ms, test_host.now_ms) << "it may still read it";
+    for (int i = 0; i < 20; ++i) kbhit();
+    EXPECT_EQ(pc_wait_for(PcPoll::Keyboard).deadline_ms, kHostNoDeadline);
+}
+
 }  // namespace
