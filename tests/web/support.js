@@ -90,9 +90,11 @@ async function picture(page) {
   return { width: shot.width, height: shot.height, rgba: Buffer.from(shot.rgba, 'base64') };
 }
 
-// Runs the headless runner; returns its status and the folder it played in.
-function runScript(script, args = []) {
+// Runs the headless runner in a folder of its own that holds `files` (name:
+// bytes); returns its status and the folder.
+function runScript(script, args = [], files = {}) {
   const dir = freshDir('qbx-run-');
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), bytes);
   fs.copyFileSync(path.join(repo, 'build/data/VORTELAN.PCX'), path.join(dir, 'VORTELAN.PCX'));
   const result = spawnSync(runner, ['--dir', dir, ...args, '-'], { input: script, cwd: dir, timeout: 60000 });
   return { status: result.status, stderr: String(result.stderr), dir };

@@ -1,0 +1,132 @@
+// best_times.test.js: a whole Slide 5 game solved by clicks and a name typed
+// in Chromium; the best time in the menu after a reload and in a new browser
+// process; the downloaded QBX.SAV as the desktop game has it; a damaged file
+// refused with the table unchanged, a good one taken.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { kWhen, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks, freshDir } =
+  require('./support.js');
+
+let server, url;
+test.before(async () => { ({ server, url } = await startServer()); });
+test.after(() => server.close());
+
+// Light cyan pixels where place 1 of the Slide 5 column shows its name.
+function nameInMenu(shot) {
+  let count = 0;
+  for (let y = 160; y <= 170; ++y)
+    for (let x = 90; x <= 150; ++x) {
+      const i = (y * 640 + x) * 4;
+      if (shot.rgba[i] === 0x55 && shot.rgba[i + 1] === 0xFF && shot.rgba[i + 2] === 0xFF) ++count;
+    }
+  return count;
+}
+
+// QBX.SAV as the game lays it out: "Q&X", version 2, ten places of three
+// 13-byte names and three little-endian times, the sum of the 24 ranked times.
+function tableBytes(places) {
+  const bytes = Buffer.alloc(458);
+  bytes.write('Q&X\x02', 0, 'latin1');
+  let sum = 0;
+  places.forEach((place, p) => {
+    place.names.forEach((name, c) => bytes.write(name, 4 + p * 45 + c * 13, 'latin1'));
+    place.times.forEach((time, c) => {
+      bytes.writeInt16LE(time, 4 + p * 45 + 39 + c * 2);
+      if (p < 8) sum += time;
+    });
+  });
+  bytes.writeInt32LE(sum, 454);
+  return bytes;
+}
+
+async function download(page) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  const saved = path.join(freshDir('qbx-download-'), 'QBX.SAV');
+  await file.saveAs(saved);
+  assert.strictEqual(file.suggestedFilename(), 'QBX.SAV');
+  return fs.readFileSync(saved);
+}
+
+async function offer(page, name, bytes) {
+  const file = path.join(freshDir('qbx-offer-'), name);
+  fs.writeFileSync(file, bytes);
+  await page.setInputFiles('#load-file', file);
+  await page.waitForFunction(() => document.getElementById('message').textContent !== '');
+  await idle(page);
+  return page.evaluate(() => {
+    const message = document.getElementById('message');
+    const text = message.textContent;
+    message.textContent = '';
+    return { text, error: message.classList.contains('error') };
+  });
+}
+
+test('a solved Slide 5 game is kept in the browser and downloads as the desktop game writes it', async () => {
+  let browser = await launch();
+  const profile = browser.profile;
+  let page = await openGame(browser, `${url}?time=${kWhen}`);
+  await click(page, 160, 132);
+  const dealt = await state(page);
+  assert.strictEqual(dealt.Game, 1);
+  for (const [x, y] of slide5Clicks(dealt)) await click(page, x, y);
+  await click(page, 500, 335);   // Check; "CORRECT !!", then the name is asked for
+  const solved = await state(page);
+  const time = solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
+  await type(page, 'Ada');
+  await page.keyboard.press('Enter');
+  await idle(page);
+
+  const played = await state(page);
+  assert.strictEqual(played.Game, 0);
+  assert.deepStrictEqual(played.hi_score[0].names[0], 'Ada');
+  assert.strictEqual(played.hi_score[0].times[0], time);
+  assert.ok(nameInMenu(await picture(page)) > 0, 'the name in the menu');
+
+  await page.reload();
+  await idle(page);
+  assert.deepStrictEqual((await state(page)).hi_score, played.hi_score, 'after a reload');
+  assert.ok(nameInMenu(await picture(page)) > 0);
+  await browser.close();
+
+  browser = await launch(profile);
+  try {
+    page = await openGame(browser, url);
+    assert.deepStrictEqual((await state(page)).hi_score, played.hi_score, 'in a new browser process');
+
+    const saved = await download(page);
+    assert.deepStrictEqual(saved, tableBytes(played.hi_score));
+    // The desktop game takes it for the same table.
+    const run = runScript('wait 1000\n', ['--dump', 'dump.json'], { 'QBX.SAV': saved });
+    assert.strictEqual(run.status, 0, run.stderr);
+    assert.deepStrictEqual(JSON.parse(fs.readFileSync(path.join(run.dir, 'dump.json'))).hi_score, played.hi_score);
+
+    // Damaged files are refused and change nothing.
+    const wrongSum = Buffer.from(saved);
+    wrongSum.writeInt16LE(time + 1, 4 + 39);
+    const cases = [
+      ['short.sav', saved.subarray(0, 457)],
+      ['magic.sav', Buffer.concat([Buffer.from('QBY'), saved.subarray(3)])],
+      ['version.sav', Buffer.concat([saved.subarray(0, 3), Buffer.from([1]), saved.subarray(4)])],
+      ['checksum.sav', wrongSum],
+    ];
+    for (const [name, bytes] of cases) {
+      const answer = await offer(page, name, bytes);
+      assert.ok(answer.error && /not loaded/.test(answer.text) && answer.text.includes(name), `${name}: ${answer.text}`);
+      assert.deepStrictEqual((await state(page)).hi_score, played.hi_score, name);
+      assert.deepStrictEqual(await download(page), saved, name);
+    }
+
+    // A good table is taken: names lie outside the checksum.
+    const renamed = Buffer.from(saved);
+    renamed.write('Bob\0', 4, 'latin1');
+    const answer = await offer(page, 'renamed.sav', renamed);
+    assert.ok(!answer.error && /loaded/.test(answer.text), answer.text);
+    assert.strictEqual((await state(page)).hi_score[0].names[0], 'Bob');
+    assert.deepStrictEqual(await download(page), renamed);
+  } finally {
+    await browser.close();
+  }
+});
