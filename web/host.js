@@ -1,10 +1,8 @@
 // host.js: the page's half of the browser host, one for each run of the
-// game: the input queue, the promises the game waits on, the animation
-// frames, and storing the best times. The game's half is web_host.cpp.
+// game: the promises the game waits on, input handed to the game as it
+// comes, the animation frames, and storing the best times. The game's half
+// is web_host.cpp.
 'use strict';
-
-// Event types as host.h numbers them.
-const QbxEvent = { PointerMove: 0, ButtonDown: 1, ButtonUp: 2, Key: 3, Close: 4 };
 
 // A yield without a timer's clamping: the page handles what is queued
 // (input, a frame) and the game goes on.
@@ -19,7 +17,6 @@ class QuibbexHost {
   constructor(page) {
     this.page = page;       // draw(host), ended(status), idleChanged()
     this.module = null;
-    this.queue = [];
     this.waiter = null;     // the game's current wait: { resolve, timer, forPlayer }
     this.framePending = false;
     this.storing = null;    // a promise while the best times are being stored
@@ -29,17 +26,23 @@ class QuibbexHost {
     this.resumes = 0;       // how often the game was woken, for the benchmarks
   }
 
-  // --- called by the page
-  push(event) {
-    if (this.dead || this.hasEnded) return;
-    event.t = performance.now();
-    this.queue.push(event);
-    if (this.waiter && this.waiter.forPlayer) this.finishWait();
+  // --- called by the page: input, stamped by the game's clock as it comes
+  pointer(x, y) { if (this.live()) { this.module._web_pointer(x, y); this.wake(); } }
+  button(down, button) { if (this.live()) { this.module._web_button(down ? 1 : 0, button); this.wake(); } }
+  // A keydown; false when the game has no use for the key.
+  key(event) {
+    if (!this.live()) return false;
+    const module = this.module;
+    module.stringToUTF8(event.key, module._web_key_text(0), 32);
+    module.stringToUTF8(event.code, module._web_key_text(1), 32);
+    if (module._web_key(event.ctrlKey || event.metaKey ? 1 : 0) === 0) return false;
+    this.wake();
+    return true;
   }
 
   idle() {
-    return !this.dead && this.module !== null && this.queue.length === 0 && !this.framePending &&
-      this.storing === null && (this.hasEnded || (this.waiter !== null && this.waiter.forPlayer));
+    return this.live() && this.module._web_pending() === 0 && !this.framePending && this.storing === null &&
+      (this.hasEnded || (this.waiter !== null && this.waiter.forPlayer));
   }
 
   stop() {
@@ -51,7 +54,6 @@ class QuibbexHost {
   // --- called by the game (web_host.cpp)
   wait(timeoutMs, forPlayer) {
     if (this.dead) return new Promise(() => {});
-    if (this.queue.length > 0 && forPlayer) return Promise.resolve();
     return new Promise((resolve) => {
       this.waiter = { resolve, timer: 0, forPlayer };
       if (timeoutMs >= 1) this.waiter.timer = setTimeout(() => this.finishWait(), timeoutMs);
@@ -66,10 +68,6 @@ class QuibbexHost {
     return ms >= 1 ? new Promise((resolve) => setTimeout(resolve, ms)).then(() => this.guard())
       : qbxYield().then(() => this.guard());
   }
-
-  pending() { return this.queue.length > 0 ? 1 : 0; }
-
-  take(max) { return this.queue.splice(0, max); }
 
   requestFrame() {
     if (this.framePending || this.dead) return;
@@ -102,6 +100,11 @@ class QuibbexHost {
   }
 
   // --- inside
+  live() { return !this.dead && this.module !== null; }
+
+  // Input ends a wait for the player at once.
+  wake() { if (this.waiter && this.waiter.forPlayer) this.finishWait(); }
+
   finishWait() {
     const waiter = this.waiter;
     if (!waiter || this.dead) return;

@@ -157,12 +157,10 @@ function pointerEvent(event) {
     canvas.setPointerCapture(event.pointerId);
   }
   const point = screenPoint(event);
-  host.push({ type: QbxEvent.PointerMove, x: point.x, y: point.y });
+  host.pointer(point.x, point.y);
   const now = event.type === 'pointercancel' ? 0 : event.buttons;
-  for (const [bit, button] of kButtonBits) {
-    if ((now & bit) !== (buttonsDown & bit))
-      host.push({ type: (now & bit) ? QbxEvent.ButtonDown : QbxEvent.ButtonUp, button });
-  }
+  for (const [bit, button] of kButtonBits)
+    if ((now & bit) !== (buttonsDown & bit)) host.button((now & bit) !== 0, button);
   buttonsDown = now;
 }
 
@@ -172,15 +170,9 @@ canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // --- keys: those the game takes never scroll or navigate the page
 function keyEvent(event) {
-  if (!host || !host.module || event.isComposing) return;
+  if (!host || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
-  const module = host.module;
-  module.stringToUTF8(event.key, module._web_key_text(0), 32);
-  module.stringToUTF8(event.code, module._web_key_text(1), 32);
-  const key = module._web_key(event.ctrlKey || event.metaKey ? 1 : 0);
-  if (key === 0) return;
-  event.preventDefault();
-  host.push({ type: QbxEvent.Key, key });
+  if (host.key(event)) event.preventDefault();
 }
 window.addEventListener('keydown', keyEvent);
 

@@ -9,6 +9,10 @@
 // may run up to 10 ms ahead of real time before a poll waits for it, and a
 // wait for the player lets the clock jump to the real time it woke at.
 //
+// Input: the page hands each event to the input queue as it arrives, so it is
+// stamped with the game time of its arrival, during a delay too; an event
+// that comes while the game waits for the player ends the wait.
+//
 // Frames: a poll that finds the screen changed asks the page for one
 // animation frame, and the page draws at that frame what is on show then, so
 // the game's drawing reaches the screen at most once a frame, also while the
@@ -20,9 +24,13 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
 
-#include "game_clock.h"
-#include "picture.h"
+#include "hosts/common/frame.h"
+#include "hosts/common/game_clock.h"
+#include "hosts/common/input_queue.h"
+#include "hosts/common/local_time.h"
+#include "hosts/common/picture.h"
 #include "platform/host.h"
 #include "web_host.h"
 #include "web_keys.h"
@@ -32,6 +40,8 @@ namespace {
 // Set by the PC during static initialisation, so it must need no constructor.
 const HostScreen* screen = nullptr;
 
+// A busy game may run this far ahead of the real clock before a poll waits
+// for it, so a burst of polls costs one wake-up, not one each.
 constexpr uint32_t kLeadMs = 10;
 // A game busy for this long in real time yields once, so that the page
 // draws and takes input meanwhile.
@@ -41,10 +51,8 @@ constexpr uint32_t kForever = UINT32_MAX;
 int64_t start_seconds = 0;
 bool fixed_time = false;
 double last_yield_ms = 0;
-
-// What the page was last asked to draw.
-uint32_t requested_generation = 0;
-bool requested_any = false;
+bool frame_requested = false;
+uint32_t next_blink_ms = kForever;   // when the text console's blinking next changes
 
 // The save file as last stored, to see a new one.
 struct FileMark {
@@ -55,15 +63,8 @@ struct FileMark {
 FileMark stored_save;
 double last_save_check_ms = -1000;
 
-// One event as the page queues it: the same fields as a HostEvent, and the
-// real time (performance.now()) it arrived at.
-struct PageEvent {
-    int32_t type, x, y, button, key, unused;
-    double real_ms;
-};
-
-ScreenImage picture;
 std::vector<uint8_t> rgba;
+int rgba_width = kScreenWidth, rgba_height = kScreenHeight;
 std::string state_text;
 
 }  // namespace
@@ -73,50 +74,35 @@ EM_ASYNC_JS(void, js_wait, (double timeout_ms, int for_player), {
     await Module.qbxHost.wait(timeout_ms, for_player != 0);
 });
 EM_ASYNC_JS(void, js_sleep, (double ms), { await Module.qbxHost.sleep(ms); });
-EM_JS(int, js_pending, (), { return Module.qbxHost.pending(); });
-EM_JS(int, js_take, (PageEvent* out, int max), {
-    var events = Module.qbxHost.take(max);
-    for (var i = 0; i < events.length; i++) {
-        var e = events[i], at = (out >> 2) + i * 8;
-        HEAP32[at] = e.type;
-        HEAP32[at + 1] = e.x | 0;
-        HEAP32[at + 2] = e.y | 0;
-        HEAP32[at + 3] = e.button | 0;
-        HEAP32[at + 4] = e.key | 0;
-        HEAPF64[(out >> 3) + i * 4 + 3] = e.t;
-    }
-    return events.length;
-});
 EM_JS(void, js_request_frame, (), { Module.qbxHost.requestFrame(); });
 EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
 EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
-EM_JS(double, js_now, (), { return performance.now(); });
 
 namespace {
 
+void resumed() { last_yield_ms = real_ms_exact(); }
+
 // A game that has been busy a while gives the page a moment.
 void yield_if_due() {
-    const double now = js_now();
-    if (now - last_yield_ms < kYieldEveryMs) return;
+    if (real_ms_exact() - last_yield_ms < kYieldEveryMs) return;
     js_sleep(0);
-    last_yield_ms = js_now();
-}
-
-void wait_for_player(uint32_t timeout_ms) {
-    js_wait(timeout_ms == kForever ? -1.0 : timeout_ms, 1);
-    last_yield_ms = js_now();
-}
-
-void sleep_for(uint32_t ms) {
-    js_sleep(ms);
-    last_yield_ms = js_now();
+    resumed();
 }
 
 void request_frame_if_changed() {
-    if (requested_any && *screen->generation == requested_generation) return;
-    requested_any = true;
-    requested_generation = *screen->generation;
+    if (frame_requested) return;
+    const uint32_t now = real_ms();
+    if (!frame_dirty(*screen, now, &next_blink_ms)) return;
+    frame_requested = true;
     js_request_frame();
+}
+
+// How long a wait may last before the blinking text changes what is on show.
+uint32_t until_blink(uint32_t timeout_ms) {
+    if (next_blink_ms == kForever) return timeout_ms;
+    const uint32_t now = real_ms();
+    const uint32_t left = next_blink_ms > now ? next_blink_ms - now : 0;
+    return std::min(timeout_ms, left);
 }
 
 FileMark save_mark() {
@@ -129,7 +115,7 @@ FileMark save_mark() {
 // The game saves by writing beside and renaming; a new file is stored in
 // the browser at once, not when the page closes.
 void store_saves_if_changed(bool now) {
-    const double real = js_now();
+    const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;
     const FileMark mark = save_mark();
@@ -138,30 +124,13 @@ void store_saves_if_changed(bool now) {
     js_store_saves();
 }
 
-size_t take_events(HostEvent* out, size_t max) {
-    PageEvent arrived[64];
-    const int count = js_take(arrived, static_cast<int>(std::min<size_t>(max, 64)));
-    const uint32_t at = game_clock_stamp();
-    for (int i = 0; i < count; ++i) {
-        HostEvent& event = out[i];
-        event = HostEvent{};
-        event.type = static_cast<HostEventType>(arrived[i].type);
-        event.x = arrived[i].x;
-        event.y = arrived[i].y;
-        event.button = arrived[i].button;
-        event.key = arrived[i].key;
-        event.at_ms = at;
-    }
-    return static_cast<size_t>(count);
-}
-
 }  // namespace
 
 void web_host_start(int64_t seconds, bool fixed) {
     start_seconds = seconds;
     fixed_time = fixed;
     stored_save = save_mark();
-    last_yield_ms = js_now();
+    resumed();
 }
 
 void host_attach(const HostScreen* attached) { screen = attached; }
@@ -174,7 +143,7 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
     request_frame_if_changed();
     yield_if_due();
-    if (!js_pending()) {
+    if (!input_pending()) {
         const uint32_t deadline = wait.deadline_ms;
         const uint32_t game = game_ms();
         if (wait.may_wait && (deadline == kHostNoDeadline || static_cast<int32_t>(deadline - game) > 0)) {
@@ -182,19 +151,23 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
             // Game and real time count from the same start, so the deadline
             // is a real time too.
             game_clock_sleep_begin(deadline);
-            while (!js_pending()) {
+            while (!input_pending()) {
                 const uint32_t real = real_ms();
                 if (deadline != kHostNoDeadline && real >= deadline) break;
-                wait_for_player(deadline == kHostNoDeadline ? kForever : deadline - real);
+                js_wait(deadline == kHostNoDeadline ? -1.0 : deadline - real, 1);
+                resumed();
             }
             game_clock_sleep_end();
         } else {
             store_saves_if_changed(false);
             const uint32_t real = real_ms();
-            if (game > real + kLeadMs) js_wait(game - real, 0), last_yield_ms = js_now();
+            if (game > real + kLeadMs) {
+                js_wait(game - real, 0);
+                resumed();
+            }
         }
     }
-    return take_events(out, max);
+    return input_take(out, max);
 }
 
 // The pause lasts ms of real time; input meanwhile waits for the next poll.
@@ -202,10 +175,9 @@ void host_delay(uint32_t ms) {
     request_frame_if_changed();
     const uint32_t end = real_ms() + ms;
     game_clock_delay_begin(ms);
-    while (true) {
-        const uint32_t now = real_ms();
-        if (now >= end) break;
-        sleep_for(end - now);
+    for (uint32_t now = real_ms(); now < end; now = real_ms()) {
+        js_sleep(end - now);
+        resumed();
     }
     game_clock_delay_end();
 }
@@ -215,12 +187,12 @@ uint32_t host_ticks_ms() { return game_ms(); }
 int64_t host_calendar_seconds() { return start_seconds + game_ms() / 1000; }
 
 HostLocalTime host_local_time() {
-    const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
     std::tm tm{};
+    const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
     if (fixed_time)
-        gmtime_r(&t, &tm);
+        utc_time_of(t, &tm);
     else
-        localtime_r(&t, &tm);
+        local_time_of(t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
             static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
 }
@@ -229,28 +201,55 @@ HostLocalTime host_local_time() {
 // is at the next move, as under Wayland.
 void host_warp_pointer(int, int) {}
 
-void host_write_stdout(const char* text) { std::fputs(text, stdout); std::fflush(stdout); }
+void host_write_stdout(const char* text) {
+    std::fputs(text, stdout);
+    std::fflush(stdout);
+}
 
-// The farewell stays on the canvas, its blinking kept, until the page starts
-// a new game in a new instance; this one then waits for ever.
+// The farewell stays on the canvas, blinking as text mode does, until the
+// page starts a new game in a new instance; this one then waits for ever.
 void host_exit(int status) {
     store_saves_if_changed(true);
+    input_discard();
     js_ended(status);
     while (true) {
         request_frame_if_changed();
-        const uint32_t now = real_ms();
-        const uint32_t next = std::min(text_blink_change_after(now), text_cursor_change_after(now));
-        js_sleep(next - now);
-        requested_any = false;   // the blink changed what is on show
+        const uint32_t timeout = until_blink(kForever);
+        js_wait(timeout == kForever ? -1.0 : std::max<uint32_t>(timeout, 16), 1);
+        input_discard();
     }
 }
 
-// What the page calls, at an animation frame or from a test.
+// What the page calls: input as it arrives, frames, and what tests read.
 extern "C" {
 
+EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
+EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
+EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
+
+// A keydown's event.key and event.code, written here by the page (no call
+// that allocates may run while the game is suspended), then web_key, which
+// queues the key and returns its code, or 0 for a key the game has no use for.
+char key_text[2][32];
+
+EMSCRIPTEN_KEEPALIVE char* web_key_text(int which) { return key_text[which & 1]; }
+
+EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
+    key_text[0][31] = key_text[1][31] = 0;
+    const int code = web_key_code(key_text[0], key_text[1], ctrl_or_meta != 0);
+    if (code) input_key(code);
+    return code;
+}
+
+// At an animation frame: what is on show now, as RGBA.
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
+    frame_requested = false;
     const uint32_t now = real_ms();
-    build_picture(*screen, text_blink_phase(now), text_cursor_phase(now), &picture);
+    const ScreenImage& picture = frame_picture(*screen, now);
+    frame_shown(now);
+    frame_dirty(*screen, now, &next_blink_ms);
+    rgba_width = picture.width;
+    rgba_height = picture.height;
     rgba.resize(picture.pixels.size() * 4);
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
         const uint32_t p = picture.pixels[i];
@@ -262,10 +261,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
     return rgba.data();
 }
 
-EMSCRIPTEN_KEEPALIVE int web_render_width() { return picture.width; }
-EMSCRIPTEN_KEEPALIVE int web_render_height() { return picture.height; }
+EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
+EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
 EMSCRIPTEN_KEEPALIVE int web_pointer_visible() { return *screen->graphics_mode ? *screen->mouse_visible : 1; }
-EMSCRIPTEN_KEEPALIVE int web_showing_text() { return showing_text(*screen) ? 1 : 0; }
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
@@ -276,17 +274,6 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
         state_text += ",\"time_ms\":" + std::to_string(game_ms()) + "}";
     }
     return state_text.c_str();
-}
-
-// A keydown's event.key and event.code, written here by the page (no call
-// that allocates may run while the game is suspended), then web_key.
-char key_text[2][32];
-
-EMSCRIPTEN_KEEPALIVE char* web_key_text(int which) { return key_text[which & 1]; }
-
-EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
-    key_text[0][31] = key_text[1][31] = 0;
-    return web_key_code(key_text[0], key_text[1], ctrl_or_meta != 0);
 }
 
 }

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game_clock.h"
+#include "hosts/common/game_clock.h"
 #include "platform/host.h"
 #include "shell/game.h"
 #include "web_host.h"
