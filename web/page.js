@@ -23,6 +23,7 @@ const params = new URLSearchParams(location.search);
 let host = null;
 let compiled = null;      // the game's compiled module, kept for "Play again"
 let firstFrameMs = null;
+let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
 
 function say(text, isError) {
@@ -70,6 +71,8 @@ function draw(drawing) {
     present();
   }
   canvas.style.cursor = module._web_pointer_visible() ? 'default' : 'none';
+  framesDrawn++;
+  lastFrameMs = performance.now();
   if (firstFrameMs === null) {
     firstFrameMs = performance.now();
     performance.mark('quibbex-first-frame');
@@ -255,6 +258,7 @@ window.quibbex = {
   },
   ended: () => Boolean(host && host.hasEnded),
   firstFrameMs: () => firstFrameMs,
+  frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),
   resumes: () => (host ? host.resumes : 0),
   stored: () => (host && host.storing) || Promise.resolve(),
 };

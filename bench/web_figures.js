@@ -1,0 +1,112 @@
+// web_figures.js: the browser version's figures (see bench/web).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { kWhen, site, startServer, launch, openGame, idle, state, click, pagePoint, slide5Clicks } =
+  require('../tests/web/support.js');
+
+const runs = Number(process.env.RUNS || 5);
+const idleSeconds = Number(process.env.SECONDS_IDLE || 10);
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Main-thread busy time (DevTools' TaskDuration) over `seconds`, as a share.
+async function busyShare(page, seconds) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await task(), resumesBefore = await page.evaluate(() => window.quibbex ? window.quibbex.resumes() : 0);
+  const start = Date.now();
+  await settle(seconds * 1000);
+  const busy = await task() - before, elapsed = (Date.now() - start) / 1000;
+  const resumes = await page.evaluate(() => window.quibbex ? window.quibbex.resumes() : 0) - resumesBefore;
+  await cdp.detach();
+  return { busy: busy / elapsed, wakeups: resumes / elapsed };
+}
+
+const stillCanvas = `<!DOCTYPE html><body style="margin:0;background:#000">
+<canvas id="c" width="640" height="350" style="width:960px;height:720px;image-rendering:pixelated"></canvas>
+<script>const g = document.getElementById('c').getContext('2d'); g.fillStyle = '#0000aa'; g.fillRect(0, 0, 640, 350);</script>`;
+
+async function main() {
+  const { server, url } = await startServer();
+  const results = { idle: [], still: [], wakeups: [], puzzle: [], puzzleWakeups: [], firstFrame: [], clickToFrame: [] };
+
+  for (let run = 0; run < runs; ++run) {
+    const browser = await launch();
+    try {
+      const page = await openGame(browser, `${url}?time=${kWhen}`);
+      results.firstFrame.push(await page.evaluate(() => window.quibbex.firstFrameMs()));
+      await settle(500);
+      const menu = await busyShare(page, idleSeconds);
+      results.idle.push(menu.busy);
+      results.wakeups.push(menu.wakeups);
+
+      await click(page, 160, 132);
+      const puzzle = await busyShare(page, idleSeconds);
+      results.puzzle.push(puzzle.busy);
+      results.puzzleWakeups.push(puzzle.wakeups);
+
+      // A press on an arrow to the frame that shows the row moved.
+      const [[x, y]] = slide5Clicks(await state(page));
+      const at = await pagePoint(page, x, y);
+      await page.mouse.move(at.x, at.y);
+      await idle(page);
+      const delays = await page.evaluate(async ({ px, py }) => {
+        const canvas = document.getElementById('screen');
+        const found = [];
+        for (let i = 0; i < 5; ++i) {
+          const frames = window.quibbex.frames().count;
+          const down = new PointerEvent('pointerdown', { clientX: px, clientY: py, buttons: 1, bubbles: true, pointerId: 1 });
+          const pressed = performance.now();
+          canvas.dispatchEvent(down);
+          while (window.quibbex.frames().count === frames) await new Promise((r) => requestAnimationFrame(r));
+          found.push(window.quibbex.frames().lastMs - pressed);
+          canvas.dispatchEvent(new PointerEvent('pointerup', { clientX: px, clientY: py, buttons: 0, bubbles: true, pointerId: 1 }));
+          await window.quibbex.idle();
+        }
+        return found;
+      }, { px: at.x, py: at.y });
+      results.clickToFrame.push(median(delays));
+
+      const still = await browser.newPage();
+      await still.setContent(stillCanvas);
+      await settle(500);
+      results.still.push((await busyShare(still, idleSeconds)).busy);
+    } finally {
+      await browser.close();
+    }
+  }
+  server.close();
+
+  const files = ['index.html', 'style.css', 'host.js', 'quibbex.js', 'page.js', 'quibbex.wasm', 'manifest.webmanifest',
+    'sw.js', 'icon-48.png', 'icon-128.png', 'icon-256.png'];
+  let raw = 0, gzipped = 0;
+  for (const file of files) {
+    const body = fs.readFileSync(path.join(site, file));
+    raw += body.length;
+    gzipped += zlib.gzipSync(body, { level: 9 }).length;
+  }
+
+  const pct = (v) => `${(100 * v).toFixed(2)} %`;
+  const rows = [
+    ['idle menu, main thread busy', pct(median(results.idle))],
+    ['still canvas page, main thread busy', pct(median(results.still))],
+    ['idle menu, wake-ups of the game a second', median(results.wakeups).toFixed(1)],
+    ['Slide 5 with the clock running, main thread busy', pct(median(results.puzzle))],
+    ['Slide 5 with the clock running, wake-ups a second', median(results.puzzleWakeups).toFixed(1)],
+    ['first visit download, gzip -9', `${(gzipped / 1024).toFixed(1)} KiB (${(raw / 1024).toFixed(0)} KiB raw)`],
+    ['first frame of the menu from navigation', `${median(results.firstFrame).toFixed(0)} ms`],
+    ['press to the frame that shows it', `${median(results.clickToFrame).toFixed(1)} ms`],
+  ];
+  console.log(`Quibbex II in Chromium, ${runs} runs of ${idleSeconds} s each, medians`);
+  for (const [name, value] of rows) console.log(`  ${name.padEnd(52)} ${value}`);
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });
