@@ -1,6 +1,8 @@
 // quit_game.cpp: back to text mode and the framed farewell screen.
 #include <cstring>
+#include <string>
 
+#include "files/game_folder.h"
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
@@ -31,12 +33,13 @@ const FarewellLine kFarewell[] = {
     {5, 7, 15, "Your best times wait for you, right where you left them:"},
     {34, 9, 11, "Quibbex II best times"},
     {34, 10, 11, "file QBX.SAV"},
-    {34, 11, 11, "in the folder the game"},
-    {34, 12, 11, "was started from"},
     {9, 14, 15, "Every puzzle has its own help page: click Help while you play."},
     {5, 15, 15, "Come back soon, and try to beat your own best times!"},
     {50, 16, 143, "THANKS!"},
 };
+
+constexpr int16_t kFolderColumn = 34;
+constexpr size_t kFolderWidth = 79 - kFolderColumn + 1;
 
 }  // namespace
 
@@ -55,6 +58,15 @@ void Quit_game() {
         textcolor(line.color);
         cputs(line.text);
     }
+    // Where the best times really are: the folder the game plays in, which
+    // need not be where it was started from. The path ends at column 79,
+    // inside the frame.
+    const std::string folder = game_folder_text(kFolderWidth);
+    textcolor(11);
+    gotoxy(kFolderColumn, 11);
+    cputs(folder.empty() ? "in the folder the game" : "in the folder the game plays in:");
+    gotoxy(kFolderColumn, 12);
+    cputs(folder.empty() ? "plays in" : folder.c_str());
 
     gotoxy(1, 17);
     delay(500);

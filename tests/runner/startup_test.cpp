@@ -3,6 +3,7 @@
 // repeat exactly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/runner.h"
@@ -61,6 +62,20 @@ TEST(RunnerStartup, TheFarewellFramesRowsOneToSeventeen) {
     EXPECT_EQ(r.text_at(9, 3, 30), "Thanks for playing Quibbex II.");
     EXPECT_EQ(r.text_at(50, 16, 7), "THANKS!");
     EXPECT_EQ(r.dump["graphics_mode"], false);
+}
+
+// The best times are where the game plays, which need not be where it was
+// started from: the farewell names that folder, inside its frame.
+TEST(RunnerStartup, TheFarewellNamesTheFolderOfTheBestTimes) {
+    const ScriptResult r = run_script(kQuitScript);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.text_at(34, 9, 21), "Quibbex II best times");
+    EXPECT_EQ(r.text_at(34, 10, 12), "file QBX.SAV");
+    EXPECT_EQ(r.text_at(34, 11, 32), "in the folder the game plays in:");
+    const std::string folder = std::filesystem::canonical(r.dir).string();
+    ASSERT_LE(folder.size(), 46u) << "a folder name this long is cut";
+    EXPECT_EQ(r.text_at(34, 12, 46), folder + std::string(46 - folder.size(), ' '));
+    EXPECT_EQ(r.text_at(80, 12, 1), "║");
 }
 
 TEST(RunnerStartup, TheFarewellShotIsTextModeInTheTextColours) {

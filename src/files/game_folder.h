@@ -1,0 +1,11 @@
+// game_folder.h: the folder the game plays in, where QBX.SAV is kept, as
+// the farewell tells the player.
+#pragma once
+
+#include <string>
+
+// The current folder in at most `width` characters, all of them printable
+// ASCII, so the PC's screen shows them as they are: the home folder as "~",
+// a path too long cut at its start ("...") so that its end shows, any other
+// character as "?". Empty when the folder cannot be read.
+std::string game_folder_text(size_t width);

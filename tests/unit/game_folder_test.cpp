@@ -1,0 +1,60 @@
+// game_folder_test.cpp: the folder the farewell names, fitted to its row.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "files/game_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
+    const fs::path before = fs::current_path();
+    const char* const home_before = getenv("HOME");
+    const std::string saved_home = home_before ? home_before : "";
+    char pattern[] = "/tmp/quibbex-folder-test-XXXXXX";
+    const std::string base = fs::canonical(mkdtemp(pattern)).string();
+
+    const struct {
+        std::string folder;   // under base
+        std::string home;     // "" : unset
+        size_t width;
+        std::string want;     // with BASE for base
+    } cases[] = {
+        {"/game", "", 46, "BASE/game"},
+        {"/game", "/elsewhere", 46, "BASE/game"},
+        {"/home/ann/.local/share/quibbex", "BASE/home/ann", 46, "~/.local/share/quibbex"},
+        {"/home/ann", "BASE/home/ann", 46, "~"},
+        {"/home/anna", "BASE/home/ann", 46, "BASE/home/anna"},   // only a whole folder is home
+        {"/a-folder-with-a-rather-long-name/for-the-best-times", "", 30, "...ong-name/for-the-best-times"},
+        {"/Jos\xC3\xA9/jeux", "", 46, "BASE/Jos?/jeux"},   // one ? for the two bytes of é
+    };
+    for (const auto& c : cases) {
+        const fs::path folder = base + c.folder;
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        auto with_base = [&](std::string text) {
+            const size_t at = text.find("BASE");
+            return at == std::string::npos ? text : text.replace(at, 4, base);
+        };
+        if (c.home.empty())
+            unsetenv("HOME");
+        else
+            setenv("HOME", with_base(c.home).c_str(), 1);
+        const std::string want = with_base(c.want);
+        const std::string got = game_folder_text(c.width);
+        EXPECT_EQ(got, want) << c.folder;
+        EXPECT_LE(got.size(), c.width) << c.folder;
+    }
+    fs::current_path(before);
+    if (home_before)
+        setenv("HOME", saved_home.c_str(), 1);
+    else
+        unsetenv("HOME");
+    fs::remove_all(base);
+}
+
+}  // namespace
