@@ -249,7 +249,11 @@ bool display_wait_for_events(uint32_t timeout_ms) {
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
         XEventsQueued(x, QueuedAlready) > 0)
         return true;
+    // Flushing may itself read what the server sent into Xlib's queue, and
+    // then the connection has nothing more to read: look once more without
+    // waiting, or the wait would sleep through an event already here.
     XFlush(x);
+    if (XEventsQueued(x, QueuedAfterReading) > 0) return true;
     pollfd fds[2] = {{ConnectionNumber(x), POLLIN, 0}, {signal_wake_fd(), POLLIN, 0}};
     poll(fds, signal_wake_fd() >= 0 ? 2 : 1, static_cast<int>(timeout_ms));
     signal_wake_drain();
