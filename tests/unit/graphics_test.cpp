@@ -283,7 +283,7 @@ TEST_F(Graphics, BitmapTextMeasuresEightPixelsPerCharacterPerSize) {
     outtextxy(100, 100, "A");
     for (int row = 0; row < 8; ++row)
         for (int column = 0; column < 8; ++column) {
-            const int want = (kFont8x8['A'][row] & (0x80 >> column)) ? 15 : 0;
+            const int want = (kFont8x8[static_cast<unsigned char>('A')][row] & (0x80 >> column)) ? 15 : 0;
             for (int d = 0; d < 4; ++d)
                 ASSERT_EQ(page(0)[100 + 2 * row + d / 2][100 + 2 * column + d % 2], want);
         }
