@@ -34,17 +34,26 @@ std::string output_of(const std::string& command) {
 TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
     const std::string prefix = make_temp_dir(), home = make_temp_dir();
     ASSERT_EQ(shell("cmake --install " QBX_BUILD_DIR " --prefix " + prefix), 0);
-    for (const char* file : {"/bin/quibbex", "/bin/quibbex-launch", "/share/quibbex/VORTELAN.PCX",
-                             "/share/applications/quibbex.desktop", "/share/icons/hicolor/64x64/apps/quibbex.png",
-                             "/share/man/man6/quibbex.6.gz", "/share/doc/quibbex/NOTICE"})
+    // Where Debian puts a game: its programs in games/, its data in share/games/.
+    for (const char* file : {"/games/quibbex", "/games/quibbex-launch", "/games/quibbex-script",
+                             "/share/games/quibbex/VORTELAN.PCX", "/share/applications/quibbex.desktop",
+                             "/share/icons/hicolor/64x64/apps/quibbex.png", "/share/man/man6/quibbex.6.gz",
+                             "/share/man/man6/quibbex-launch.6.gz", "/share/man/man6/quibbex-script.6.gz",
+                             "/share/metainfo/org.example.quibbex.metainfo.xml", "/share/doc/quibbex/NOTICE",
+                             "/share/doc/quibbex/copyright", "/share/doc/quibbex/changelog.gz"})
         EXPECT_TRUE(is_file(prefix + file)) << file;
-    EXPECT_NE(read_text_file(prefix + "/share/applications/quibbex.desktop").find("\nExec=quibbex-launch\n"),
-              std::string::npos);
+
+    // The menu entry names a program that the PATH finds in games/.
+    const std::string entry = read_text_file(prefix + "/share/applications/quibbex.desktop");
+    const size_t exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos);
+    const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+    EXPECT_EQ(command, "quibbex-launch");
 
     // The data folder does not exist yet: the launcher makes it.
     const std::string data = home + "/data/quibbex";
     GameRun run({"--window", "800x600"});
-    run.program = prefix + "/bin/quibbex-launch";
+    run.program = prefix + "/games/" + command;
     run.dir = data;
     run.pass_dir = false;
     run.env = {"XDG_DATA_HOME=" + home + "/data"};
@@ -70,8 +79,10 @@ TEST(Install, TheDebianPackageHoldsTheGame) {
         if (entry.path().extension() == ".deb") deb = entry.path();
     ASSERT_FALSE(deb.empty());
     const std::string contents = output_of("dpkg-deb -c " + deb);
-    for (const char* file : {"./usr/bin/quibbex\n", "./usr/bin/quibbex-launch\n", "./usr/share/quibbex/VORTELAN.PCX\n",
-                             "./usr/share/applications/quibbex.desktop\n"})
+    for (const char* file : {"./usr/games/quibbex\n", "./usr/games/quibbex-launch\n", "./usr/games/quibbex-script\n",
+                             "./usr/share/games/quibbex/VORTELAN.PCX\n", "./usr/share/applications/quibbex.desktop\n",
+                             "./usr/share/doc/quibbex/copyright\n", "./usr/share/doc/quibbex/changelog.gz\n",
+                             "./usr/share/man/man6/quibbex-launch.6.gz -> quibbex.6.gz\n"})
         EXPECT_NE(contents.find(file), std::string::npos) << file;
     EXPECT_NE(output_of("dpkg-deb -f " + deb + " Depends").find("libsdl2"), std::string::npos);
     std::error_code ignored;
