@@ -12,6 +12,7 @@
 
 #include "support/pixels.h"
 #include "support/runner.h"
+#include "support/save_checks.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 const std::string kStart = "wait 500\nclick 320 132\nwait 300\n";  // the menu's "Equals 6"
 
 // Each click and key leaves time for the press animation (145 ms) to end.
-std::string click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 200\n";
-}
+std::string click(int x, int y) { return click_script(x, y, 200); }
 std::string keys(const std::string& text) {
     std::string script;
     for (char c : text) script += std::string("key '") + c + "'\nwait 200\n";
@@ -70,25 +69,16 @@ std::string solving_script(const Dealt& dealt) {
 // The message box and its text, white while a message shows.
 int message_pixels(const Picture& p) { return p.count(220, 250, 420, 270, 15); }
 
-bool in_square(int x, int y) {
-    for (int k = 0; k < 9; ++k) {
-        const int x0 = 51 + 110 * (k / 3), y0 = 31 + 60 * (k % 3);
-        if (x >= x0 && x < x0 + 69 && y >= y0 && y < y0 + 19) return true;
-    }
-    return false;
-}
-
 // Pixels that differ, leaving out the clock panel, which runs on, and if
 // asked the insides of the squares.
 int differing(const Picture& a, const Picture& b, bool but_squares = false) {
-    int n = 0;
-    for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x) {
-            if (x >= 56 && x <= 176 && y >= 318 && y <= 340) continue;
-            if (but_squares && in_square(x, y)) continue;
-            n += a.at(x, y) != b.at(x, y);
+    std::vector<Box> except = {{56, 318, 176, 340}};
+    if (but_squares)
+        for (int k = 0; k < 9; ++k) {
+            const int x0 = 51 + 110 * (k / 3), y0 = 31 + 60 * (k % 3);
+            except.push_back({x0, y0, x0 + 68, y0 + 18});
         }
-    return n;
+    return differing_pixels(a, b, except);
 }
 
 // The inside of square k.
@@ -223,12 +213,8 @@ TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
         static_cast<int16_t>(100 * at_check["Bonus_time_min"].get<int>() + at_check["Bonus_time_sec"].get<int>());
     EXPECT_GE(time, 100 * solved["Bonus_time_min"].get<int>() + solved["Bonus_time_sec"].get<int>());
     EXPECT_GT(time, 0);
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav_name(sav, 1, 2), "Eve") << "Equal 6's name";
-    EXPECT_EQ(sav_time(sav, 1, 1), 9999);
-    EXPECT_EQ(sav_time(sav, 1, 2), time) << "the clock when Check was pressed";
-    EXPECT_EQ(sav_time(sav, 1, 3), 9999);
+    // Equal 6's column, the clock when Check was pressed.
+    expect_only_entry(r.game_file("QBX.SAV"), 2, "Eve", time);
     EXPECT_EQ(r.dump["Game"], 0);
 }
 
@@ -239,10 +225,7 @@ TEST(RunnerEqual6, EscapeOnARightGridCountsAsSolved) {
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav_name(sav, 1, 2), "Al");
-    EXPECT_LT(sav_time(sav, 1, 2), 9999);
+    expect_first_place(r.game_file("QBX.SAV"), 2, "Al");
 }
 
 TEST(RunnerEqual6, ThePadTakesDigitsDeletesAndPutsBackThePreviousValue) {

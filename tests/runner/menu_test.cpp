@@ -11,10 +11,7 @@
 
 namespace {
 
-// A press a little after the pointer gets there, as a player's hand does.
-std::string press(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait 300\n";
-}
+std::string press(int x, int y) { return press_script(x, y, 300); }
 
 const std::string kInstructions = press(455, 333);
 const std::string kQuit = press(575, 333);
@@ -29,25 +26,14 @@ struct Entry {
 // 13-byte names, then three little-endian times), and the sum of the 24
 // ranked times. Places not listed are empty.
 std::string save_file(const std::vector<Entry>& entries) {
-    std::string file(458, '\0');
-    file.replace(0, 4, std::string("Q&X\x02", 4));
-    auto put16 = [&](size_t at, int16_t v) {
-        file[at] = static_cast<char>(v & 0xFF);
-        file[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-    };
+    std::string file = sav_blank();
     for (int place = 1; place <= 8; ++place)
-        for (int column = 1; column <= 3; ++column) put16(sav_time_offset(place, column), 9999);
+        for (int column = 1; column <= 3; ++column) sav_put_time(file, place, column, 9999);
     for (const Entry& e : entries) {
-        file.replace(sav_name_offset(e.place, e.column), std::string(e.name).size(), e.name);
-        put16(sav_time_offset(e.place, e.column), e.time);
+        sav_put_name(file, e.place, e.column, e.name);
+        sav_put_time(file, e.place, e.column, e.time);
     }
-    int32_t sum = 0;
-    for (int place = 1; place <= 8; ++place)
-        for (int column = 1; column <= 3; ++column) {
-            const size_t at = sav_time_offset(place, column);
-            sum += static_cast<int16_t>(static_cast<uint8_t>(file[at]) | static_cast<uint8_t>(file[at + 1]) << 8);
-        }
-    for (int i = 0; i < 4; ++i) file[454 + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+    sav_seal(file);
     return file;
 }
 

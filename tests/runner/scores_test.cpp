@@ -11,27 +11,17 @@ namespace {
 
 const char kQuit[] = "wait 500\nclick 575 333\nwait 500\n";
 
-void put16(std::string& file, size_t at, int16_t value) {
-    file[at] = static_cast<char>(value & 0xFF);
-    file[at + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 // Names "N11".."N83" and times 101..803 in places 1 to 8, "spare" in place 9.
 std::string save_file() {
-    std::string file(458, '\0');
-    file.replace(0, 4, std::string("Q&X\x02", 4));
-    int32_t sum = 0;
+    std::string file = sav_blank();
     for (int place = 1; place <= 8; ++place)
-        for (int column = 0; column < 3; ++column) {
-            const int16_t time = static_cast<int16_t>(100 * place + column + 1);
-            put16(file, sav_time_offset(place, column + 1), time);
-            sum += time;
-            const std::string name = "N" + std::to_string(place) + std::to_string(column + 1);
-            file.replace(sav_name_offset(place, column + 1), name.size(), name);
+        for (int column = 1; column <= 3; ++column) {
+            sav_put_time(file, place, column, static_cast<int16_t>(100 * place + column));
+            sav_put_name(file, place, column, "N" + std::to_string(place) + std::to_string(column));
         }
-    file.replace(sav_name_offset(9, 1), 5, "spare");
-    put16(file, sav_time_offset(9, 2), 1234);
-    for (int i = 0; i < 4; ++i) file[454 + i] = static_cast<char>((sum >> (8 * i)) & 0xFF);
+    sav_put_name(file, 9, 1, "spare");
+    sav_put_time(file, 9, 2, 1234);  // spare places are outside the checksum
+    sav_seal(file);
     return file;
 }
 
@@ -52,7 +42,7 @@ TEST(RunnerScores, StartUpReadsTheTableAndQuittingLeavesTheFileAlone) {
 // A rejected file empties places 1 to 8; places 9 and 10 keep what was read.
 TEST(RunnerScores, ARejectedFileStartsAnEmptyTable) {
     std::string file = save_file();
-    put16(file, sav_time_offset(3, 3), 304);  // one time changed, the checksum not
+    sav_put_time(file, 3, 3, 304);  // one time changed, the checksum not
     ScriptRun run{kQuit};
     run.files["QBX.SAV"] = file;
     const ScriptResult r = run_script(run);

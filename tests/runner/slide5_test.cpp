@@ -10,30 +10,19 @@
 #include <vector>
 
 #include "support/runner.h"
+#include "support/save_checks.h"
 #include "support/slide5_solver.h"
 
 namespace {
 
 // A fixed start time fixes the random seed, so every run gets the same board.
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
-// A press comes a little after the pointer reaches its place, as a player's
-// does: a move and a press at one instant may be taken by the polls after the
-// loop has read the position.
-std::string press(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait 200\n";
-}
+std::string press(int x, int y) { return press_script(x, y, 200); }
 // From start-up through the menu's "Slide 5" button into the game.
 const std::string kStart = "wait 500\n" + press(160, 132) + "wait 300\n";
 
 // Cell p = 5c + r, as the board is stored.
 using Board = Slide5Board;
-
-Board board_of(const nlohmann::json& grid) {
-    Board b{};
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
-    return b;
-}
 
 bool lines_right(const Board& b, int target) {
     for (int i = 0; i < 5; ++i) {
@@ -66,7 +55,7 @@ Dealt deal() {
     const ScriptResult r = run_script(ScriptRun{kStart, kWhen});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["Game"], 1);
-    return {board_of(r.dump["N"]), board_of(r.dump["S"]), r.dump["SCORE"].get<int>()};
+    return {slide5_board_of(r.dump["N"]), slide5_board_of(r.dump["S"]), r.dump["SCORE"].get<int>()};
 }
 
 // "CORRECT !!" and "Click to continue..." are centred at (320, 309).
@@ -93,7 +82,7 @@ TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
     ASSERT_EQ(r.status, 0) << r.err;
 
     const nlohmann::json at_check = r.json("correct.json");
-    EXPECT_TRUE(lines_right(board_of(at_check["N"]), at_check["SCORE"].get<int>()));
+    EXPECT_TRUE(lines_right(slide5_board_of(at_check["N"]), at_check["SCORE"].get<int>()));
     // After all those moves the grid and its sums look exactly as the same
     // numbers drawn once, when giving up shows them: no pixel of an old
     // number or sum is left.
@@ -109,17 +98,7 @@ TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
     const int16_t time = static_cast<int16_t>(100 * at_check["Bonus_time_min"].get<int>() +
                                               at_check["Bonus_time_sec"].get<int>());
     EXPECT_GT(time, 0);
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav.substr(0, 4), std::string("Q&X\x02", 4));
-    EXPECT_EQ(sav_name(sav, 1, 1), "Ada");
-    EXPECT_EQ(sav_time(sav, 1, 1), time) << "Slide 5's column";
-    EXPECT_EQ(sav_time(sav, 1, 2), 9999);
-    EXPECT_EQ(sav_time(sav, 1, 3), 9999);
-    for (int place = 2; place <= 8; ++place)
-        for (int column = 0; column < 3; ++column)
-            EXPECT_EQ(sav_time(sav, place, column + 1), 9999) << place << ", " << column;
-    EXPECT_EQ(le32(sav, 454), time + 23 * 9999);
+    expect_only_entry(r.game_file("QBX.SAV"), 1, "Ada", time);  // Slide 5's column
 
     // Back in the menu, place 1 of the Slide 5 column shows the name.
     EXPECT_EQ(r.dump["Game"], 0);
@@ -134,10 +113,7 @@ TEST(RunnerSlide5, QuitOnASolvedBoardCountsAsSolved) {
     const ScriptResult r = run_script(run);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "CORRECT !!";
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav_name(sav, 1, 1), "Bo");
-    EXPECT_LT(sav_time(sav, 1, 1), 9999);
+    expect_first_place(r.game_file("QBX.SAV"), 1, "Bo");
 }
 
 TEST(RunnerSlide5, CheckOnAWrongBoardGoesOnAndQuitShowsTheSolutionRecordingNothing) {
@@ -153,7 +129,7 @@ TEST(RunnerSlide5, CheckOnAWrongBoardGoesOnAndQuitShowsTheSolutionRecordingNothi
     // Check changed nothing but its own animation; the clock went on.
     const nlohmann::json checked = r.json("checked.json");
     EXPECT_EQ(checked["Game"], 1);
-    EXPECT_EQ(board_of(checked["N"]), dealt.n);
+    EXPECT_EQ(slide5_board_of(checked["N"]), dealt.n);
     EXPECT_GT(checked["Bonus_time_sec"].get<int>(), 1);
     const Picture before = r.picture("before.png");
     const Picture after_check = r.picture("checked.png");
@@ -163,7 +139,7 @@ TEST(RunnerSlide5, CheckOnAWrongBoardGoesOnAndQuitShowsTheSolutionRecordingNothi
     EXPECT_EQ(differing, 0) << "above the clock and the buttons";
     EXPECT_EQ(message_pixels(after_check), 0);
 
-    EXPECT_EQ(board_of(r.json("gave_up.json")["N"]), dealt.s);
+    EXPECT_EQ(slide5_board_of(r.json("gave_up.json")["N"]), dealt.s);
     EXPECT_EQ(message_pixels(before), 0);
     const Picture shown = r.picture("gave_up.png");
     EXPECT_GT(message_pixels(shown), 20) << "Click to continue...";
@@ -201,10 +177,10 @@ TEST(RunnerSlide5, TheClickThatClosesHelpPressesTheArrowBeneathIt) {
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
 
-    EXPECT_EQ(board_of(r.json("help_open.json")["N"]), dealt.n) << "the Help click moved nothing";
+    EXPECT_EQ(slide5_board_of(r.json("help_open.json")["N"]), dealt.n) << "the Help click moved nothing";
     Board shifted = dealt.n;
     for (int c = 0; c < 5; ++c) shifted[5 * c + 1] = dealt.n[5 * ((c + 1) % 5) + 1];
-    EXPECT_EQ(board_of(r.dump["N"]), shifted);
+    EXPECT_EQ(slide5_board_of(r.dump["N"]), shifted);
     EXPECT_EQ(r.dump["Game"], 1);
 }
 
@@ -217,7 +193,7 @@ TEST(RunnerSlide5, AButtonHeldFromEmptySpaceOntoAnArrowPressesIt) {
     ASSERT_EQ(r.status, 0) << r.err;
     Board shifted = dealt.n;
     for (int row = 0; row < 5; ++row) shifted[row] = dealt.n[(row + 4) % 5];
-    EXPECT_EQ(board_of(r.dump["N"]), shifted);
+    EXPECT_EQ(slide5_board_of(r.dump["N"]), shifted);
 }
 
 TEST(RunnerSlide5, TheSumPanelShowsTheTargetRightAlignedInFourCells) {

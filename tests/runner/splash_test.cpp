@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/pbm.h"
 #include "support/runner.h"
 
 namespace {
@@ -17,23 +18,7 @@ constexpr int kLeft = 120, kTop = 25, kWidth = 400, kHeight = 300;
 
 std::string fixture(const std::string& name) { return read_file(kFixtures + "/" + name); }
 
-// The bits of a P4 netpbm picture, set pixels as 1.
-struct Bits {
-    int width = 0, height = 0;
-    std::string bytes;
-    bool get(int x, int y) const {
-        return static_cast<uint8_t>(bytes[y * ((width + 7) / 8) + x / 8]) & (0x80 >> (x % 8));
-    }
-};
-
-Bits read_pbm(const std::string& name) {
-    const std::string file = fixture(name);
-    Bits bits;
-    int offset = 0;
-    if (std::sscanf(file.c_str(), "P4 %d %d%n", &bits.width, &bits.height, &offset) == 2)
-        bits.bytes = file.substr(offset + 1);
-    return bits;
-}
+Pbm read_pbm(const std::string& name) { return read_pbm_file(kFixtures + "/" + name); }
 
 bool in_picture(int x, int y) {
     return x >= kLeft && x < kLeft + kWidth && y >= kTop && y < kTop + kHeight;
@@ -82,7 +67,7 @@ TEST(RunnerSplash, TheGamesOwnSplashIsDrawnInsideItsPlace) {
 }
 
 TEST(RunnerSplash, ShownBlueOnBlackThenLeftDarkBlueUnderTheMenu) {
-    const Bits bits = read_pbm("picture_400x300.pbm");
+    const Pbm bits = read_pbm("picture_400x300.pbm");
     ASSERT_EQ(bits.width, kWidth);
     ASSERT_EQ(bits.height, kHeight);
 

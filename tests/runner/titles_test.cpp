@@ -11,9 +11,7 @@
 
 namespace {
 
-std::string press(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait 300\n";
-}
+std::string press(int x, int y) { return press_script(x, y, 300); }
 
 TEST(RunnerTitles, EachTitleIsCentredOnItsPointAndFitsItsRoom) {
     const struct {

@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "support/pixels.h"
 #include "support/runner.h"
+#include "support/save_checks.h"
 
 namespace {
 
 // A fixed start time fixes the random seed, so every run gets the same board.
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
-std::string click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 250\n";
-}
+std::string click(int x, int y) { return click_script(x, y, 250); }
 // From start-up through the menu's "Tri 7" button into the game.
 const std::string kStart = "wait 500\n" + click(480, 132) + "wait 100\n";
 const std::string kCheck = click(500, 335);
@@ -38,9 +38,9 @@ std::string click_tri(int index) {
     return click(x, y);
 }
 // The box a turn saves and puts back, as left, top, right, bottom.
-std::array<int, 4> box(int index) {
+Box box(int index) {
     const auto [x, y] = inside(index);
-    return y % 40 == 37 ? std::array{x - 40, y - 27, x + 40, y + 33} : std::array{x - 40, y - 33, x + 40, y + 27};
+    return y % 40 == 37 ? Box{x - 40, y - 27, x + 40, y + 33} : Box{x - 40, y - 33, x + 40, y + 27};
 }
 
 struct Tri {
@@ -66,16 +66,9 @@ int frame_pixels(const Picture& p) { return p.count(260, 295, 380, 295, 15) + p.
 
 // Pixels that differ between two shots, outside the clock panel and outside
 // the given boxes.
-int differing(const Picture& a, const Picture& b, const std::vector<std::array<int, 4>>& except = {}) {
-    int count = 0;
-    for (int y = 0; y < 350; ++y)
-        for (int x = 0; x < 640; ++x) {
-            if (x >= 55 && x <= 180 && y >= 315 && y <= 342) continue;
-            bool skipped = false;
-            for (const auto& e : except) skipped |= x >= e[0] && x <= e[2] && y >= e[1] && y <= e[3];
-            if (!skipped) count += a.at(x, y) != b.at(x, y);
-        }
-    return count;
+int differing(const Picture& a, const Picture& b, std::vector<Box> except = {}) {
+    except.push_back({55, 315, 180, 342});
+    return differing_pixels(a, b, except);
 }
 
 std::vector<Tri> deal() {
@@ -117,18 +110,7 @@ TEST(RunnerTri7, AGameSolvedByClicksIsRecordedInColumnThree) {
     const int16_t time = static_cast<int16_t>(100 * at_check["Bonus_time_min"].get<int>() +
                                               at_check["Bonus_time_sec"].get<int>());
     EXPECT_GT(time, 10);
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav.substr(0, 4), std::string("Q&X\x02", 4));
-    EXPECT_EQ(sav_name(sav, 1, 3), "Ada") << "Tri 7's name";
-    EXPECT_EQ(sav_name(sav, 1, 1), "");
-    EXPECT_EQ(sav_time(sav, 1, 1), 9999);
-    EXPECT_EQ(sav_time(sav, 1, 2), 9999);
-    EXPECT_EQ(sav_time(sav, 1, 3), time) << "Tri 7's column";
-    for (int place = 2; place <= 8; ++place)
-        for (int column = 0; column < 3; ++column)
-            EXPECT_EQ(sav_time(sav, place, column + 1), 9999) << place << ", " << column;
-    EXPECT_EQ(le32(sav, 454), time + 23 * 9999);
+    expect_only_entry(r.game_file("QBX.SAV"), 3, "Ada", time);  // Tri 7's column
     EXPECT_EQ(r.dump["Game"], 0) << "back in the menu";
 }
 
@@ -140,10 +122,7 @@ TEST(RunnerTri7, QuitOnASolvedBoardRecordsTheTimeWithoutTheFrame) {
     const Picture correct = r.picture("correct.png");
     EXPECT_GT(message_pixels(correct), 20) << "CORRECT !!";
     EXPECT_EQ(frame_pixels(correct), 0);
-    const std::string sav = r.game_file("QBX.SAV");
-    ASSERT_EQ(sav.size(), 458u);
-    EXPECT_EQ(sav_name(sav, 1, 3), "Bo");
-    EXPECT_LT(sav_time(sav, 1, 3), 9999);
+    expect_first_place(r.game_file("QBX.SAV"), 3, "Bo");
 }
 
 TEST(RunnerTri7, GivingUpTurnsTheBoardBackAndRecordsNothing) {
@@ -164,7 +143,7 @@ TEST(RunnerTri7, GivingUpTurnsTheBoardBackAndRecordsNothing) {
     EXPECT_GT(message_pixels(picture), 20) << "Click to continue...";
     EXPECT_EQ(frame_pixels(picture), 0);
     // Each turned triangle's box differs, the rest of the board does not.
-    std::vector<std::array<int, 4>> boxes;
+    std::vector<Box> boxes;
     for (int i = 0; i < 49; ++i)
         if (dealt[i].turns) boxes.push_back(box(i));
     boxes.push_back({260, 295, 380, 315});

@@ -282,13 +282,6 @@ TEST(Desktop, WithoutADisplayTheGameSaysGraphicsProblemAndEnds) {
 
 namespace {
 
-Slide5Board board_of(const nlohmann::json& grid) {
-    Slide5Board b{};
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
-    return b;
-}
-
 // The name-entry screen's field, a white frame (257, 95)-(383, 115).
 bool shows_name_entry(const Picture& p) {
     return p.at(257, 105) == 15 && p.at(383, 105) == 15 && p.at(320, 95) == 15 && p.at(320, 105) == 0;
@@ -301,8 +294,8 @@ bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
     if (at == std::string::npos) return false;
     const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
     if (r.status != 0 || r.dump["Game"] != 1) return false;
-    *n = board_of(r.dump["N"]);
-    *s = board_of(r.dump["S"]);
+    *n = slide5_board_of(r.dump["N"]);
+    *s = slide5_board_of(r.dump["S"]);
     return true;
 }
 

@@ -12,6 +12,24 @@ struct PixelColour {
     int x, y, colour;
 };
 
+// A rectangle of the screen, corners included.
+struct Box {
+    int left, top, right, bottom;
+};
+
+// How many pixels of the screen differ between two shots, leaving out the
+// boxes given (a clock that runs on, a triangle that turned).
+inline int differing_pixels(const Picture& a, const Picture& b, const std::vector<Box>& except = {}) {
+    int count = 0;
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool skipped = false;
+            for (const Box& e : except) skipped |= x >= e.left && x <= e.right && y >= e.top && y <= e.bottom;
+            if (!skipped) count += a.at(x, y) != b.at(x, y);
+        }
+    return count;
+}
+
 // A raised button on (x1, y1)-(x2, y2): black outline, two light lines top
 // and left, two dark lines bottom and right, the grey face.
 inline std::vector<PixelColour> raised_button_pixels(int x1, int y1, int x2, int y2) {

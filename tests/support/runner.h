@@ -30,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/save_file.h"  // QBX.SAV's layout, for the files a run leaves
+
 // A paletted PNG as the runner writes it.
 struct Picture {
     int width = 0, height = 0;              // 0 when there was no picture
@@ -78,29 +80,22 @@ struct ScriptResult {
     std::shared_ptr<void> keep;  // the folder is removed with the last copy
 };
 
+// Script lines for the player's hand. A press comes a little after the
+// pointer reaches its place, as a player's does (a move and a press at one
+// instant may be taken by the polls after the loop has read the position);
+// a click is the runner's own (move, down, 50 ms, up). Either then leaves
+// `settle_ms` for what it set off (a button's press animation takes 190 ms).
+inline std::string press_script(int x, int y, int settle_ms) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait " +
+           std::to_string(settle_ms) + "\n";
+}
+inline std::string click_script(int x, int y, int settle_ms) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(settle_ms) + "\n";
+}
+
 ScriptResult run_script(const ScriptRun& run);
 inline ScriptResult run_script(const std::string& script) { return run_script(ScriptRun{script}); }
 
 // Readers for files named by a test itself.
 Picture read_picture(const std::string& path);
 std::string read_file(const std::string& path);
-
-// Little-endian numbers in a file's bytes (QBX.SAV's times and checksum).
-inline int16_t le16(const std::string& bytes, size_t at) {
-    return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-inline int32_t le32(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return static_cast<int32_t>(v);
-}
-
-// Where QBX.SAV keeps the name and the time of a place (1 to 10) for a puzzle
-// column (1 Slide 5, 2 Equal 6, 3 Tri 7): four bytes of magic and version,
-// then records of 45 bytes, three names of 13 and three times.
-inline size_t sav_name_offset(int place, int column) { return 4 + 45 * (place - 1) + 13 * (column - 1); }
-inline size_t sav_time_offset(int place, int column) { return 4 + 45 * (place - 1) + 39 + 2 * (column - 1); }
-inline std::string sav_name(const std::string& sav, int place, int column) {
-    return std::string(sav.c_str() + sav_name_offset(place, column));
-}
-inline int16_t sav_time(const std::string& sav, int place, int column) { return le16(sav, sav_time_offset(place, column)); }

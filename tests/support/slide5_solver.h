@@ -7,7 +7,17 @@
 #include <array>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 using Slide5Board = std::array<int, 25>;
+
+// A board as the state dump lists it ("N", "S"): five columns of five rows.
+inline Slide5Board slide5_board_of(const nlohmann::json& grid) {
+    Slide5Board b{};
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
+    return b;
+}
 
 // Where arrow a takes the content of cell p.
 int slide5_moved_to(int arrow, int p);

@@ -69,16 +69,21 @@ TEST(Equal6Calc, KeysGiveTheDocumentedValues) {
 }
 
 TEST(Equal6Calc, ResultFollowsSumsAndDifferencesButNotProducts) {
-    press("2+3=");
-    EXPECT_EQ(result, 50);
-    press("7-2=");
-    EXPECT_EQ(result, 50);
-    press("2x3=");
-    EXPECT_EQ(result, 20);
-    press("12/4=");
-    EXPECT_EQ(result, 120);
-    press("9999999+9999999=");
-    EXPECT_EQ(result, 0) << "a result too large clears both";
+    const struct {
+        const char* keys;
+        int32_t result;  // tenths
+        const char* why;
+    } cases[] = {
+        {"2+3=", 50, "a sum"},
+        {"7-2=", 50, "a difference"},
+        {"2x3=", 20, "a product leaves it at the first number"},
+        {"12/4=", 120, "so does a quotient"},
+        {"9999999+9999999=", 0, "a result too large clears both"},
+    };
+    for (const auto& c : cases) {
+        press(c.keys);
+        EXPECT_EQ(result, c.result) << c.keys << ": " << c.why;
+    }
 }
 
 TEST(Equal6Calc, WhatWouldWrapOrDivideByZeroClearsInstead) {

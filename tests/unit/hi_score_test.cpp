@@ -22,6 +22,7 @@
 #include "platform/inspect.h"
 #include "scores/hi_score.h"
 #include "support/file_bytes.h"
+#include "support/save_file.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -49,17 +50,9 @@ Bytes table_bytes() {
     return Bytes(p, p + sizeof hi_score);
 }
 
-void put16(Bytes& file, size_t at, int16_t value) {
-    file[at] = static_cast<unsigned char>(value);
-    file[at + 1] = static_cast<unsigned char>(value >> 8);
-}
-
-void put32(Bytes& file, size_t at, int32_t value) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-size_t time_at(int place, int column) { return kTable + 45 * (place - 1) + 39 + 2 * column; }
-size_t name_at(int place, int column) { return kTable + 45 * (place - 1) + 13 * column; }
+// Columns from 0 here, as the table in memory counts them.
+size_t time_at(int place, int column) { return sav_time_offset(place, column + 1); }
+size_t name_at(int place, int column) { return sav_name_offset(place, column + 1); }
 
 // A valid file with distinct times and names, built by hand rather than by
 // Save, so that Load is checked against the format and not against itself.
@@ -67,17 +60,14 @@ Bytes valid_file() {
     Bytes file(kFileBytes, 0);
     std::memcpy(file.data(), "Q&X", 3);
     file[3] = 2;
-    int32_t sum = 0;
     for (int place = 1; place <= 8; ++place)
         for (int column = 0; column < 3; ++column) {
-            const int16_t time = static_cast<int16_t>(100 * place + 7 * column);
-            put16(file, time_at(place, column), time);
-            sum += time;
+            put_le16(file, time_at(place, column), static_cast<int16_t>(100 * place + 7 * column));
             const std::string name = "P" + std::to_string(place) + "C" + std::to_string(column);
             std::memcpy(&file[name_at(place, column)], name.c_str(), name.size() + 1);
         }
     for (size_t at = kTable + 8 * 45; at < kTable + 450; ++at) file[at] = static_cast<unsigned char>(at);
-    put32(file, 454, sum);
+    sav_seal(file);
     return file;
 }
 
@@ -128,7 +118,7 @@ TEST_F(SaveFile, EmptyTableIsWrittenByteForByte) {
     std::memcpy(expected.data(), "Q&X", 3);
     expected[3] = 2;
     for (int place = 1; place <= 8; ++place)
-        for (int column = 0; column < 3; ++column) put16(expected, time_at(place, column), 9999);
+        for (int column = 0; column < 3; ++column) put_le16(expected, time_at(place, column), 9999);
     const unsigned char sum[4] = {0x68, 0xA9, 0x03, 0x00};
     std::memcpy(&expected[454], sum, 4);
 
@@ -187,12 +177,8 @@ TEST_F(SaveFile, LoadAcceptsAndRejects) {
 // Negative times count as signed 16-bit values in the sum.
 TEST_F(SaveFile, ChecksumSignExtendsTheTimes) {
     Bytes file = valid_file();
-    put16(file, time_at(1, 0), -5);
-    int32_t sum = 0;
-    for (int place = 1; place <= 8; ++place)
-        for (int column = 0; column < 3; ++column)
-            sum += static_cast<int16_t>(file[time_at(place, column)] | file[time_at(place, column) + 1] << 8);
-    put32(file, 454, sum);
+    put_le16(file, time_at(1, 0), -5);
+    sav_seal(file);
     write_bytes("QBX.SAV", file);
     EXPECT_EQ(Load(), 0);
     EXPECT_EQ(hi_score[0].time[0], -5);

@@ -17,6 +17,7 @@
 #include "pcx/pcx_scrn.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "support/pbm.h"
 #include "support/test_host.h"
 
 namespace {
@@ -25,25 +26,7 @@ const std::string kFixtures = QBX_PCX_FIXTURES;
 constexpr int kLeft = 120, kTop = 25;
 
 // The picture a fixture holds, as the tool wrote it beside the PCX file.
-struct Pbm {
-    int width = 0, height = 0;
-    std::vector<uint8_t> bits;
-    bool get(int x, int y) const { return bits[y * ((width + 7) / 8) + x / 8] & (0x80 >> (x % 8)); }
-};
-
-Pbm read_pbm(const std::string& name) {
-    Pbm pbm;
-    std::FILE* file = std::fopen((kFixtures + "/" + name + ".pbm").c_str(), "rb");
-    if (file == nullptr) return pbm;
-    // No fixture is larger than the screen; a header that says more reads nothing.
-    if (std::fscanf(file, "P4 %d %d", &pbm.width, &pbm.height) == 2 && pbm.width > 0 && pbm.width <= 640 &&
-        pbm.height > 0 && pbm.height <= 350 && std::fgetc(file) == '\n') {
-        pbm.bits.resize(static_cast<size_t>((pbm.width + 7) / 8) * pbm.height);
-        if (std::fread(pbm.bits.data(), 1, pbm.bits.size(), file) != pbm.bits.size()) pbm.bits.clear();
-    }
-    std::fclose(file);
-    return pbm;
-}
+Pbm read_pbm(const std::string& name) { return read_pbm_file(kFixtures + "/" + name + ".pbm"); }
 
 // Every colour index somewhere, so a copy instead of an OR, or a clear pixel
 // that is drawn at all, shows.

@@ -133,29 +133,32 @@ TEST_F(Slide5Board, ShiftsMoveOneLineOneCell) {
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) start[c][r] = static_cast<int16_t>(10 * c + r);
 
-    set_board(start);
-    Shift_row_left(2);
-    Grid want = start;
-    for (int c = 0; c < 5; ++c) want[c][2] = start[(c + 1) % 5][2];
-    EXPECT_EQ(grid(N), want) << "row 2 left";
-
-    set_board(start);
-    Shift_row_right(4);
-    want = start;
-    for (int c = 0; c < 5; ++c) want[c][4] = start[(c + 4) % 5][4];
-    EXPECT_EQ(grid(N), want) << "row 4 right";
-
-    set_board(start);
-    Shift_column_up(0);
-    want = start;
-    for (int r = 0; r < 5; ++r) want[0][r] = start[0][(r + 1) % 5];
-    EXPECT_EQ(grid(N), want) << "column 0 up";
-
-    set_board(start);
-    Shift_column_down(3);
-    want = start;
-    for (int r = 0; r < 5; ++r) want[3][r] = start[3][(r + 4) % 5];
-    EXPECT_EQ(grid(N), want) << "column 3 down";
+    // Each cell of the shifted line takes the value of the cell `from` steps
+    // along it (a row runs over the columns, a column over the rows).
+    const struct {
+        const char* what;
+        void (*shift)(int16_t);
+        int16_t line;
+        bool row;
+        int from;
+    } cases[] = {
+        {"row 2 left", Shift_row_left, 2, true, 1},
+        {"row 4 right", Shift_row_right, 4, true, 4},
+        {"column 0 up", Shift_column_up, 0, false, 1},
+        {"column 3 down", Shift_column_down, 3, false, 4},
+    };
+    for (const auto& c : cases) {
+        set_board(start);
+        c.shift(c.line);
+        Grid want = start;
+        for (int i = 0; i < 5; ++i) {
+            if (c.row)
+                want[i][c.line] = start[(i + c.from) % 5][c.line];
+            else
+                want[c.line][i] = start[c.line][(i + c.from) % 5];
+        }
+        EXPECT_EQ(grid(N), want) << c.what;
+    }
 }
 
 TEST_F(Slide5Board, FiveShiftsOfALineRestoreIt) {
