@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "recording.h"
 #include "support/runner.h"
 #include "xsession.h"
 
@@ -20,21 +21,10 @@ int ms_since(Clock::time_point start) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-std::string start_time_of(const std::string& script) {
-    const size_t at = script.find("# --time ");
-    return at == std::string::npos ? "" : script.substr(at + 9, 19);
-}
-
-// The recording so far, replayed by the runner in a fresh folder, and a
-// little more time for the game to take the last of it.
+// The recording so far, replayed, and a little more time for the game to
+// take the last of it.
 ScriptResult replay(const std::string& recording, const std::string& more = "wait 300\n") {
-    const std::string script = read_text_file(recording);
-    return run_script(ScriptRun(script + more, {"--time", start_time_of(script)}));
-}
-
-// The name-entry screen's field, a white frame (257, 95)-(383, 115).
-bool shows_name_entry(const Picture& p) {
-    return p.at(257, 105) == 15 && p.at(383, 105) == 15 && p.at(320, 95) == 15 && p.at(320, 105) == 0;
+    return replay_recording(recording, more);
 }
 
 // From the menu into Equal 6, every square given its value by a click and

@@ -12,6 +12,7 @@
 #include "support/slide5_solver.h"
 #include "support/file_bytes.h"
 #include "support/runner.h"
+#include "recording.h"
 #include "xsession.h"
 
 namespace {
@@ -162,11 +163,8 @@ TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
     ASSERT_EQ(game.wait_exit(), 0);
 
     const std::string script = read_text_file(recording);
-    const size_t at = script.find("# --time ");
-    ASSERT_NE(at, std::string::npos) << script;
-    const std::string when = script.substr(at + 9, 19);
-    ScriptRun replay(script, {"--time", when});
-    const ScriptResult r = run_script(replay);
+    ASSERT_NE(recording_start_time(script), "") << script;
+    const ScriptResult r = replay_recording(recording);
     ASSERT_EQ(r.status, 0) << r.err;
 
     const Picture live = read_picture(shot);
@@ -207,11 +205,11 @@ TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
     const std::string script = read_text_file(recording);
     EXPECT_NE(script.find("key '7'"), std::string::npos) << script;
     EXPECT_NE(script.find("key Enter"), std::string::npos) << script;
-    const size_t at = script.find("# --time "), end_at = script.find("# The session ended at ");
-    ASSERT_NE(at, std::string::npos) << script;
+    const size_t end_at = script.find("# The session ended at ");
+    ASSERT_NE(recording_start_time(script), "") << script;
     ASSERT_NE(end_at, std::string::npos) << script;
     const long ended_ms = std::stol(script.substr(end_at + 23));
-    const ScriptResult r = run_script(ScriptRun(script, {"--time", script.substr(at + 9, 19)}));
+    const ScriptResult r = replay_recording(recording);
     ASSERT_EQ(r.status, 0) << r.err;
 
     // The replay ends when the live session did, but for the close itself:
@@ -282,17 +280,10 @@ TEST(Desktop, WithoutADisplayTheGameSaysGraphicsProblemAndEnds) {
 
 namespace {
 
-// The name-entry screen's field, a white frame (257, 95)-(383, 115).
-bool shows_name_entry(const Picture& p) {
-    return p.at(257, 105) == 15 && p.at(383, 105) == 15 && p.at(320, 95) == 15 && p.at(320, 105) == 0;
-}
-
 // The board the live game dealt, read by replaying its recording so far.
 bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
-    const std::string script = read_text_file(recording);
-    const size_t at = script.find("# --time ");
-    if (at == std::string::npos) return false;
-    const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
+    if (recording_start_time(read_text_file(recording)).empty()) return false;
+    const ScriptResult r = replay_recording(recording, "wait 300\n");
     if (r.status != 0 || r.dump["Game"] != 1) return false;
     *n = slide5_board_of(r.dump["N"]);
     *s = slide5_board_of(r.dump["S"]);
