@@ -175,7 +175,6 @@ TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
 }
 
 // How late a sleeping game may wake to the event that ends its sleep.
-constexpr long kWakeMs = 15;
 
 // Equal 6's first square: its light cyan outline at (50, 30).
 bool shows_equal6(const Picture& p) { return p.at(50, 30) == 11 && p.at(120, 50) == 11 && p.at(85, 30) == 11; }
@@ -212,16 +211,11 @@ TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
     const ScriptResult r = replay_recording(recording);
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // The replay ends when the live session did, but for the close itself:
-    // the live game may wake to it a moment late, its clock going on to the
-    // waking, and the two hosts count the poll that takes it 1 ms apart.
-    // A recorder whose waits drift shows in every one of its many waits.
-    size_t waits = 0;
-    for (size_t at = script.find("\nwait "); at != std::string::npos; at = script.find("\nwait ", at + 1)) ++waits;
-    EXPECT_GT(waits, static_cast<size_t>(kWakeMs + 1));
+    // The replay ends at the very game time the live session did: every
+    // event is handed over at the time it arrived, in the window and in the
+    // replay alike.
     const long replay_ms = r.dump["time_ms"].get<long>();
-    EXPECT_LE(replay_ms, ended_ms + 1) << script;
-    EXPECT_LE(ended_ms - replay_ms, kWakeMs) << script;
+    EXPECT_EQ(replay_ms, ended_ms) << script;
     EXPECT_EQ(r.dump["Game"], 2);
     EXPECT_EQ(r.dump["EQUIDATA"][0], 17) << "typed into the pad";
     EXPECT_EQ(r.dump["entry"], 720) << "12 x 3 = x 2 = on the calculator, 72.0";

@@ -55,8 +55,8 @@ void game_clock_sleep_begin(uint32_t cap) {
     span_cap = std::max(cap, game_now);
 }
 
-void game_clock_sleep_end() {
-    game_now = game_clock_stamp();
+void game_clock_sleep_end(bool events_came, uint32_t last_arrival) {
+    game_now = events_came ? std::clamp(last_arrival, span_game, span_cap) : game_clock_stamp();
     span = Span::None;
 }
 

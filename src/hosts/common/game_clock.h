@@ -24,9 +24,11 @@ void game_clock_delay_end();
 
 // A poll's sleep for the player, which ends at `cap` game time at the
 // latest. Meanwhile events are stamped with the real time (never before the
-// game clock, never past cap); at the end the clock jumps to that time.
+// game clock, never past cap). At the end the clock jumps to the stamp of
+// the last event that came, so the poll hands it over at the very time it
+// arrived, as a replay of it does; with none, to the time of waking.
 void game_clock_sleep_begin(uint32_t cap);
-void game_clock_sleep_end();
+void game_clock_sleep_end(bool events_came, uint32_t last_arrival);
 
 // The game time of an event arriving now.
 uint32_t game_clock_stamp();

@@ -74,6 +74,8 @@ bool input_close() {
 
 bool input_pending() { return !queue.empty(); }
 
+uint32_t input_last_arrival() { return queue.empty() ? 0 : queue.back().at_ms; }
+
 size_t input_take(HostEvent* out, size_t max) {
     size_t count = 0;
     while (count < max && !queue.empty()) {

@@ -24,6 +24,7 @@ void input_count_press();                   // a key press that gives the game n
 bool input_close();
 
 bool input_pending();
+uint32_t input_last_arrival();   // the stamp of the newest queued event
 // Hands queued input to the PC, in order; the PC lets each button change
 // reach the game's own look at the buttons.
 size_t input_take(HostEvent* out, size_t max);

@@ -157,7 +157,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
                 if (deadline != kHostNoDeadline && at >= deadline) break;
                 wait_until(show(at, deadline == kHostNoDeadline ? kForever : deadline));
             }
-            game_clock_sleep_end();
+            game_clock_sleep_end(input_pending(), input_last_arrival());
         } else if (game_ms() > now + kLeadMs) {
             wait_until(show(now, game_ms()));
         }

@@ -157,7 +157,7 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
                 js_wait(deadline == kHostNoDeadline ? -1.0 : deadline - real, 1);
                 resumed();
             }
-            game_clock_sleep_end();
+            game_clock_sleep_end(input_pending(), input_last_arrival());
         } else {
             store_saves_if_changed(false);
             const uint32_t real = real_ms();
