@@ -3,6 +3,7 @@
 // "Play again", offline play, and window.quibbex, which tests and benchmarks
 // read (the game's state, the picture, whether it waits for the player).
 'use strict';
+performance.mark('quibbex-page');
 
 const kScreenWidth = 640, kScreenHeight = 350;
 const kSaveFile = '/save/QBX.SAV';
@@ -76,6 +77,7 @@ function draw(drawing) {
   if (firstFrameMs === null) {
     firstFrameMs = performance.now();
     performance.mark('quibbex-first-frame');
+    setTimeout(keepForOffline, 0);
   }
 }
 
@@ -132,6 +134,7 @@ async function startGame() {
     printErr: (text) => console.warn(text),
   });
   running.module = module;
+  performance.mark('quibbex-ready');
   idleChanged();
 }
 
@@ -241,9 +244,12 @@ loadFile.addEventListener('change', async () => {
 window.addEventListener('resize', layout);
 if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
 
-// --- offline play and installing
-if ('serviceWorker' in navigator && !params.has('no-offline'))
-  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+// --- offline play and installing, once the game shows: the worker fetches
+// the page's files again to keep them, which should not slow the start.
+function keepForOffline() {
+  if ('serviceWorker' in navigator)
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+}
 
 // --- what tests and benchmarks read
 window.quibbex = {

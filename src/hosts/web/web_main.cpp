@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "hosts/common/game_clock.h"
@@ -16,6 +15,19 @@
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
+
+// The splash picture is part of the program; the folder holds it beside the
+// best times, as the game expects.
+void place_splash_picture() {
+    std::FILE* in = std::fopen("/data/VORTELAN.PCX", "rb");
+    if (!in) return;
+    std::FILE* out = std::fopen("VORTELAN.PCX", "wb");
+    char buffer[4096];
+    size_t got;
+    while (out && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, got, out);
+    if (out) std::fclose(out);
+    std::fclose(in);
+}
 
 // YYYY-MM-DDTHH:MM:SS, the runner's --time; false when malformed.
 bool parse_time(const char* text, int64_t* seconds) {
@@ -38,12 +50,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds)) fixed_time = true;
 
-    // The splash picture is part of the program; the folder holds it beside
-    // the best times, as the game expects.
-    std::error_code error;
-    std::filesystem::copy_file("/data/VORTELAN.PCX", std::string(kPlayerDir) + "/VORTELAN.PCX",
-                               std::filesystem::copy_options::overwrite_existing, error);
     if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
+    place_splash_picture();
 
     game_clock_start();
     web_host_start(start_seconds, fixed_time);
