@@ -52,24 +52,41 @@ function layout() {
   present();
 }
 
+// The whole picture, scaled to the canvas: whole multiples, no smoothing.
 function present() {
   context.imageSmoothingEnabled = false;
   context.drawImage(picture, 0, 0, canvas.width, canvas.height);
 }
 
+let pictureData = null;
+
+// At an animation frame: the game's picture, of which only what changed is
+// copied and drawn again.
 function draw(drawing) {
   const module = drawing.module;
   const pointer = module._web_render();
   const width = module._web_render_width(), height = module._web_render_height();
-  const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, pointer, width * height * 4);
-  if (picture.width !== width || picture.height !== height) {
+  const x0 = module._web_render_changed(0), y0 = module._web_render_changed(1);
+  const x1 = module._web_render_changed(2), y1 = module._web_render_changed(3);
+  const resized = picture.width !== width || picture.height !== height || pictureData === null;
+  if (resized) {
     picture.width = width;
     picture.height = height;
-    pictureContext.putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
+    pictureData = new ImageData(width, height);
+  }
+  if (resized || y1 >= y0) {
+    const from = resized ? 0 : y0 * width * 4, to = resized ? width * height * 4 : (y1 + 1) * width * 4;
+    pictureData.data.set(module.HEAPU8.subarray(pointer + from, pointer + to), from);
+  }
+  if (resized) {
+    pictureContext.putImageData(pictureData, 0, 0);
     layout();
-  } else {
-    pictureContext.putImageData(new ImageData(pixels.slice(), width, height), 0, 0);
-    present();
+  } else if (y1 >= y0) {
+    const w = x1 - x0 + 1, h = y1 - y0 + 1;
+    pictureContext.putImageData(pictureData, 0, 0, x0, y0, w, h);
+    const sx = canvas.width / width, sy = canvas.height / height;
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, x0, y0, w, h, x0 * sx, y0 * sy, w * sx, h * sy);
   }
   canvas.style.cursor = module._web_pointer_visible() ? 'default' : 'none';
   framesDrawn++;

@@ -64,7 +64,29 @@ FileMark stored_save;
 double last_save_check_ms = -1000;
 
 std::vector<uint8_t> rgba;
-int rgba_width = kScreenWidth, rgba_height = kScreenHeight;
+int rgba_width = 0, rgba_height = 0;
+// What changed since the last frame: columns x0..x1, rows y0..y1, inclusive
+// (an empty box has x1 < x0).
+int changed[4] = {0, 0, -1, -1};
+
+// The box around the pixels of `next` that differ from `shown`.
+void find_changed(const std::vector<uint32_t>& shown, const std::vector<uint32_t>& next, int width, int height) {
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* a = shown.data() + static_cast<size_t>(y) * width;
+        const uint32_t* b = next.data() + static_cast<size_t>(y) * width;
+        if (std::equal(a, a + width, b)) continue;
+        y0 = std::min(y0, y);
+        y1 = y;
+        int left = 0, right = width - 1;
+        while (a[left] == b[left]) ++left;
+        while (a[right] == b[right]) --right;
+        x0 = std::min(x0, left);
+        x1 = std::max(x1, right);
+    }
+    changed[0] = x0, changed[1] = y0, changed[2] = x1, changed[3] = y1;
+}
+std::vector<uint32_t> shown_pixels;
 std::string state_text;
 
 }  // namespace
@@ -248,8 +270,16 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
     const ScreenImage& picture = frame_picture(*screen, now);
     frame_shown(now);
     frame_dirty(*screen, now, &next_blink_ms);
-    rgba_width = picture.width;
-    rgba_height = picture.height;
+    if (picture.width != rgba_width || picture.height != rgba_height) {
+        rgba_width = picture.width;
+        rgba_height = picture.height;
+        changed[0] = changed[1] = 0;
+        changed[2] = rgba_width - 1;
+        changed[3] = rgba_height - 1;
+    } else {
+        find_changed(shown_pixels, picture.pixels, rgba_width, rgba_height);
+    }
+    shown_pixels = picture.pixels;
     rgba.resize(picture.pixels.size() * 4);
     for (size_t i = 0; i < picture.pixels.size(); ++i) {
         const uint32_t p = picture.pixels[i];
@@ -262,6 +292,8 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
 }
 
 EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
+// The box web_render found changed: 0 x0, 1 y0, 2 x1, 3 y1.
+EMSCRIPTEN_KEEPALIVE int web_render_changed(int which) { return changed[which & 3]; }
 EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
 EMSCRIPTEN_KEEPALIVE int web_pointer_visible() { return *screen->graphics_mode ? *screen->mouse_visible : 1; }
 
