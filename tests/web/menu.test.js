@@ -92,3 +92,21 @@ test('a touch tap on a menu button presses it', async () => {
     await context.close();
   }
 });
+
+test('the menu\'s Quit leaves the farewell on the canvas, and Play again starts anew', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  await click(page, 574, 333);
+  assert.ok(await page.evaluate(() => window.quibbex.ended()));
+  const farewell = await picture(page);
+  assert.deepStrictEqual([farewell.width, farewell.height], [640, 400], 'the text console');
+  assert.ok(await page.isVisible('#play-again'));
+  assert.match(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor), /default|auto/);
+
+  await page.click('#play-again');
+  await idle(page);
+  assert.strictEqual((await state(page)).Game, 0);
+  assert.strictEqual((await picture(page)).height, 350);
+  assert.ok(!(await page.isVisible('#play-again')));
+  await click(page, 160, 132);
+  assert.strictEqual((await state(page)).Game, 1, 'the new game takes clicks');
+});
