@@ -102,7 +102,7 @@ async function main() {
     ['Slide 5 with the clock running, main thread busy', pct(median(results.puzzle))],
     ['Slide 5 with the clock running, wake-ups a second', median(results.puzzleWakeups).toFixed(1)],
     ['first visit download, gzip -9', `${(gzipped / 1024).toFixed(1)} KiB (${(raw / 1024).toFixed(0)} KiB raw)`],
-    ['first frame of the menu from navigation', `${median(results.firstFrame).toFixed(0)} ms`],
+    ['navigation to the first frame (the splash)', `${median(results.firstFrame).toFixed(0)} ms`],
     ['press to the frame that shows it', `${median(results.clickToFrame).toFixed(1)} ms`],
   ];
   console.log(`Quibbex II in Chromium, ${runs} runs of ${idleSeconds} s each, medians`);
