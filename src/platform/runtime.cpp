@@ -41,6 +41,8 @@ void* farmalloc(uint32_t bytes) {
     return std::malloc(bytes);
 }
 
+void farfree(void* block) { std::free(block); }
+
 namespace {
 template <typename T>
 char* to_text(T value, char* buffer, int radix) {

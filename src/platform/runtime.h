@@ -20,6 +20,7 @@ void srand16(uint16_t seed);
 int16_t rand16();                  // 0..32767
 
 void* farmalloc(uint32_t bytes);   // nullptr when the far heap is exhausted
+void farfree(void* block);         // a block from farmalloc, or nullptr
 
 // Windows' C library has its own itoa and ltoa with C linkage; ours replace them there.
 #ifdef _WIN32

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -50,10 +51,15 @@ std::string table_file(int16_t best) {
     return bytes;
 }
 
+std::string file_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // The best Slide 5 time of a valid table file; -1 for anything else (cut,
 // mixed, empty, missing).
 int best_time(const fs::path& path) {
-    const std::string bytes = read_file(path.string());
+    const std::string bytes = file_bytes(path);
     if (bytes.size() != 458 || bytes.compare(0, 4, "Q&X\2") != 0) return -1;
     int32_t sum = 0;
     for (int place = 1; place <= 8; ++place)
@@ -199,7 +205,7 @@ TEST_F(SaveTable, WhatIsOnDiskAfterASave) {
          },
          {},
          [](const fs::path& d) {
-             EXPECT_EQ(read_file((d / "victim").string()), "precious");
+             EXPECT_EQ(file_bytes(d / "victim"), "precious");
              EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV.new"));
              EXPECT_FALSE(fs::is_symlink(d / "QBX.SAV"));
              EXPECT_EQ(best_time(d / "QBX.SAV"), kNewTime);
@@ -419,7 +425,7 @@ struct Call {
 
 std::vector<Call> read_log(const fs::path& path) {
     std::vector<Call> calls;
-    std::istringstream lines(read_file(path.string()));
+    std::istringstream lines(file_bytes(path));
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         Call call;

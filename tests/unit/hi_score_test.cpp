@@ -131,7 +131,7 @@ TEST_F(SaveFile, LoadTakesTheImageAndSaveGivesItBack) {
     write_bytes("QBX.SAV", file);
     ASSERT_EQ(Load(), 0);
     EXPECT_STREQ(hi_score[2].name[1], "P3C1");
-    EXPECT_EQ(hi_score[2].time[1], 307);
+    EXPECT_EQ(int16_t{hi_score[2].time[1]}, 307);
     EXPECT_EQ(table_bytes(), Bytes(file.begin() + kTable, file.begin() + kTable + 450));
 
     fs::remove("QBX.SAV");
@@ -181,7 +181,7 @@ TEST_F(SaveFile, ChecksumSignExtendsTheTimes) {
     sav_seal(file);
     write_bytes("QBX.SAV", file);
     EXPECT_EQ(Load(), 0);
-    EXPECT_EQ(hi_score[0].time[0], -5);
+    EXPECT_EQ(int16_t{hi_score[0].time[0]}, -5);
 }
 
 TEST_F(SaveFile, FilesThatCannotBeReadAreRejected) {
@@ -234,7 +234,7 @@ TEST_F(SaveFile, SparePlacesKeepWhatAFailedLoadRead) {
     for (int place = 0; place < 8; ++place)
         for (int column = 0; column < 3; ++column) {
             EXPECT_STREQ(hi_score[place].name[column], "");
-            EXPECT_EQ(hi_score[place].time[column], 9999);
+            EXPECT_EQ(int16_t{hi_score[place].time[column]}, 9999);
         }
     const Bytes spare(file.begin() + kTable + 8 * 45, file.begin() + kTable + 450);
     const Bytes table = table_bytes();
@@ -256,7 +256,7 @@ TEST_F(SaveFile, UnterminatedNamesAreCutAtTwelveCharacters) {
     write_bytes("QBX.SAV", file);
     ASSERT_EQ(Load(), 0);
     EXPECT_STREQ(hi_score[7].name[2], "WWWWWWWWWWWW");
-    EXPECT_EQ(hi_score[7].time[2], 814);
+    EXPECT_EQ(int16_t{hi_score[7].time[2]}, 814);
     EXPECT_EQ(std::string(hi_score[9].name[0], 13), std::string(13, 'S'));
 }
 
@@ -280,7 +280,7 @@ TEST_F(SaveFile, FailedSaveLeavesTheDiskAsItWas) {
     EXPECT_TRUE(fs::is_directory("QBX.SAV")) << "cannot replace the old file";
     EXPECT_FALSE(fs::exists("QBX.SAV.new"));
 
-    EXPECT_EQ(hi_score[0].time[0], 1) << "the table lives on in memory";
+    EXPECT_EQ(int16_t{hi_score[0].time[0]}, 1) << "the table lives on in memory";
 }
 
 TEST_F(SaveFile, StateDumpListsNamesAndTimesByPlace) {

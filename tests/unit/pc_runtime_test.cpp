@@ -8,6 +8,7 @@
 
 #include "platform/runtime.h"
 #include "shell/game.h"
+#include "ui/shared.h"
 #include "support/test_host.h"
 
 namespace {
@@ -47,6 +48,10 @@ TEST(Runtime, StartupWarmsTheGeneratorUpUntilTheSumReaches300) {
         test_host.calendar_seconds = calendar;
         Game_init();
         const int16_t next = rand16();
+        // Each start-up allocates the screen-save buffers anew.
+        farfree(Screenstore);
+        farfree(Scrnstr);
+        Screenstore = Scrnstr = nullptr;
 
         srand16(static_cast<uint16_t>(calendar & 0xFFFF));
         int32_t sum = 0;

@@ -71,7 +71,7 @@ protected:
 
     static std::vector<int16_t> times(int column) {
         std::vector<int16_t> out;
-        for (int place = 0; place < 8; ++place) out.push_back(hi_score[place].time[column]);
+        for (int place = 0; place < 8; ++place) out.push_back(int16_t{hi_score[place].time[column]});
         return out;
     }
     static std::vector<std::string> names(int column) {
@@ -120,9 +120,9 @@ TEST_F(SaveScore, ATimeTakesItsPlaceAndLowerEntriesMoveDown) {
 
 TEST_F(SaveScore, PlayedPuzzleChoosesTheColumn) {
     play(3, 2, 50, {'T', kEnter});
-    EXPECT_EQ(hi_score[2].time[2], 250);
+    EXPECT_EQ(int16_t{hi_score[2].time[2]}, 250);
     EXPECT_STREQ(hi_score[2].name[2], "T");
-    EXPECT_EQ(hi_score[3].time[2], 302);
+    EXPECT_EQ(int16_t{hi_score[3].time[2]}, 302);
     EXPECT_EQ(times(0), (std::vector<int16_t>{100, 200, 300, 400, 500, 600, 700, 800}));
     EXPECT_EQ(times(1), (std::vector<int16_t>{101, 201, 301, 401, 501, 601, 701, 801}));
 }
@@ -160,7 +160,7 @@ TEST_F(SaveScore, TimesThatEarnNoPlaceChangeNothing) {
 TEST_F(SaveScore, AnEmptyPlaceIsBeatenByAnyTime) {
     Reset_empty_table();
     play(2, 99, 98, {kEnter});
-    EXPECT_EQ(hi_score[0].time[1], 9998);
+    EXPECT_EQ(int16_t{hi_score[0].time[1]}, 9998);
     play(2, 0, 0, {kEnter});
     EXPECT_EQ(times(1), (std::vector<int16_t>{0, 9998, 9999, 9999, 9999, 9999, 9999, 9999}));
 }
@@ -170,7 +170,7 @@ TEST_F(SaveScore, AnEmptyPlaceIsBeatenByAnyTime) {
 TEST_F(SaveScore, NameEntryScreen) {
     std::memset(pc_screen.pages[0], 6, sizeof pc_screen.pages[0]);
     play(2, 1, 50, {'A', 'b', 'c', kBackspace, kEnter});  // 150: second in Equal 6's column
-    ASSERT_EQ(hi_score[1].time[1], 150);
+    ASSERT_EQ(int16_t{hi_score[1].time[1]}, 150);
 
     setactivepage(1);
     cleardevice();
@@ -200,7 +200,7 @@ TEST_F(SaveScore, PlaceLabels) {
     for (int place = 1; place <= 8; ++place) {
         fill_table();
         play(1, static_cast<int16_t>(place - 1), 99, {kEnter});  // just ahead of the old entry
-        ASSERT_EQ(hi_score[place - 1].time[0], 100 * place - 1);
+        ASSERT_EQ(int16_t{hi_score[place - 1].time[0]}, 100 * place - 1);
         const std::vector<uint8_t> shown(&pc_screen.pages[0][141][0], &pc_screen.pages[0][149][0]);
 
         setactivepage(1);
@@ -242,7 +242,7 @@ TEST_F(SaveScore, KeysMakeTheName) {
         fill_table();
         play(1, 0, 30, c.keys);
         EXPECT_STREQ(hi_score[0].name[0], c.name) << c.what;
-        EXPECT_EQ(hi_score[0].time[0], 30) << c.what;
+        EXPECT_EQ(int16_t{hi_score[0].time[0]}, 30) << c.what;
         EXPECT_EQ(kbhit(), 0) << c.what << ": keys left after the entry are discarded";
     }
 }

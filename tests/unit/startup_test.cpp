@@ -44,7 +44,7 @@ TEST(Startup, EachFailurePrintsItsMessageWaitsForAKeyAndEndsWithStatusZero) {
         EXPECT_EQ(test_host.stdout_text, failure.message) << "exactly the message, no line end";
         EXPECT_TRUE(test_host.queued.empty()) << "the key was read";
         EXPECT_EQ(Screenstore, nullptr);
-        EXPECT_EQ(hi_score[0].time[0], 0) << "the best times are not read";
+        EXPECT_EQ(int16_t{hi_score[0].time[0]}, 0) << "the best times are not read";
         EXPECT_EQ(Button[23][2], 0) << "the button table is not filled";
     }
 }
@@ -58,7 +58,7 @@ TEST(Startup, WithoutVgaTheGameStartsOnTheEgaDriver) {
     EXPECT_EQ(graphics_driver_in_use(), EGA);
     EXPECT_TRUE(pc_screen.graphics_mode);
     EXPECT_NE(Screenstore, nullptr) << "start-up went on to the end";
-    EXPECT_EQ(hi_score[0].time[0], kEmptyTime);
+    EXPECT_EQ(int16_t{hi_score[0].time[0]}, kEmptyTime);
 }
 
 }  // namespace

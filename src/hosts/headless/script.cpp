@@ -43,6 +43,24 @@ const KeyName kKeyNames[] = {
 
 constexpr uint64_t kClickHoldMs = 50;
 
+// A word of the script as a message shows it: in quotes, any byte that is
+// not printable ASCII written as \xHH, so that a NUL or a terminal escape in
+// a bad script can neither cut the message nor reach the terminal.
+std::string shown(const std::string& text) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out + "'";
+}
+
 class Parser {
 public:
     Parser(const std::string& name, Script* script) : name_(name), script_(script) {}
@@ -67,7 +85,7 @@ public:
         if (command == "dump") return file(ScriptActionKind::Dump);
         if (command == "quit") return done() && add(ScriptActionKind::Quit);
         if (command == "close") return done() && add_event(HostEventType::Close, 0, 0, 0, 0);
-        return fail("unknown command '" + command + "'");
+        return fail("unknown command " + shown(command));
     }
 
 private:
@@ -110,7 +128,7 @@ private:
     }
 
     bool done(size_t used = 0) {
-        if (args_.size() > used) return fail("unexpected argument '" + args_[used].text + "'");
+        if (args_.size() > used) return fail("unexpected argument " + shown(args_[used].text));
         return true;
     }
 
@@ -129,7 +147,7 @@ private:
             *value = sign && text[0] == '-' ? -magnitude : magnitude;
             ok = *value >= low && *value <= high;
         }
-        if (!ok) return fail("bad number '" + text + "'");
+        if (!ok) return fail("bad number " + shown(text));
         return true;
     }
 
@@ -144,7 +162,7 @@ private:
         if (text == "left") *button = 0;
         else if (text == "right") *button = 1;
         else if (text == "middle") *button = 2;
-        else return fail("bad button '" + text + "' (left, right or middle)");
+        else return fail("bad button " + shown(text) + " (left, right or middle)");
         return true;
     }
 
@@ -206,7 +224,7 @@ private:
         if (word.quoted) {
             std::vector<int> codes;
             if (!characters(word.text, &codes)) return false;
-            if (codes.size() != 1) return fail("bad key name '" + word.text + "' (one character goes in quotes)");
+            if (codes.size() != 1) return fail("bad key name " + shown(word.text) + " (one character goes in quotes)");
             return add_event(HostEventType::Key, 0, 0, 0, codes[0]);
         }
         if (const int code = script_key_code(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
@@ -216,8 +234,9 @@ private:
             if (code == 256) return fail("bad number '256' (not a key code)");
             return add_event(HostEventType::Key, 0, 0, 0, static_cast<int>(code));
         }
-        if (word.text.size() == 1) return fail("bad key name '" + word.text + "' (a character goes in quotes: '" + word.text + "')");
-        return fail("bad key name '" + word.text + "'");
+        if (word.text.size() == 1)
+            return fail("bad key name " + shown(word.text) + " (a character goes in quotes: " + shown(word.text) + ")");
+        return fail("bad key name " + shown(word.text));
     }
 
     bool type() {

@@ -1,0 +1,33 @@
+// fuzz_folder.h: each fuzz target works in a fresh folder of its own, in
+// memory where the system has one, since the game reads and writes its files
+// in the current folder.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+inline void enter_fuzz_folder(const char* name) {
+    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+    pattern += std::string("qbx-") + name + "-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
+        std::perror("fuzz folder");
+        std::exit(1);
+    }
+}
+
+inline void write_whole_file(const char* name, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(name, "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+        std::perror(name);
+        std::exit(1);
+    }
+}
+
+// A broken rule: say which, and stop the fuzzer on this input.
+[[noreturn]] inline void rule_broken(const char* what) {
+    std::fprintf(stderr, "rule broken: %s\n", what);
+    std::abort();
+}
