@@ -112,6 +112,23 @@ function whenIdle() {
 }
 
 // --- one run of the game: a new instance each time, with its own host
+
+// Opening IndexedDB the first time in a profile is slow; it is opened (and
+// made, as emscripten's IDBFS makes it: version 21, store FILE_DATA indexed
+// by timestamp) while the game compiles, so the read before start-up is quick.
+function warmSaves() {
+  try {
+    const request = indexedDB.open('/save', 21);
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      const store = db.objectStoreNames.contains('FILE_DATA') ? request.transaction.objectStore('FILE_DATA')
+        : db.createObjectStore('FILE_DATA');
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    request.onsuccess = () => request.result.close();
+  } catch (error) { /* no storage: the game keeps its table for the visit */ }
+}
+
 function mountSaves(module) {
   module.FS.mkdir('/save');
   module.FS.mount(module.IDBFS, {}, '/save');
@@ -288,4 +305,5 @@ window.quibbex = {
 
 layout();
 canvas.focus({ preventScroll: true });
+warmSaves();
 startGame();
