@@ -15,7 +15,7 @@ const qbxYield = (() => {
 
 class QuibbexHost {
   constructor(page) {
-    this.page = page;       // draw(host), ended(status), idleChanged()
+    this.page = page;       // draw(host), ended(status), idleChanged(), showPointer(shown)
     this.module = null;
     this.waiter = null;     // the game's current wait: { resolve, timer, forPlayer }
     this.framePending = false;
@@ -93,6 +93,8 @@ class QuibbexHost {
       this.page.idleChanged();
     });
   }
+
+  showPointer(shown) { if (!this.dead) this.page.showPointer(shown); }
 
   ended(status) {
     this.hasEnded = true;

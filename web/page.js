@@ -88,7 +88,6 @@ function draw(drawing) {
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, x0, y0, w, h, x0 * sx, y0 * sy, w * sx, h * sy);
   }
-  canvas.style.cursor = module._web_pointer_visible() ? 'default' : 'none';
   framesDrawn++;
   lastFrameMs = performance.now();
   if (firstFrameMs === null) {
@@ -151,7 +150,7 @@ async function startGame() {
     if (host.storing) await host.storing;
   }
   playAgain.hidden = true;
-  const running = new QuibbexHost({ draw, idleChanged, ended });
+  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer });
   host = running;
   const args = params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
@@ -171,6 +170,9 @@ async function startGame() {
   performance.mark('quibbex-ready');
   idleChanged();
 }
+
+// The system pointer over the canvas is the driver's.
+function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; }
 
 function ended() {
   playAgain.hidden = false;

@@ -42,6 +42,14 @@ function tableBytes(places) {
   return bytes;
 }
 
+// The system pointer over the canvas is shown exactly when the driver shows it.
+async function pointerAsDriver(page) {
+  const shown = (await state(page)).mouse.visible;
+  const cursor = await page.evaluate(() => document.getElementById('screen').style.cursor);
+  assert.strictEqual(cursor, shown ? 'default' : 'none');
+  return shown;
+}
+
 async function download(page) {
   const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
   const saved = path.join(freshDir('qbx-download-'), 'QBX.SAV');
@@ -75,6 +83,7 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
   await click(page, 500, 335);   // Check; "CORRECT !!", then the name is asked for
   const solved = await state(page);
   const time = solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
+  const shownAtName = await pointerAsDriver(page);
   await type(page, 'Ada');
   await page.keyboard.press('Enter');
   await idle(page);
@@ -84,6 +93,7 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
   assert.deepStrictEqual(played.hi_score[0].names[0], 'Ada');
   assert.strictEqual(played.hi_score[0].times[0], time);
   assert.ok(nameInMenu(await picture(page)) > 0, 'the name in the menu');
+  assert.notStrictEqual(await pointerAsDriver(page), shownAtName, 'hidden for the name, shown in the menu');
 
   await page.reload();
   await idle(page);

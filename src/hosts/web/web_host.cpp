@@ -52,6 +52,7 @@ int64_t start_seconds = 0;
 bool fixed_time = false;
 double last_yield_ms = 0;
 bool frame_requested = false;
+int pointer_shown = -1;   // as the page was last told: the driver's, or always in text mode
 uint32_t next_blink_ms = kForever;   // when the text console's blinking next changes
 
 // The save file as last stored, to see a new one.
@@ -98,6 +99,7 @@ EM_ASYNC_JS(void, js_wait, (double timeout_ms, int for_player), {
 EM_ASYNC_JS(void, js_sleep, (double ms), { await Module.qbxHost.sleep(ms); });
 EM_JS(void, js_request_frame, (), { Module.qbxHost.requestFrame(); });
 EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
+EM_JS(void, js_show_pointer, (int shown), { Module.qbxHost.showPointer(shown != 0); });
 EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
 
 namespace {
@@ -112,6 +114,11 @@ void yield_if_due() {
 }
 
 void request_frame_if_changed() {
+    const int shown = *screen->graphics_mode ? (*screen->mouse_visible ? 1 : 0) : 1;
+    if (shown != pointer_shown) {
+        pointer_shown = shown;
+        js_show_pointer(shown);
+    }
     if (frame_requested) return;
     const uint32_t now = real_ms();
     if (!frame_dirty(*screen, now, &next_blink_ms)) return;
@@ -295,7 +302,6 @@ EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
 // The box web_render found changed: 0 x0, 1 y0, 2 x1, 3 y1.
 EMSCRIPTEN_KEEPALIVE int web_render_changed(int which) { return changed[which & 3]; }
 EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
-EMSCRIPTEN_KEEPALIVE int web_pointer_visible() { return *screen->graphics_mode ? *screen->mouse_visible : 1; }
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
