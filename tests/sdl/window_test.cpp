@@ -211,11 +211,16 @@ TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
     const ScriptResult r = replay_recording(recording);
     ASSERT_EQ(r.status, 0) << r.err;
 
-    // The replay ends at the very game time the live session did: every
-    // event is handed over at the time it arrived, in the window and in the
-    // replay alike.
+    // Every event is handed over at the game time it arrived, in the window
+    // and in the replay alike, so the replay ends when the session did. Only
+    // the close may be taken by another poll of the same loop: the window
+    // slept in one of them, the replay meets the close at whichever comes at
+    // that millisecond, and the program ends at the next mouse poll. The
+    // calculator's loop polls four times. A recorder whose waits drift is off
+    // by one of its many waits each.
     const long replay_ms = r.dump["time_ms"].get<long>();
-    EXPECT_EQ(replay_ms, ended_ms) << script;
+    EXPECT_GE(replay_ms, ended_ms) << script;
+    EXPECT_LE(replay_ms - ended_ms, 3) << script;
     EXPECT_EQ(r.dump["Game"], 2);
     EXPECT_EQ(r.dump["EQUIDATA"][0], 17) << "typed into the pad";
     EXPECT_EQ(r.dump["entry"], 720) << "12 x 3 = x 2 = on the calculator, 72.0";
