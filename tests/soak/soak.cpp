@@ -135,7 +135,10 @@ private:
         static const char* const kKeys[] = {"Enter", "Esc", "Backspace", "Tab", "Delete", "Up", "Left",
                                             "F1",    "' '", "'c'",       "'h'", "'7'",    "'0'", "'x'"};
         if (chance(70)) line(out, events, std::string("key ") + kKeys[pick(0, 13)]);
-        else line(out, events, "key " + std::to_string(pick(1, 511) == 256 ? 13 : pick(1, 511)));
+        else {
+            const int code = pick(1, 511);
+            line(out, events, "key " + std::to_string(code == 256 ? 13 : code));  // 256 is no key code
+        }
         wait(out, 0, 200);
     }
     // Something a player might do on this screen, and where it probably leads.
