@@ -16,6 +16,20 @@ namespace {
 
 int header_word(const uint8_t* data, int at) { return data[at] | data[at + 1] << 8; }
 
+// The check itself carries no coverage: its comparisons, half a million an
+// input, would otherwise take most of the fuzzer's time and teach it nothing.
+__attribute__((no_sanitize("coverage"))) void check_screen(int right, int bottom) {
+    for (int page = 0; page < 2; ++page)
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x) {
+                const uint8_t pixel = pc_screen.pages[page][y][x];
+                if (pixel == 0) continue;
+                if (page != 0) rule_broken("drawn on the page not in use");
+                if (pixel > 15) rule_broken("not a colour of the palette");
+                if (x < 120 || x > right || y < 25 || y > bottom) rule_broken("drawn outside the picture's place");
+            }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -35,14 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_whole_file("VORTELAN.PCX", data, size);
     std::memset(pc_screen.pages, 0, sizeof pc_screen.pages);
     if (Draw_a_pcx_screen("VORTELAN.PCX") != 1) rule_broken("a file that opens must give 1");
-    for (int page = 0; page < 2; ++page)
-        for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) {
-                const uint8_t pixel = pc_screen.pages[page][y][x];
-                if (pixel == 0) continue;
-                if (page != 0) rule_broken("drawn on the page not in use");
-                if (pixel > 15) rule_broken("not a colour of the palette");
-                if (x < 120 || x > right || y < 25 || y > bottom) rule_broken("drawn outside the picture's place");
-            }
+    check_screen(right, bottom);
     return 0;
 }
