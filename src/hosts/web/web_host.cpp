@@ -7,7 +7,8 @@
 // and then so the page stays alive. Time follows the desktop host's rules:
 // the game clock moves 1 ms a poll and the length of each delay, a busy game
 // may run up to 10 ms ahead of real time before a poll waits for it, and a
-// wait for the player lets the clock jump to the real time it woke at.
+// wait for the player lets the clock jump to the arrival of the event that
+// ended it, or to the deadline.
 //
 // Input: the page hands each event to the input queue as it arrives, so it is
 // stamped with the game time of its arrival, during a delay too; an event
