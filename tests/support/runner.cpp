@@ -72,6 +72,13 @@ nlohmann::json parse_json(const std::string& path) {
     return nlohmann::json::parse(text, nullptr, false);  // discarded on a parse error
 }
 
+// QBX_SCRIPT in the environment names another runner to test, such as the
+// Windows build's, and QBX_SCRIPT_LAUNCHER the program that starts it (wine).
+std::string script_program() {
+    const char* other = std::getenv("QBX_SCRIPT");
+    return other && *other ? other : QBX_SCRIPT_PATH;
+}
+
 std::string make_root() {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/qbx-run-XXXXXX";
@@ -213,8 +220,10 @@ ScriptResult run_script(const ScriptRun& run) {
     write_file(result.root + "/script.qbx", run.script);
 
     result.script_name = run.on_stdin ? "-" : "script.qbx";
-    std::vector<std::string> args = {QBX_SCRIPT_PATH, "--dir",  result.dir,  "--shot", "shot.png",
-                                     "--text",        "text.txt", "--dump", "dump.json"};
+    std::vector<std::string> args = {script_program(), "--dir",  result.dir,  "--shot", "shot.png",
+                                     "--text",         "text.txt", "--dump", "dump.json"};
+    if (const char* launcher = std::getenv("QBX_SCRIPT_LAUNCHER"); launcher && *launcher)
+        args.insert(args.begin(), launcher);
     args.insert(args.end(), run.options.begin(), run.options.end());
     args.push_back(result.script_name);
 

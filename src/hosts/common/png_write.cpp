@@ -37,7 +37,7 @@ std::string png_file(int width, int height, int bit_depth, int colour_type, cons
     if (!palette.empty()) chunk(&out, "PLTE", palette);
     uLongf size = compressBound(rows.size());
     std::string deflated(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, rows.data(), rows.size(), Z_BEST_COMPRESSION);
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, rows.data(), rows.size(), Z_DEFAULT_COMPRESSION);
     deflated.resize(size);
     chunk(&out, "IDAT", deflated);
     chunk(&out, "IEND", "");
