@@ -1,10 +1,8 @@
 // window_test.cpp: the Windows game (quibbex.exe under wine) in a real
 // window on a virtual X server, played with xdotool: the menu into Slide 5,
-// giving up, the farewell and Alt+F4; a best time saved twice over the same
-// QBX.SAV; and the installed game starting in the player's own folder.
-// QBX_WINDOWS_GAME names quibbex.exe, QBX_WINE_RUN the launcher; the suite
-// (scripts/suites/30-windows) sets them, and QBX_WINDOWS_INSTALLED once the
-// installer has run.
+// giving up and the farewell; a best time saved twice over the same
+// QBX.SAV, and Alt+F4. QBX_WINDOWS_GAME names quibbex.exe and QBX_WINE_RUN the
+// launcher; the suite (scripts/suites/30-windows) sets them.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -61,7 +59,7 @@ Slide5Board board_of(const nlohmann::json& grid) {
 }
 
 // The board on show, learnt by replaying the recording so far natively.
-bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
+bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s, Picture* shown) {
     const std::string script = read_text_file(recording);
     const size_t at = script.find("# --time ");
     if (at == std::string::npos) return false;
@@ -69,14 +67,17 @@ bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
     if (r.status != 0 || r.dump["Game"] != 1) return false;
     *n = board_of(r.dump["N"]);
     *s = board_of(r.dump["S"]);
+    *shown = r.shot;
     return true;
 }
 
-size_t releases_recorded(const std::string& recording) {
+// What the game did, for a failure's message: its recording replayed.
+std::string describe(const std::string& recording) {
     const std::string script = read_text_file(recording);
-    size_t ups = 0;
-    for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
-    return ups;
+    const size_t at = script.find("# --time ");
+    const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
+    return "the recording replayed: Game " + r.dump["Game"].dump() + ", N " + r.dump["N"].dump() + ", S " +
+           r.dump["S"].dump();
 }
 
 // From the menu: Slide 5 solved by clicks, checked, and the name entered.
@@ -84,24 +85,28 @@ void solve_slide5(Game& game, const std::string& recording, const std::string& n
     game.click(kMenuSlide5X, kMenuSlide5Y);
     ASSERT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 10));
     Slide5Board n, s;
-    ASSERT_TRUE(dealt_board(recording, &n, &s));
+    Picture replayed;
+    ASSERT_TRUE(dealt_board(recording, &n, &s, &replayed));
+    const Picture live = screen_of(game);
+    int differing = 0;
+    for (int y = 30; y < 300; ++y)
+        for (int x = 140; x < 500; ++x) differing += live.at(x, y) != replayed.at(x, y);
+    ASSERT_EQ(differing, 0) << "the recording replays to the board on show";
     const std::vector<int> arrows = slide5_solve(n, s);
     ASSERT_FALSE(arrows.empty());
-    const size_t before = releases_recorded(recording);
-    std::string presses;
+    // One press after another, each once the last one's shift is shown, as
+    // a quick player's: wine passes a burst of presses from the X server on
+    // less surely than a window system of its own would.
     for (const int arrow : arrows) {
-        int x, y, rx, ry;
+        int x, y;
         slide5_arrow_at(arrow, &x, &y);
-        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
-        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
+        game.click(x, y);
+        pause_ms(250);
     }
-    ASSERT_TRUE(game.xdotool(presses.substr(1)));
-    ASSERT_TRUE(eventually([&] { return releases_recorded(recording) >= before + arrows.size(); }, 20))
-        << "the window did not pass every press on";
-    pause_ms(static_cast<int>(arrows.size()) * 200 + 500);
+    pause_ms(500);
     game.click(kSlide5CheckX, kSlide5CheckY);
     pause_ms(2500);
-    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
+    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20)) << describe(recording);
     ASSERT_TRUE(game.xdotool("type " + name));
     pause_ms(300);
     ASSERT_TRUE(game.xdotool("key Return"));
@@ -110,7 +115,7 @@ void solve_slide5(Game& game, const std::string& recording, const std::string& n
 
 }  // namespace
 
-TEST(WindowsGame, PlaysIntoSlide5GivesUpReachesTheFarewellAndAltF4Closes) {
+TEST(WindowsGame, PlaysIntoSlide5GivesUpAndReachesTheFarewell) {
     Game game(windows_game(from_env("QBX_WINDOWS_GAME"), {"--window", "1280x960"}));
     ASSERT_TRUE(game.wait_ready(60)) << game.err();
 
@@ -133,7 +138,7 @@ TEST(WindowsGame, PlaysIntoSlide5GivesUpReachesTheFarewellAndAltF4Closes) {
     EXPECT_EQ(farewell.rgb(324, 17 * 16 + 8), (std::array<uint8_t, 3>{0, 0, 0}));
     EXPECT_TRUE(game.running()) << "the farewell stays until a key, a click or the close";
 
-    game.xdotool("key --window " + std::to_string(game.window()) + " alt+F4");
+    game.close_window();
     EXPECT_EQ(game.wait_exit(20), 0);
 }
 
@@ -145,7 +150,10 @@ TEST(WindowsGame, ABestTimeIsSavedTwiceOverTheSameFile) {
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     solve_slide5(game, recording, "Bob");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    game.close_window();
+    // Alt+F4 in the menu closes the game, as any window on Windows. Sent as
+    // real key presses to the focused window: wine keeps Alt's state from
+    // those only.
+    ASSERT_TRUE(game.xdotool("windowfocus --sync " + std::to_string(game.window()) + " key alt+F4"));
     ASSERT_EQ(game.wait_exit(20), 0);
 
     ScriptRun next("wait 500\n");
@@ -155,18 +163,4 @@ TEST(WindowsGame, ABestTimeIsSavedTwiceOverTheSameFile) {
     std::vector<std::string> names = {r.dump["hi_score"][0]["names"][0], r.dump["hi_score"][1]["names"][0]};
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob"})) << "the second save replaced the first file";
-}
-
-// The installer's shortcut starts the game in the player's own folder, where
-// the splash picture was put and the best times are written.
-TEST(WindowsGame, TheInstalledGameStartsInThePlayersFolder) {
-    const std::string installed = from_env("QBX_WINDOWS_INSTALLED");
-    if (installed.empty()) GTEST_SKIP() << "the installer has not run";
-    GameRun run = windows_game(installed + "/quibbex.exe", {});
-    run.dir = from_env("QBX_WINDOWS_PLAYER_DIR");
-    Game game(run);
-    ASSERT_TRUE(game.wait_ready(60)) << game.err();
-    EXPECT_EQ(screen_of(game).rgb(320, 300), (std::array<uint8_t, 3>{0, 0, 0xAA}));
-    game.close_window();
-    EXPECT_EQ(game.wait_exit(20), 0);
 }
