@@ -15,18 +15,9 @@ namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
-std::string press(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait 200\n";
-}
+std::string press(int x, int y) { return press_script(x, y, 200); }
 // From the menu into Slide 5, as the menu's button is pressed.
 const std::string kSlide5 = "wait 500\n" + press(160, 132) + "wait 300\n";
-
-Slide5Board dealt(const nlohmann::json& grid) {
-    Slide5Board b{};
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
-    return b;
-}
 
 // The game the script before it has dealt, solved, checked, and the name
 // entered at the best-times entry.
@@ -34,7 +25,7 @@ std::string solve_and_enter(const std::string& before, const std::string& name) 
     const ScriptResult r = run_script(ScriptRun{before, kWhen});
     EXPECT_EQ(r.dump["Game"], 1) << r.err;
     std::string script;
-    for (const int arrow : slide5_solve(dealt(r.dump["N"]), dealt(r.dump["S"]))) {
+    for (const int arrow : slide5_solve(slide5_board_of(r.dump["N"]), slide5_board_of(r.dump["S"]))) {
         int x, y;
         slide5_arrow_at(arrow, &x, &y);
         script += press(x, y);

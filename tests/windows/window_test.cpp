@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "recording.h"
+#include "support/pixels.h"
 #include "support/runner.h"
 #include "support/slide5_solver.h"
 #include "xsession.h"
@@ -38,9 +40,6 @@ GameRun windows_game(const std::string& exe, std::vector<std::string> args) {
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 bool shows_slide5(const Picture& p) { return p.at(222, 92) == 15 && p.at(220, 100) == 1 && p.at(100, 200) == 0; }
-bool shows_name_entry(const Picture& p) {
-    return p.at(257, 105) == 15 && p.at(383, 105) == 15 && p.at(320, 95) == 15 && p.at(320, 105) == 0;
-}
 bool shows_menu(const Picture& p) { return p.width == 640 && p.at(320, 300) == 0 && !shows_slide5(p); }
 
 // F12, the second screenshot key (PrintScreen goes to the X server's own
@@ -51,31 +50,20 @@ Picture screen_of(const Game& game) {
     return path.empty() ? Picture{} : read_picture(path);
 }
 
-Slide5Board board_of(const nlohmann::json& grid) {
-    Slide5Board b{};
-    for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) b[5 * c + r] = grid.at(c).at(r).get<int>();
-    return b;
-}
-
-// The board on show, learnt by replaying the recording so far natively.
+// The board on show, learnt by replaying the recording so far natively,
+// and the replay's picture of it.
 bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s, Picture* shown) {
-    const std::string script = read_text_file(recording);
-    const size_t at = script.find("# --time ");
-    if (at == std::string::npos) return false;
-    const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
+    const ScriptResult r = replay_recording(recording, "wait 300\n");
     if (r.status != 0 || r.dump["Game"] != 1) return false;
-    *n = board_of(r.dump["N"]);
-    *s = board_of(r.dump["S"]);
+    *n = slide5_board_of(r.dump["N"]);
+    *s = slide5_board_of(r.dump["S"]);
     *shown = r.shot;
     return true;
 }
 
 // What the game did, for a failure's message: its recording replayed.
 std::string describe(const std::string& recording) {
-    const std::string script = read_text_file(recording);
-    const size_t at = script.find("# --time ");
-    const ScriptResult r = run_script(ScriptRun(script + "wait 300\n", {"--time", script.substr(at + 9, 19)}));
+    const ScriptResult r = replay_recording(recording, "wait 300\n");
     return "the recording replayed: Game " + r.dump["Game"].dump() + ", N " + r.dump["N"].dump() + ", S " +
            r.dump["S"].dump();
 }
@@ -87,11 +75,9 @@ void solve_slide5(Game& game, const std::string& recording, const std::string& n
     Slide5Board n, s;
     Picture replayed;
     ASSERT_TRUE(dealt_board(recording, &n, &s, &replayed));
-    const Picture live = screen_of(game);
-    int differing = 0;
-    for (int y = 30; y < 300; ++y)
-        for (int x = 140; x < 500; ++x) differing += live.at(x, y) != replayed.at(x, y);
-    ASSERT_EQ(differing, 0) << "the recording replays to the board on show";
+    // All but the clock panel, whose time runs on.
+    ASSERT_EQ(differing_pixels(screen_of(game), replayed, {{50, 295, 185, 349}}), 0)
+        << "the recording replays to the board on show";
     const std::vector<int> arrows = slide5_solve(n, s);
     ASSERT_FALSE(arrows.empty());
     // One press after another, each once the last one's shift is shown, as
