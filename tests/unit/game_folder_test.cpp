@@ -6,11 +6,13 @@
 #include <string>
 
 #include "files/game_folder.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     const fs::path before = fs::current_path();
     const char* const home_before = getenv("HOME");
@@ -56,5 +58,21 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
         unsetenv("HOME");
     fs::remove_all(base);
 }
+#else
+// Windows has no HOME to shorten to "~"; the folder shows as it is, cut at
+// its start and with "?" for what the PC cannot show.
+TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
+    const fs::path before = fs::current_path();
+    const fs::path base = make_temp_dir("quibbex-folder-test");
+    const fs::path folder = base / fs::path(u8"Jos\u00e9") / "a-folder-with-a-rather-long-name";
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    EXPECT_EQ(game_folder_text(30), "...der-with-a-rather-long-name");
+    const std::string whole = game_folder_text(400);
+    EXPECT_NE(whole.find("\\Jos?\\a-folder"), std::string::npos) << whole;
+    fs::current_path(before);
+    fs::remove_all(base);
+}
+#endif
 
 }  // namespace
