@@ -7,15 +7,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+// Removed again when the fuzzer ends normally; what a crash leaves is small.
 inline void enter_fuzz_folder(const char* name) {
-    std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
-    pattern += std::string("qbx-") + name + "-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) {
+    static std::string folder;
+    folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+    folder += std::string("qbx-") + name + "-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) {
         std::perror("fuzz folder");
         std::exit(1);
     }
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
 }
 
 inline void write_whole_file(const char* name, const uint8_t* data, size_t size) {
