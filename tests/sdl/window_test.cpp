@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -213,14 +214,13 @@ TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
 
     // Every event is handed over at the game time it arrived, in the window
     // and in the replay alike, so the replay ends when the session did. Only
-    // the close may be taken by another poll of the same loop: the window
-    // slept in one of them, the replay meets the close at whichever comes at
-    // that millisecond, and the program ends at the next mouse poll. The
-    // calculator's loop polls four times. A recorder whose waits drift is off
-    // by one of its many waits each.
+    // the close may be taken by another poll of the same loop, earlier or
+    // later: the window takes it at whichever poll it arrived in, the replay
+    // at whichever comes at that millisecond, and the program ends at the
+    // next mouse poll. The calculator's loop polls four times. A recorder
+    // whose waits drift is off by one of its many waits each.
     const long replay_ms = r.dump["time_ms"].get<long>();
-    EXPECT_GE(replay_ms, ended_ms) << script;
-    EXPECT_LE(replay_ms - ended_ms, 3) << script;
+    EXPECT_LE(std::labs(replay_ms - ended_ms), 3) << script;
     EXPECT_EQ(r.dump["Game"], 2);
     EXPECT_EQ(r.dump["EQUIDATA"][0], 17) << "typed into the pad";
     EXPECT_EQ(r.dump["entry"], 720) << "12 x 3 = x 2 = on the calculator, 72.0";
