@@ -1,8 +1,9 @@
-// window.cpp: the Win32 window. The picture goes through two steps, as in
-// the desktop game: nearest neighbour to a whole multiple, kept sharp, then
-// one smooth step (HALFTONE) to the 4:3 box, so pixels stay crisp at any
-// size. The window is per-monitor DPI aware (the manifest says so): its
-// client area is in real pixels, and WM_DPICHANGED resizes it.
+// window.cpp: the Win32 window. The picture is scaled as in the desktop
+// game, by the hosts' own scaler (nearest neighbour to whole multiples,
+// then one smooth step to the 4:3 box), into a DIB of the box's size; a
+// frame works out and draws only what changed, 1:1 with StretchDIBits. The
+// window is per-monitor DPI aware (the manifest says so): its client area
+// is in real pixels, and WM_DPICHANGED resizes it.
 #include "window.h"
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/scaler.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/viewport.h"
@@ -31,9 +33,11 @@ WINDOWPLACEMENT windowed_place = {};
 LONG windowed_style = 0;
 wchar_t pending_high = 0;   // the first half of a surrogate pair from WM_CHAR
 
-ScreenImage shown;                 // the last picture, for WM_PAINT
-std::vector<uint32_t> multiple;    // the whole-multiple step
-int multiple_w = 0, multiple_h = 0;
+ScreenImage last_picture;          // what the box shows, before scaling
+ScaleMap scale_map;
+std::vector<uint32_t> box;         // the scaled picture, scale_map.dst_w x dst_h
+Viewport box_view;
+bool box_whole = true;             // the next frame works out every pixel
 
 WindowGeometry geometry() {
     RECT client{};
@@ -52,48 +56,63 @@ void pointer_at(int window_x, int window_y) {
     input_pointer_at(x, y);
 }
 
-void draw(HDC dc) {
-    const WindowGeometry g = geometry();
-    RECT all{0, 0, g.drawable_w, g.drawable_h};
-    if (shown.width == 0) {
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        return;
-    }
-    const Viewport view = fit_viewport(g, shown.width, shown.height, options.integer_scale);
-    // The bars around the picture, left as black.
-    const RECT bars[4] = {{0, 0, g.drawable_w, view.y},
-                          {0, view.y + view.h, g.drawable_w, g.drawable_h},
-                          {0, view.y, view.x, view.y + view.h},
-                          {view.x + view.w, view.y, g.drawable_w, view.y + view.h}};
-    for (const RECT& bar : bars)
-        if (bar.right > bar.left && bar.bottom > bar.top)
-            FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+// The window lost its picture: the next frame draws all of it.
+void damaged() {
+    box_whole = true;
+    frame_damaged();
+}
 
-    const uint32_t* pixels = shown.pixels.data();
-    int w = shown.width, h = shown.height;
-    if (view.smooth && (view.sx > 1 || view.sy > 1)) {
-        multiple_w = w * view.sx;
-        multiple_h = h * view.sy;
-        multiple.resize(static_cast<size_t>(multiple_w) * multiple_h);
-        for (int y = 0; y < multiple_h; ++y) {
-            const uint32_t* from = pixels + static_cast<size_t>(y / view.sy) * w;
-            uint32_t* to = multiple.data() + static_cast<size_t>(y) * multiple_w;
-            for (int x = 0; x < multiple_w; ++x) to[x] = from[x / view.sx];
-        }
-        pixels = multiple.data();
-        w = multiple_w;
-        h = multiple_h;
-    }
-    BITMAPINFO info{};
+// Rows [out.y, out.y + out.h) and columns [out.x, out.x + out.w) of the box.
+void blit(HDC dc, const PixelRect& out) {
+    BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;   // top-down rows
+    info.bmiHeader.biWidth = box_view.w;
+    info.bmiHeader.biHeight = -out.h;   // top-down rows, starting at out.y
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetStretchBltMode(dc, view.smooth ? HALFTONE : COLORONCOLOR);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchDIBits(dc, view.x, view.y, view.w, view.h, 0, 0, w, h, pixels, &info, DIB_RGB_COLORS, SRCCOPY);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, box_view.x + out.x, box_view.y + out.y, out.w, out.h, out.x, 0, out.w, out.h,
+                  box.data() + static_cast<size_t>(out.y) * box_view.w, &info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// The whole client area: the box and the black bars around it.
+void draw_all(HDC dc) {
+    const WindowGeometry g = geometry();
+    if (box.empty()) {
+        RECT all{0, 0, g.drawable_w, g.drawable_h};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        return;
+    }
+    const Viewport& v = box_view;
+    const RECT bars[4] = {{0, 0, g.drawable_w, v.y},
+                          {0, v.y + v.h, g.drawable_w, g.drawable_h},
+                          {0, v.y, v.x, v.y + v.h},
+                          {v.x + v.w, v.y, g.drawable_w, v.y + v.h}};
+    for (const RECT& bar : bars)
+        if (bar.right > bar.left && bar.bottom > bar.top)
+            FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    blit(dc, PixelRect{0, 0, v.w, v.h});
+}
+
+// Brings the box up to date with the picture; returns the part that changed.
+PixelRect update_box(const ScreenImage& picture) {
+    const Viewport view = fit_viewport(geometry(), picture.width, picture.height, options.integer_scale);
+    if (view.w <= 0 || view.h <= 0) return {};
+    if (box_whole || scale_map.src_w != picture.width || scale_map.src_h != picture.height ||
+        scale_map.dst_w != view.w || scale_map.dst_h != view.h || scale_map.sx != view.sx ||
+        scale_map.sy != view.sy || box_view.x != view.x || box_view.y != view.y) {
+        scale_map_build(&scale_map, picture.width, picture.height, view.w, view.h, view.sx, view.sy);
+        box.assign(static_cast<size_t>(view.w) * view.h, 0);
+        box_view = view;
+        box_whole = true;
+    }
+    const PixelRect changed = box_whole ? PixelRect{0, 0, picture.width, picture.height}
+                                        : changed_rect(picture.pixels.data(), last_picture.pixels.data(),
+                                                       picture.width, picture.height);
+    const PixelRect out = scale_rect(scale_map, picture.pixels.data(), changed, box.data(), view.w);
+    last_picture = picture;
+    return out;
 }
 
 void close_window() {
@@ -121,7 +140,7 @@ void toggle_fullscreen() {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
         fullscreen = false;
     }
-    frame_damaged();
+    damaged();
 }
 
 int driver_button(UINT message) {
@@ -178,17 +197,19 @@ LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
-        draw(dc);
+        draw_all(dc);
         EndPaint(hwnd, &paint);
         return 0;
     }
     case WM_ERASEBKGND: return 1;   // the picture and its bars cover everything
-    case WM_SIZE: frame_damaged(); return 0;
+    case WM_SIZE:
+        damaged();
+        return 0;
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
         SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        frame_damaged();
+        damaged();
         return 0;
     }
     case WM_GETMINMAXINFO: {
@@ -310,7 +331,7 @@ bool window_open(const DisplayOptions& wanted) {
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         frame_set_interval(1000 / mode.dmDisplayFrequency);
-    frame_damaged();
+    damaged();
     return true;
 }
 
@@ -337,10 +358,15 @@ void window_wait(uint32_t timeout_ms) {
 
 bool window_present(const ScreenImage& picture) {
     if (!window) return false;
-    shown = picture;
+    const bool whole = box_whole;
+    const PixelRect out = update_box(picture);
     HDC dc = GetDC(window);
     if (!dc) return false;
-    draw(dc);
+    if (whole || box_whole)
+        draw_all(dc);
+    else if (!out.empty())
+        blit(dc, out);
+    box_whole = false;
     ReleaseDC(window, dc);
     ValidateRect(window, nullptr);
     return true;
