@@ -1,5 +1,10 @@
 // runner_main.cpp: quibbex-script, which plays the whole game from a script
 // with virtual time and writes what the screen and the state were.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +110,11 @@ bool read_script(const std::string& name, std::string* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes on every system: no "\r" put before each "\n".
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     HeadlessConfig config;
     std::string dir, script_name;
     bool have_script = false;
