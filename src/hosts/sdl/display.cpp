@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "hosts/common/frame.h"
-#include "hosts/common/scaler.h"
+#include "hosts/common/shown_picture.h"
 #include "signal_wake.h"
 #include "x_errors.h"
 
@@ -30,10 +30,7 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* shown = nullptr;    // the picture as shown, one texel a drawable pixel
 int shown_w = 0, shown_h = 0;
-ScaleMap scale_map;
-ScreenImage last_picture;        // what the texture holds, before scaling
-std::vector<uint32_t> scaled_pixels;
-bool whole_frame = true;         // the texture must be worked out anew
+ShownPicture picture_shown;
 bool drawing_persists = false;   // the software renderer keeps the last frame between presents
 DisplayOptions options;
 bool pointer_shown = true;
@@ -169,7 +166,7 @@ void display_toggle_fullscreen() {
 }
 
 void display_damaged() {
-    whole_frame = true;
+    picture_shown.whole = true;
     frame_damaged();
 }
 
@@ -179,32 +176,21 @@ void display_system_event(const SDL_SysWMmsg* message) {
 }
 
 bool display_present(const ScreenImage& picture) {
-    if (!usable()) return false;
+    if (!window) return false;
     const WindowGeometry geometry = display_geometry();
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
-    if (!shown || shown_w != view.w || shown_h != view.h || scale_map.src_w != picture.width ||
-        scale_map.src_h != picture.height || scale_map.sx != view.sx || scale_map.sy != view.sy) {
-        shown = texture(shown, &shown_w, &shown_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING,
-                        SDL_ScaleModeNearest);
-        if (!shown) return false;
-        scale_map_build(&scale_map, picture.width, picture.height, view.w, view.h, view.sx, view.sy);
-        scaled_pixels.assign(static_cast<size_t>(view.w) * view.h, 0);
-        whole_frame = true;
-    }
-    const bool all = whole_frame || !drawing_persists;
-    const PixelRect changed = whole_frame ? PixelRect{0, 0, picture.width, picture.height}
-                                          : changed_rect(picture.pixels.data(), last_picture.pixels.data(),
-                                                         picture.width, picture.height);
-    const PixelRect out = scale_rect(scale_map, picture.pixels.data(), changed, scaled_pixels.data(), view.w);
+    shown = texture(shown, &shown_w, &shown_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
+    if (!shown) return false;
+    bool whole;
+    const PixelRect out = shown_picture_update(&picture_shown, picture, view, &whole);
     if (!out.empty()) {
         const SDL_Rect rect{out.x, out.y, out.w, out.h};
-        SDL_UpdateTexture(shown, &rect, scaled_pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
+        SDL_UpdateTexture(shown, &rect, picture_shown.pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
                           view.w * 4);
     }
-    last_picture = picture;
-    whole_frame = false;
 
+    const bool all = whole || !drawing_persists;
     if (all) {
         const SDL_Rect target{view.x, view.y, view.w, view.h};
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

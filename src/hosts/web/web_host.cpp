@@ -30,6 +30,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/scaler.h"
 #include "hosts/common/local_time.h"
 #include "hosts/common/picture.h"
 #include "platform/host.h"
@@ -71,23 +72,6 @@ int rgba_width = 0, rgba_height = 0;
 // (an empty box has x1 < x0).
 int changed[4] = {0, 0, -1, -1};
 
-// The box around the pixels of `next` that differ from `shown`.
-void find_changed(const std::vector<uint32_t>& shown, const std::vector<uint32_t>& next, int width, int height) {
-    int x0 = width, y0 = height, x1 = -1, y1 = -1;
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* a = shown.data() + static_cast<size_t>(y) * width;
-        const uint32_t* b = next.data() + static_cast<size_t>(y) * width;
-        if (std::equal(a, a + width, b)) continue;
-        y0 = std::min(y0, y);
-        y1 = y;
-        int left = 0, right = width - 1;
-        while (a[left] == b[left]) ++left;
-        while (a[right] == b[right]) --right;
-        x0 = std::min(x0, left);
-        x1 = std::max(x1, right);
-    }
-    changed[0] = x0, changed[1] = y0, changed[2] = x1, changed[3] = y1;
-}
 std::vector<uint32_t> shown_pixels;
 std::string state_text;
 
@@ -285,7 +269,9 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
         changed[2] = rgba_width - 1;
         changed[3] = rgba_height - 1;
     } else {
-        find_changed(shown_pixels, picture.pixels, rgba_width, rgba_height);
+        const PixelRect box = changed_rect(picture.pixels.data(), shown_pixels.data(), rgba_width, rgba_height);
+        changed[0] = box.x, changed[1] = box.y;
+        changed[2] = box.x + box.w - 1, changed[3] = box.y + box.h - 1;
     }
     shown_pixels = picture.pixels;
     rgba.resize(picture.pixels.size() * 4);

@@ -15,7 +15,7 @@
 
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
-#include "hosts/common/scaler.h"
+#include "hosts/common/shown_picture.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/viewport.h"
@@ -33,11 +33,7 @@ WINDOWPLACEMENT windowed_place = {};
 LONG windowed_style = 0;
 wchar_t pending_high = 0;   // the first half of a surrogate pair from WM_CHAR
 
-ScreenImage last_picture;          // what the box shows, before scaling
-ScaleMap scale_map;
-std::vector<uint32_t> box;         // the scaled picture, scale_map.dst_w x dst_h
-Viewport box_view;
-bool box_whole = true;             // the next frame works out every pixel
+ShownPicture box;                  // the scaled picture and where it stands
 
 WindowGeometry geometry() {
     RECT client{};
@@ -58,7 +54,7 @@ void pointer_at(int window_x, int window_y) {
 
 // The window lost its picture: the next frame draws all of it.
 void damaged() {
-    box_whole = true;
+    box.whole = true;
     frame_damaged();
 }
 
@@ -66,25 +62,25 @@ void damaged() {
 void blit(HDC dc, const PixelRect& out) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = box_view.w;
+    info.bmiHeader.biWidth = box.view.w;
     info.bmiHeader.biHeight = -out.h;   // top-down rows, starting at out.y
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, box_view.x + out.x, box_view.y + out.y, out.w, out.h, out.x, 0, out.w, out.h,
-                  box.data() + static_cast<size_t>(out.y) * box_view.w, &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, box.view.x + out.x, box.view.y + out.y, out.w, out.h, out.x, 0, out.w, out.h,
+                  box.pixels.data() + static_cast<size_t>(out.y) * box.view.w, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 // The whole client area: the box and the black bars around it.
 void draw_all(HDC dc) {
     const WindowGeometry g = geometry();
-    if (box.empty()) {
+    if (box.pixels.empty()) {
         RECT all{0, 0, g.drawable_w, g.drawable_h};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    const Viewport& v = box_view;
+    const Viewport& v = box.view;
     const RECT bars[4] = {{0, 0, g.drawable_w, v.y},
                           {0, v.y + v.h, g.drawable_w, g.drawable_h},
                           {0, v.y, v.x, v.y + v.h},
@@ -93,26 +89,6 @@ void draw_all(HDC dc) {
         if (bar.right > bar.left && bar.bottom > bar.top)
             FillRect(dc, &bar, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     blit(dc, PixelRect{0, 0, v.w, v.h});
-}
-
-// Brings the box up to date with the picture; returns the part that changed.
-PixelRect update_box(const ScreenImage& picture) {
-    const Viewport view = fit_viewport(geometry(), picture.width, picture.height, options.integer_scale);
-    if (view.w <= 0 || view.h <= 0) return {};
-    if (box_whole || scale_map.src_w != picture.width || scale_map.src_h != picture.height ||
-        scale_map.dst_w != view.w || scale_map.dst_h != view.h || scale_map.sx != view.sx ||
-        scale_map.sy != view.sy || box_view.x != view.x || box_view.y != view.y) {
-        scale_map_build(&scale_map, picture.width, picture.height, view.w, view.h, view.sx, view.sy);
-        box.assign(static_cast<size_t>(view.w) * view.h, 0);
-        box_view = view;
-        box_whole = true;
-    }
-    const PixelRect changed = box_whole ? PixelRect{0, 0, picture.width, picture.height}
-                                        : changed_rect(picture.pixels.data(), last_picture.pixels.data(),
-                                                       picture.width, picture.height);
-    const PixelRect out = scale_rect(scale_map, picture.pixels.data(), changed, box.data(), view.w);
-    last_picture = picture;
-    return out;
 }
 
 void close_window() {
@@ -358,15 +334,16 @@ void window_wait(uint32_t timeout_ms) {
 
 bool window_present(const ScreenImage& picture) {
     if (!window) return false;
-    const bool whole = box_whole;
-    const PixelRect out = update_box(picture);
+    const Viewport view = fit_viewport(geometry(), picture.width, picture.height, options.integer_scale);
+    if (view.w <= 0 || view.h <= 0) return false;
+    bool whole;
+    const PixelRect out = shown_picture_update(&box, picture, view, &whole);
     HDC dc = GetDC(window);
     if (!dc) return false;
-    if (whole || box_whole)
+    if (whole)
         draw_all(dc);
     else if (!out.empty())
         blit(dc, out);
-    box_whole = false;
     ReleaseDC(window, dc);
     ValidateRect(window, nullptr);
     return true;
