@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "fonts.h"
+#include "key_codes.h"
 #include "poll.h"
 #include "screen.h"
 
@@ -147,7 +148,7 @@ int16_t getch() {
     }
     const int key = keys.front();
     keys.pop_front();
-    if (key < 256) return static_cast<int16_t>(key);
-    scan_code = key - 256;
+    if (key < kExtendedKey) return static_cast<int16_t>(key);
+    scan_code = key - kExtendedKey;
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/conio.h"
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
 #include "ui/mouse.h"
@@ -69,7 +70,7 @@ void enter_name(char* name) {
     int length = 0;
     for (;;) {
         const int16_t key = getkey();
-        if (key == 13 || key == 27 || length == kNameLength) break;
+        if (key == kKeyEnter || key == kKeyEscape || length == kNameLength) break;
         if (key >= 32 && key <= 122) {
             name[length] = static_cast<char>(key);
             draw_typed(length, name[length], 13);

@@ -33,6 +33,3 @@ struct Script {
 // Parses the whole script before anything runs. On a fault returns false and
 // sets *error to "NAME:LINE: message", NAME being how the script was named.
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
-
-// The getkey code of a key name (Enter, Esc, F1, ...; any case), or 0.
-int script_key_code(const std::string& name);

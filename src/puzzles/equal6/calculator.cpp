@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "puzzles/equal6/calc.h"
 #include "puzzles/equal6/draw.h"
@@ -22,17 +23,17 @@ constexpr int16_t kLeft = 456, kTop = 53, kRight = 626, kBottom = 204;
 int16_t button_of_key(int key) {
     if (key >= '0' && key <= '9') return static_cast<int16_t>(kZero + key - '0');
     switch (key) {
-        case 8:
-        case 339: return kBack;
+        case kKeyBackspace:
+        case kKeyDelete: return kBack;
         case '+': return 81;
         case '-': return 82;
         case '*':
         case 'X':
         case 'x': return 83;
         case '/': return 84;
-        case 13:
+        case kKeyEnter:
         case '=': return kEquals;
-        case 27: return kOff;
+        case kKeyEscape: return kOff;
         default: return 0;
     }
 }

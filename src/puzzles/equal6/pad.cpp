@@ -4,6 +4,7 @@
 #include "puzzles/equal6/pad.h"
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/draw.h"
 #include "puzzles/equal6/grid.h"
@@ -15,7 +16,6 @@
 namespace {
 
 enum : int16_t { kZero = 50, kDelete = 60, kEnter = 61, kHelp = 2 };
-enum : int { kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 339 };
 // The puzzle's help button is hidden while the pad is open, but a press on
 // its place still plays its animation, which draws the button there; so it
 // opens the puzzle's own page, which tells how numbers are entered. The page

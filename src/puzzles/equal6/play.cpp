@@ -4,6 +4,7 @@
 #include "puzzles/equal6/equal6.h"
 
 #include "platform/conio.h"
+#include "platform/key_codes.h"
 #include "puzzles/equal6/calculator.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/draw.h"
@@ -52,7 +53,7 @@ void Equal_6() {
 
         if (Wait_key_or_press()) {
             switch (getkey()) {
-                case 27: finish(); return;
+                case kKeyEscape: finish(); return;
                 case ' ':
                 case 'C':
                 case 'c': Calculator(); break;
