@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
@@ -44,7 +45,7 @@ int16_t make_room(int column, int16_t score) {
 
 void draw_entry_screen(int column, int16_t place) {
     cleardevice();
-    setcolor(15);
+    setcolor(kWhite);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     rectangle(257, 95, 383, 115);
@@ -73,11 +74,11 @@ void enter_name(char* name) {
         if (key == kKeyEnter || key == kKeyEscape || length == kNameLength) break;
         if (key >= 32 && key <= 122) {
             name[length] = static_cast<char>(key);
-            draw_typed(length, name[length], 13);
+            draw_typed(length, name[length], kLightMagenta);
             ++length;
         } else if (length > 0) {
             --length;
-            draw_typed(length, name[length], 0);
+            draw_typed(length, name[length], kBlue);
         }
     }
     name[length] = 0;

@@ -65,19 +65,19 @@ void Equal_6() {
             continue;
         }
 
-        if (Check_button(2)) Help(kHelpPage);
-        if (Check_button(3)) {
+        if (Check_button(kButtonHelp)) Help(kHelpPage);
+        if (Check_button(kButtonCheck)) {
             if (Check_equals()) {
                 Save_score();
                 return;
             }
             Equitext(kWrongText);
         }
-        if (Check_button(4)) {
+        if (Check_button(kButtonQuit)) {
             finish();
             return;
         }
-        if (Check_button(8)) Calculator();
+        if (Check_button(kButtonCalculator)) Calculator();
         const int16_t k = square_at(mse_xin, mse_yin);
         if (k >= 0) Enter_pad(k);
     }
