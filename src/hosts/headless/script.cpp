@@ -16,7 +16,7 @@
 #include <cstring>
 #include <limits>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
 #include "hosts/common/key_names.h"
 #include "platform/key_codes.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
 #include "hosts/common/ega_colour.h"
 #include "platform/key_codes.h"
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {
