@@ -96,9 +96,6 @@ void gotoxy(int16_t column, int16_t row) {
     screen_touched();
 }
 
-int16_t wherex() { return static_cast<int16_t>(pc_screen.cursor_column + 1); }
-int16_t wherey() { return static_cast<int16_t>(pc_screen.cursor_row + 1); }
-
 int cprintf(const char* format, ...) {
     char text[512];
     va_list args;

@@ -72,8 +72,6 @@ bool record_open(const std::string& path, std::string* error) {
     return true;
 }
 
-bool record_on() { return file != nullptr; }
-
 // Each event at the game time it arrived, so the replay decides on the same
 // times as the game did (a click during a pause is as old there as here).
 void record_events(const HostEvent* events, size_t count) {
@@ -83,10 +81,6 @@ void record_events(const HostEvent* events, size_t count) {
         std::fprintf(file, "%s\n", script_line(events[i]).c_str());
     }
     std::fflush(file);
-}
-
-void record_note(const std::string& comment) {
-    if (file) std::fprintf(file, "# %s\n", comment.c_str());
 }
 
 void record_finish(uint32_t game_ms) {

@@ -10,9 +10,7 @@
 #include "platform/host.h"
 
 bool record_open(const std::string& path, std::string* error);
-bool record_on();
 void record_events(const HostEvent* events, size_t count);
-void record_note(const std::string& comment);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);
 
