@@ -12,8 +12,6 @@ target_include_directories(qbx_test_host PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 file(GLOB unit_test_sources CONFIGURE_DEPENDS unit/*.cpp)
 add_executable(unit_tests ${unit_test_sources})
 target_link_libraries(unit_tests PRIVATE qbx_game qbx_pc qbx_test_host gtest gtest_main)
-# mingw's GCC 12 warns of overlapping copies in std::string concatenation that cannot happen.
-target_compile_options(unit_tests PRIVATE -Wno-restrict)
 # The PCX test pictures come from the native build's splash tool.
 target_compile_definitions(unit_tests PRIVATE QBX_PCX_FIXTURES="${QBX_NATIVE_BUILD}/tests/pcx_fixtures")
 add_test(NAME unit_tests COMMAND unit_tests)
