@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
 #include "hosts/common/input_queue.h"
+#include "platform/cp437.h"
 #include "window.h"
 
 namespace {
