@@ -24,7 +24,7 @@
 //   an existing writable file is overwritten in place, as a plain
 //   open-for-writing would have done (in_place). Space is reserved before the
 //   first byte changes, so a full disk still leaves it whole, and a reader
-//   that holds the file's lock (read_file.h) sees the old or the new whole.
+//   that holds the file's lock (open_file.h) sees the old or the new whole.
 //
 // POSIX systems in replace_file_posix.cpp, Windows in replace_file_windows.cpp.
 #pragma once

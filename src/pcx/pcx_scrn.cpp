@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "files/read_file.h"
+#include "files/open_file.h"
 #include "platform/graphics.h"
 
 namespace {

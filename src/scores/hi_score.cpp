@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/dos_name.h"
-#include "files/read_file.h"
+#include "files/open_file.h"
 #include "files/replace_file.h"
 #include "files/table_save.h"
 #include "platform/inspect.h"
