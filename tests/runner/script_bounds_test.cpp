@@ -2,9 +2,11 @@
 // most 4096 characters, and a message quotes at most 40 bytes of a word.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -62,19 +64,26 @@ TEST(RunnerScriptBounds, AMessageQuotesAtMost40BytesOfAWord) {
     }
 }
 
-// A 50 MB `type` line within 1 GB of address space: refused with one short
-// line, where its key events alone once took gigabytes.
+// A 50 MB `type` line: refused with one short line, its peak memory well
+// under 1 GB, where its key events alone once took gigabytes.
 TEST(RunnerScriptBounds, AFiftyMegabyteTypeLineIsRefusedInLittleMemory) {
     const std::filesystem::path dir = make_temp_dir("qbx-script-bounds");
     {
         std::ofstream script(dir / "big.qbx", std::ios::binary);
         script << "type \"" << std::string(50 << 20, 'a') << "\"\n";
     }
-    const std::string command = "cd '" + dir.string() + "' && prlimit --as=1073741824 " QBX_SCRIPT_PATH
-                                " --dir . big.qbx > out 2> err";
-    const int status = std::system(command.c_str());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0 || !freopen("out", "w", stdout) || !freopen("err", "w", stderr)) _exit(127);
+        execl(QBX_SCRIPT_PATH, QBX_SCRIPT_PATH, "--dir", ".", "big.qbx", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
     EXPECT_EQ(read_file((dir / "err").string()), "big.qbx:1: the text is longer than 4096 characters\n");
+    EXPECT_LT(usage.ru_maxrss, 1L << 20) << "kilobytes at the peak";
     std::filesystem::remove_all(dir);
 }
 
