@@ -44,15 +44,22 @@ struct Case {
     const char* row7;
     const char* row13;
     bool saved;
+    bool posix_only;  // links of other users: Windows has no such rule to test
 };
+
+// The runner under test is another system's (the Windows build under wine).
+bool other_runner() {
+    const char* other = std::getenv("QBX_SCRIPT");
+    return other && *other;
+}
 
 TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
     const std::string kept = "Your best times wait for you, right where you left them:";
     const std::string lost = "Your new best times could not be kept, and end with this game:";
     const Case cases[] = {
-        {"saved", [](const fs::path&) {}, kept.c_str(), "", true},
+        {"saved", [](const fs::path&) {}, kept.c_str(), "", true, false},
         {"a folder named QBX.SAV", [](const fs::path& d) { fs::create_directory(d / "QBX.SAV"); }, lost.c_str(),
-         "QBX.SAV there is a folder.", false},
+         "QBX.SAV there is a folder.", false, false},
         {"a stranger's link in a shared folder",
          [](const fs::path& d) {
              chmod(d.parent_path().c_str(), 0755);  // the stranger may reach it
@@ -61,12 +68,13 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
                                       (d / "QBX.SAV").string() + "'";
              ASSERT_EQ(std::system(line.c_str()), 0);
          },
-         lost.c_str(), "QBX.SAV may not be written there.", false},
+         lost.c_str(), "QBX.SAV may not be written there.", false, true},
     };
     const std::string script = solve_and_enter() + kQuit;
     const std::string passwd = read_file("/etc/passwd");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.posix_only && other_runner()) continue;
         const ScriptResult empty = run_script(ScriptRun{"", kWhen});
         c.prepare(empty.dir);
         ScriptRun run{script, kWhen};
