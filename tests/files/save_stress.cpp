@@ -1,5 +1,5 @@
 // save_stress.cpp: games loading QBX.SAV while others write it in place, to
-// count the loads that saw neither whole table. Not part of the suite (it
+// count the loads that saw neither whole table. Not in the suite (it
 // runs for as long as it is told); the suite's own case is the load during a
 // write stopped half way.
 //

@@ -47,7 +47,7 @@ void read_terminal(int master, std::string* printed) {
 TEST(WindowSave, TheFarewellSaysTheBestTimeCouldNotBeKept) {
     const std::string dir = make_temp_dir();
     std::filesystem::create_directory(dir + "/QBX.SAV");  // no table can be written here
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const std::string recording = make_temp_dir() + "/played.qbx";
     int master, slave;
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     GameRun run{{"--window", "1280x960", "--record", recording}};
