@@ -111,7 +111,7 @@ test('upright: a best time solved by taps is named through the soft keyboard and
   }
 });
 
-test('sideways: an Android keyboard, its composing, a physical key and "Done" each type once', async () => {
+test('sideways: an Android keyboard, its composing and deleting, a physical key and "Done" each act once', async () => {
   const browser = await launch(undefined, phone(844, 390));
   try {
     const page = await openGame(browser, `${url}?time=${kWhen}`);
@@ -126,6 +126,8 @@ test('sideways: an Android keyboard, its composing, a physical key and "Done" ea
       ['... and committed', () => cdp.send('Input.insertText', { text: 'b' }), 3],
       ['"{", which the game takes as erase', () => androidCharacter(cdp, '{'), 2],
       ['an Android character again', () => androidCharacter(cdp, 'b'), 3],
+      ['the field\'s own delete', () => page.evaluate(() => document.execCommand('delete')), 2],
+      ['and a character once more', () => androidCharacter(cdp, 'b'), 3],
     ];
     for (const [what, give, count] of typing) {
       await give();
