@@ -3,6 +3,9 @@
 // anyone may add names to (as /tmp); the links are made by nobody. Whatever
 // the system's own protection of such links says, a stranger's link is never
 // followed, for the load or the save, and nothing is made through a link.
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include "files/save_fixture.h"
 
 namespace {
@@ -35,11 +38,23 @@ std::vector<std::string> settings_to_try() {
     return values;
 }
 
-struct RestoreSetting {
-    std::string value = setting();
-    ~RestoreSetting() {
-        if (!value.empty()) set_setting(value);
+// Holds the setting for one test: other test programs on the machine that
+// change it wait meanwhile (a lock on a file of a fixed name), so each one
+// finds the value as it was and puts that back.
+class HoldSetting {
+public:
+    HoldSetting() : lock_(open("/tmp/qbx-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (lock_ >= 0) flock(lock_, LOCK_EX);
+        value_ = setting();
     }
+    ~HoldSetting() {
+        if (!value_.empty()) set_setting(value_);
+        if (lock_ >= 0) close(lock_);
+    }
+
+private:
+    int lock_;
+    std::string value_;
 };
 
 // A command run as nobody, as the other user of the shared folder.
@@ -63,7 +78,7 @@ struct LinkCase {
 class Links : public SaveTable {};
 
 TEST_F(Links, AStrangersLinkInASharedFolderIsNeverFollowed) {
-    RestoreSetting restore;
+    HoldSetting hold;
     const std::string victim_bytes = table_file(kOldTime);  // a valid table: loading it would show it
     const LinkCase cases[] = {
         {"a planted link to root's file", nullptr, false, "ln -s ../victim.conf QBX.SAV", "invalid",
@@ -134,7 +149,7 @@ TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
         {"the folder owner's link, root playing", kPlayer, kPlayer, false},
         {"the player's own link in a sticky folder of root's", 0, kPlayer, true},
     };
-    RestoreSetting restore;
+    HoldSetting hold;
     for (const std::string& value : settings_to_try()) {
         ASSERT_TRUE(set_setting(value));
         int n = 0;
