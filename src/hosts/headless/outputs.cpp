@@ -8,14 +8,14 @@
 
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
-#include "hosts/common/replace_file.h"
+#include "hosts/common/output_file.h"
 #include "hosts/common/text_render.h"
 #include "platform/cp437.h"
 
 namespace {
 
 bool write_file(const std::string& path, const std::string& bytes, std::string* error) {
-    return write_file_replacing(
+    return write_output_file(
         path, [&](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
         error);
 }
