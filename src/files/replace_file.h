@@ -16,6 +16,8 @@
 //   old file's owner, an existing writable file is overwritten in place, as a
 //   plain open-for-writing would have done (in_place). Space is reserved
 //   before the first byte changes, so a full disk still leaves it whole.
+// - Where another program may hold the file for a moment (Windows: a virus
+//   scanner, an indexer), the replacement waits a little for it first.
 //
 // POSIX systems in replace_file_posix.cpp, Windows in replace_file_windows.cpp.
 #pragma once
@@ -37,3 +39,8 @@ struct ReplaceResult {
 using FileWriter = std::function<bool(std::FILE*)>;
 
 ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write);
+
+// Opens the file for a load, as "rb", so that it never shows an in-place
+// write half done (Windows: a shared lock, held until the stream is closed).
+// nullptr when it cannot be opened.
+std::FILE* open_for_loading(const std::string& path);

@@ -201,3 +201,5 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     sync_folder(folder_of(target));
     return result(Replaced::renamed);
 }
+
+std::FILE* open_for_loading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }

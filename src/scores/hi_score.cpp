@@ -62,7 +62,7 @@ int16_t Load() {
     const std::string save_file_name = find_dos_name(kSaveFile);
     std::error_code error;
     if (!std::filesystem::is_regular_file(save_file_name, error)) return 1;
-    std::FILE* file = std::fopen(save_file_name.c_str(), "rb");
+    std::FILE* file = open_for_loading(save_file_name);
     if (file == nullptr) return 1;
 
     // The magic is read as a text line of at most three characters.
