@@ -24,3 +24,5 @@ set_tests_properties(unit_tests PROPERTIES TIMEOUT 300)
 add_executable(save_once windows/save_once.cpp)
 target_link_libraries(save_once PRIVATE qbx_game qbx_pc qbx_null_host)
 add_executable(hold_file windows/hold_file.cpp)
+# And what a player who started the game without a console sees.
+add_executable(read_box windows/read_box.cpp)
