@@ -143,7 +143,7 @@ int16_t getch() {
     }
     while (keys.empty()) {
         if (pc_closing()) return '\r';
-        pc_poll(PcPoll::Keyboard);
+        pc_poll(PcPoll::KeyWait);
     }
     const int key = keys.front();
     keys.pop_front();
