@@ -18,7 +18,8 @@ void test_host_reset() {
 
 namespace {
 
-// It arrives at the next poll at the earliest, as a host takes it there.
+// What the test makes now arrives at the next poll, where a host would take
+// it, unless the test says later.
 void queue(HostEvent event, uint32_t at_ms) {
     event.at_ms = at_ms;
     test_host.queued.push_back(event);
