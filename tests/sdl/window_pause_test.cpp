@@ -37,7 +37,7 @@ long first_at(const std::string& script, const std::string& command) {
 
 constexpr long kSplashMs = 3000;
 
-TEST(WindowPause, KeysAndAClickDuringTheSplashDoNothingOnceTheMenuShows) {
+TEST(Window, KeysAndAClickDuringTheSplashDoNothingOnceTheMenuShows) {
     const std::string splash = read_file(QBX_SPLASH_PICTURE);
     ASSERT_FALSE(splash.empty());
     const std::string dir = make_temp_dir();
