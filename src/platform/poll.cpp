@@ -138,7 +138,7 @@ HostWait wait_for(PcPoll kind, uint32_t now) {
     // Input of the PC's own is handed on at once; a clock read is the game
     // looking at the time, not waiting for the player.
     if (closing || kind == PcPoll::Clock || !mouse_events.empty() || !typed.empty() ||
-        ((kind == PcPoll::Keyboard || kind == PcPoll::KeyWait) && keyboard_has_key())) {
+        (kind == PcPoll::Keyboard && keyboard_has_key())) {
         wait.may_wait = false;
         return wait;
     }
@@ -193,7 +193,8 @@ void pc_poll(PcPoll kind) {
     HostEvent arrived[64];
     const HostPoll host_kind = kind == PcPoll::Clock ? HostPoll::Clock : HostPoll::Input;
     const size_t count = host_poll(host_kind, wait_for(kind, host_ticks_ms()), arrived, 64);
-    if (kind == PcPoll::KeyWait) pause_until(host_ticks_ms());
+    // A key read that found no key waits for one (a name being typed).
+    if (pc_screen.waiting_for_key) pause_until(host_ticks_ms());
     for (size_t i = 0; i < count; ++i) take(arrived[i]);
     type_one_key();
 
@@ -210,7 +211,6 @@ void pc_poll(PcPoll kind) {
         }
         break;
     case PcPoll::Keyboard:
-    case PcPoll::KeyWait:
     case PcPoll::Clock:
         break;
     }

@@ -9,8 +9,7 @@
 enum class PcPoll {
     Position,  // the driver's position read: takes pointer moves
     Buttons,   // the driver's button read: takes one button change
-    Keyboard,  // kbhit, getch with a key waiting
-    KeyWait,   // getch waiting for a key: the game reads no buttons meanwhile
+    Keyboard,  // kbhit, getch
     Clock,     // the time of day
 };
 

@@ -66,8 +66,6 @@ TEST_F(PcWait, TheDeadlineFollowsWhatTheGameDidSinceTheLastEvent) {
              pc_poll(PcPoll::Position);
          },
          PcPoll::Position, false, 0},
-        {"a name entry waits for a key", [] { for (int i = 0; i < 20; ++i) pc_poll(PcPoll::KeyWait); },
-         PcPoll::KeyWait, true, -1},
         {"a key waits, but the game reads the mouse", [] { test_host_key('a'); idle_polls(20); },
          PcPoll::Position, true, -1},
         {"a clock read is no wait for the player", [] {}, PcPoll::Clock, false, 0},
