@@ -173,6 +173,8 @@ function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; 
 
 function ended() {
   playAgain.hidden = false;
+  const problem = host.module.UTF8ToString(host.module._web_save_problem());
+  if (problem) say(`Your new best times could not be kept: ${problem}`, true);
   idleChanged();
 }
 
