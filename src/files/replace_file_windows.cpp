@@ -13,6 +13,8 @@
 
 #include <windows.h>
 
+#include "files/hold_windows.h"
+
 #include <fcntl.h>
 #include <io.h>
 
@@ -22,25 +24,7 @@
 
 namespace {
 
-// How long another program's hold on the file is waited out, in steps.
-constexpr DWORD kPatienceMs = 1000;
-constexpr DWORD kStepMs = 25;
-
 ReplaceResult result(Replaced how, int error = 0) { return {how, error}; }
-
-// Names travel as UTF-8; Windows' own calls take them as UTF-16.
-std::wstring wide(const std::string& utf8) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring text(size > 0 ? size : 1, L'\0');
-    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), size);
-    text.resize(text.size() - 1);
-    return text;
-}
-
-// What another program's hold on the file looks like.
-bool is_held(DWORD error) {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
-}
 
 int errno_of(DWORD error) {
     switch (error) {
@@ -53,37 +37,6 @@ int errno_of(DWORD error) {
     case ERROR_PATH_NOT_FOUND: return ENOENT;
     default: return EIO;
     }
-}
-
-// Runs `attempt` until it succeeds, fails for a reason other than a hold,
-// or the patience is spent. GetLastError() is attempt's on the way out.
-template <typename Attempt>
-bool patiently(Attempt&& attempt) {
-    for (DWORD waited = 0;; waited += kStepMs) {
-        if (attempt()) return true;
-        const DWORD error = GetLastError();
-        if (!is_held(error) || waited >= kPatienceMs) {
-            SetLastError(error);
-            return false;
-        }
-        Sleep(kStepMs);
-    }
-}
-
-// The whole file, from its first byte past any end.
-bool lock_whole(HANDLE file, DWORD flags) {
-    OVERLAPPED at = {};
-    return LockFileEx(file, flags | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at) != 0;
-}
-
-void unlock_whole(HANDLE file) {
-    OVERLAPPED at = {};
-    UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &at);
-}
-
-HANDLE open_shared(const std::wstring& name, DWORD access) {
-    return CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 bool read_all(const std::wstring& name, std::vector<char>* bytes) {
@@ -134,7 +87,7 @@ ReplaceResult write_in_place(const std::wstring& target, const std::wstring& tem
 }  // namespace
 
 ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write) {
-    const std::wstring target = wide(path);
+    const std::wstring target = wide_path(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
@@ -144,7 +97,7 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = wide(path + ".new-" + std::to_string(GetCurrentProcessId()) + "-" +
+        temporary = wide_path(path + ".new-" + std::to_string(GetCurrentProcessId()) + "-" +
                          std::to_string(GetTickCount() + attempt));
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
@@ -177,23 +130,4 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
         exists && is_held(move_error) ? write_in_place(target, temporary) : result(Replaced::failed, errno_of(move_error));
     DeleteFileW(temporary.c_str());
     return outcome;
-}
-
-std::FILE* open_for_loading(const std::string& path) {
-    const std::wstring name = wide(path);
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    if (!patiently([&] { return (handle = open_shared(name, GENERIC_READ)) != INVALID_HANDLE_VALUE; })) return nullptr;
-    // Windows' locks are mandatory: while a writer holds its lock, reads fail
-    // rather than see part of the file, so the load waits for it.
-    if (!patiently([&] { return lock_whole(handle, 0); })) {
-        CloseHandle(handle);
-        return nullptr;
-    }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_RDONLY);
-    std::FILE* file = fd >= 0 ? _fdopen(fd, "rb") : nullptr;
-    if (file == nullptr) {
-        if (fd >= 0) _close(fd); else CloseHandle(handle);
-        return nullptr;
-    }
-    return file;   // closing the file ends the lock
 }
