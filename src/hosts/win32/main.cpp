@@ -41,7 +41,7 @@ bool goes_somewhere(DWORD which) { return GetFileType(GetStdHandle(which)) != FI
 // A windowed program has no console; started from one, it writes there.
 void use_parent_console() {
     if (goes_somewhere(STD_OUTPUT_HANDLE) || goes_somewhere(STD_ERROR_HANDLE)) {   // redirected
-        has_console = true;
+        has_console = goes_somewhere(STD_ERROR_HANDLE);
         return;
     }
     if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
