@@ -11,6 +11,7 @@ const qbxStorage = (() => {
   const kSyncWithinMs = 3000;
   let usable = true;
   let opened = null;            // resolves to null, or why storage cannot be used
+  let ownSync = false;          // the page's own store, not the game's fsync
 
   const why = (error) => (error && error.name && error.name !== 'Error' ? error.name : (error && error.message) || String(error));
 
@@ -55,8 +56,14 @@ const qbxStorage = (() => {
   // Before a game starts (emscripten's preRun): /save holds the stored
   // table, or, when storage cannot be used, the table of this visit so far.
   function mount(module, visitTable) {
+    // With ASYNCIFY the game's fsync waits until IDBFS has stored all of
+    // /save, with no bound: silent storage would stop the game there. The
+    // game's fsync keeps the file in the page; the page stores it (bounded)
+    // as soon as the game has replaced it.
+    const idbfs = module.IDBFS, sync = idbfs.syncfs;
+    idbfs.syncfs = (mount, populate, callback) => (populate || ownSync ? sync(mount, populate, callback) : callback(null));
     module.FS.mkdir('/save');
-    module.FS.mount(module.IDBFS, {}, '/save');
+    module.FS.mount(idbfs, {}, '/save');
     module.addRunDependency('saves');
     opened.then(async (reason) => {
       if (!reason && usable) reason = await bounded(kSyncWithinMs, (callback) => module.FS.syncfs(true, callback));
@@ -71,7 +78,10 @@ const qbxStorage = (() => {
   // After the game replaced QBX.SAV: resolves once it is stored, or could not be.
   async function store(module) {
     if (!usable) return;
-    const reason = await bounded(kSyncWithinMs, (callback) => module.FS.syncfs(false, callback));
+    const reason = await bounded(kSyncWithinMs, (callback) => {
+      ownSync = true;
+      try { module.FS.syncfs(false, callback); } finally { ownSync = false; }
+    });
     if (reason) {
       qbxNotice.tell(kTopic, `The last best times could not be stored: ${reason}. They are kept in this visit;` +
         ' Download best times keeps a copy.', true);
