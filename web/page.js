@@ -323,6 +323,7 @@ window.quibbex = {
     return { width: picture.width, height: picture.height, rgba: btoa(text) };
   },
   ended: () => Boolean(host && host.hasEnded),
+  playing: () => host !== null,
   firstFrameMs: () => firstFrameMs,
   frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),
   resumes: () => (host ? host.resumes : 0),
