@@ -307,8 +307,9 @@ if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
 // --- offline play and installing, once the game shows: the worker takes
 // the files the page has just fetched from the browser's cache.
 function keepForOffline() {
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+  navigator.serviceWorker.ready.then(() => performance.mark('quibbex-offline-ready'));
 }
 
 // --- what tests and benchmarks read
