@@ -324,6 +324,7 @@ window.quibbex = {
     return { width: picture.width, height: picture.height, rgba: btoa(text) };
   },
   ended: () => Boolean(host && host.hasEnded),
+  textRow: (row) => host.module.UTF8ToString(host.module._web_text_row(row)),
   playing: () => host !== null,
   firstFrameMs: () => firstFrameMs,
   frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),

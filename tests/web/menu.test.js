@@ -133,6 +133,9 @@ test('the menu\'s Quit leaves the farewell on the canvas, and Play again starts 
   assert.ok(await page.evaluate(() => window.quibbex.ended()));
   const farewell = await picture(page);
   assert.deepStrictEqual([farewell.width, farewell.height], [640, 400], 'the text console');
+  // Where the best times are, as a browser has them: rows 11 and 12 from column 34.
+  const place = await page.evaluate(() => [10, 11].map((row) => window.quibbex.textRow(row).slice(33, 79).trimEnd()));
+  assert.deepStrictEqual(place, ['in this browser\'s storage', 'for this site']);
   assert.ok(await page.isVisible('#play-again'));
   assert.match(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor), /default|auto/);
 
