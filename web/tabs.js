@@ -59,6 +59,5 @@ const qbxTabs = (() => {
     playHere() {
       if (channel && !release) channel.postMessage({ type: 'play-here', by: me });
     },
-    holds: () => release !== null,
   };
 })();
