@@ -10,7 +10,6 @@ performance.mark('quibbex-page');
 const kScreenWidth = 640, kScreenHeight = 350;
 const kSaveFile = '/save/QBX.SAV';
 const kSaveBytes = 458;
-const kFocusRing = 3;   // CSS pixels around the canvas for its focus ring
 
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
@@ -28,25 +27,20 @@ let compiled = null;      // the game's compiled module, kept for "Play again"
 let firstFrameMs = null;
 let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
-let keysOnly = false;     // the game hides the pointer: it reads the keyboard alone
 
-// --- the picture: whole multiples of the game's pixels in device pixels,
-// then one smooth step to 4:3 unless the multiples already are 4:3.
+// --- the picture: its place and size (picture_fit.js)
+const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
+
 function layout() {
-  const ratio = window.devicePixelRatio || 1;
-  const roomW = stage.clientWidth - 2 * kFocusRing, roomH = stage.clientHeight - 2 * kFocusRing;
-  let cssW = Math.min(roomW, roomH * 4 / 3);
-  const deviceW = Math.max(1, Math.floor(cssW * ratio));
-  const deviceH = Math.max(1, Math.floor(deviceW * 3 / 4));
-  const sx = Math.max(1, Math.floor(deviceW / picture.width));
-  const sy = Math.max(1, Math.floor(deviceH / picture.height));
-  if (canvas.width !== picture.width * sx || canvas.height !== picture.height * sy) {
-    canvas.width = picture.width * sx;
-    canvas.height = picture.height * sy;
+  const fit = fitStage(document.body, stage, window.devicePixelRatio || 1, picture.width, picture.height,
+    sharpPixels());
+  if (canvas.width !== fit.width || canvas.height !== fit.height) {
+    canvas.width = fit.width;
+    canvas.height = fit.height;
   }
-  canvas.style.width = deviceW / ratio + 'px';
-  canvas.style.height = deviceH / ratio + 'px';
-  canvas.classList.toggle('crisp', canvas.width === deviceW && canvas.height === deviceH);
+  canvas.style.width = fit.cssWidth + 'px';
+  canvas.style.height = fit.cssHeight + 'px';
+  canvas.classList.toggle('crisp', fit.crisp);
   present();
 }
 
@@ -98,6 +92,7 @@ function draw(drawing) {
 // --- the readiness signal: the game waits for the player, with nothing
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
+  touchKeys.update();
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -187,15 +182,10 @@ async function leaveGame() {
   playAgain.hidden = true;
 }
 
-// The system pointer over the canvas is the driver's. The game hides it only
-// where it reads the keyboard alone (the name entry): there Tab is the game's.
-function showPointer(shown) {
-  canvas.style.cursor = shown ? 'default' : 'none';
-  keysOnly = !shown;
-}
+// The system pointer over the canvas is the driver's.
+function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; }
 
 function ended() {
-  keysOnly = false;
   playAgain.hidden = false;
   idleChanged();
 }
@@ -217,7 +207,7 @@ function pointerEvent(event) {
   event.preventDefault();
   if (event.type === 'pointerdown') {
     qbxNotice.clear('file');   // back to the game: what was said of a file is past
-    canvas.focus({ preventScroll: true });
+    if (document.activeElement !== touchKeys.field) canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(event.pointerId);
   }
   const point = screenPoint(event);
@@ -233,11 +223,18 @@ for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'])
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // --- keys: those the game takes never scroll or navigate the page
-// Tab moves on to the buttons, except where the game reads every key.
+const touchKeys = new TouchKeys({
+  canvas, field: document.getElementById('key-field'), done: document.getElementById('done'),
+  giveKey: (event) => host !== null && host.key(event),
+  waitsForKey: () => host !== null && host.live() && !host.hasEnded && host.module._web_waits_for_key() !== 0,
+});
+
+// Tab moves on to the buttons, except where only a key ends the game's wait
+// (the name entry, which reads every key).
 function keyEvent(event) {
   if (!host || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
-  if (event.key === 'Tab' && !keysOnly) return;
+  if (event.key === 'Tab' && !touchKeys.waitsForKey()) return;
   if (host.key(event)) event.preventDefault();
 }
 window.addEventListener('keydown', keyEvent);

@@ -97,12 +97,12 @@ test('Tab leaves the canvas for the buttons and Shift+Tab comes back, with a rin
   assert.strictEqual(await focused(), 'screen');
   const ring = await page.evaluate(() => {
     const canvas = document.getElementById('screen'), style = getComputedStyle(canvas);
-    const box = canvas.getBoundingClientRect(), stage = document.getElementById('stage').getBoundingClientRect();
     return { visible: canvas.matches(':focus-visible'), style: style.outlineStyle, width: parseFloat(style.outlineWidth),
-      room: Math.min(box.top - stage.top, box.left - stage.left, stage.bottom - box.bottom, stage.right - box.right) };
+      offset: parseFloat(style.outlineOffset) };
   });
   assert.deepStrictEqual([ring.visible, ring.style], [true, 'solid']);
-  assert.ok(ring.width >= 2 && ring.room >= ring.width, `the ring shows whole: ${JSON.stringify(ring)}`);
+  // Drawn inside the canvas, so a picture that fills its room shows the ring whole.
+  assert.ok(ring.width >= 2 && ring.offset <= -ring.width, JSON.stringify(ring));
   await idle(page);
   const after = await state(page);
   assert.strictEqual(after.Game, 2, 'Tab did not reach the game');

@@ -240,6 +240,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
 EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
+// Only a key can end what the game waits for: a phone's keyboard is needed.
+EMSCRIPTEN_KEEPALIVE int web_waits_for_key() { return *screen->waiting_for_key ? 1 : 0; }
 
 // A keydown's event.key and event.code, written here by the page (no call
 // that allocates may run while the game is suspended), then web_key, which
