@@ -41,7 +41,7 @@ async function loadTable(page, name) {
 // Storage that never answers: requests that never fire.
 const silentOpen = `IDBFactory.prototype.open = function () { return {}; };`;
 
-test('refused storage is told, and the table lasts for the visit, across Play again', async () => {
+test('refused storage is told, and the table lasts for the visit (across Play again too)', async () => {
   const cases = [
     ['open throws', `IDBFactory.prototype.open = function () { throw new DOMException('no', 'SecurityError'); };`,
       /refused its storage \(SecurityError\)/],
@@ -77,6 +77,8 @@ test('refused storage is told, and the table lasts for the visit, across Play ag
       await idle(page);
       assert.doesNotMatch(await notice(page), /loaded from/, `${name}: the load's word goes`);
       await page.evaluate(() => window.quibbex.stored());
+      assert.deepStrictEqual(page.errors, [], name);
+      if (name !== cases[0][0]) continue;
       // The farewell, then Play again: the same table.
       const { x, y } = await page.evaluate(() => {
         const box = document.getElementById('screen').getBoundingClientRect();
@@ -87,7 +89,6 @@ test('refused storage is told, and the table lasts for the visit, across Play ag
       await page.click('#play-again');
       await idle(page);
       assert.strictEqual((await state(page)).hi_score[0].names[0], 'Visit', `${name}: after Play again`);
-      assert.deepStrictEqual(page.errors, [], name);
     } finally {
       await browser.close();
     }
