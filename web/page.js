@@ -148,6 +148,7 @@ async function startGame() {
   }
   playAgain.hidden = true;
   qbxNotice.clear('file');
+  qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
   const running = new QuibbexHost({ draw, idleChanged, ended, showPointer });
   host = running;
@@ -187,6 +188,8 @@ function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; 
 
 function ended() {
   playAgain.hidden = false;
+  const problem = host.module.UTF8ToString(host.module._web_save_problem());
+  if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
   idleChanged();
 }
 

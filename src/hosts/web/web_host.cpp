@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "files/table_save.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -312,6 +313,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
         state_text += ",\"time_ms\":" + std::to_string(game_ms()) + "}";
     }
     return state_text.c_str();
+}
+
+// Why the last save of this game kept nothing ("" when it was kept), for the
+// page's message line at the farewell.
+EMSCRIPTEN_KEEPALIVE const char* web_save_problem() {
+    const char* problem = table_save_problem();
+    return problem ? problem : "";
 }
 
 }
