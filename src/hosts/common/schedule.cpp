@@ -18,6 +18,7 @@
 #include <ctime>
 #include <string>
 
+#include "hosts/common/ending_message.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -120,7 +121,7 @@ void session_end(int status) {
     if (!options.shot_path.empty() && screen) {
         std::string error;
         if (!write_raw_shot(*screen, options.shot_path, &error))
-            std::fprintf(stderr, "quibbex: cannot write %s: %s\n", options.shot_path.c_str(), error.c_str());
+            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
     }
     const bool farewell = screen && graphics_seen && !*screen->graphics_mode;
     if (screen) backend_print_end(*screen, farewell, stdout_used && stdout_last != '\n');
