@@ -259,6 +259,7 @@ function savedTable() {
 
 document.getElementById('download').addEventListener('click', () => {
   const bytes = savedTable();
+  if (!host) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
   if (!bytes) { qbxNotice.tell('file', 'No best times have been saved yet.'); return; }
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
@@ -285,6 +286,7 @@ document.getElementById('load').addEventListener('click', () => loadFile.click()
 loadFile.addEventListener('change', async () => {
   const file = loadFile.files[0];
   loadFile.value = '';
+  if (file && !host) qbxNotice.tell('file', `${file.name} was not loaded: the game plays in another tab.`, true);
   if (!file || !host || !host.module) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
   const problem = tableProblem(bytes);
