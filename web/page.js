@@ -27,6 +27,7 @@ let compiled = null;      // the game's compiled module, kept for "Play again"
 let firstFrameMs = null;
 let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
+let playedElsewhere = false;   // another tab plays; this one waits
 
 // --- the picture: its place and size (picture_fit.js)
 const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
@@ -259,7 +260,7 @@ function savedTable() {
 
 document.getElementById('download').addEventListener('click', () => {
   const bytes = savedTable();
-  if (!host) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
+  if (playedElsewhere) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
   if (!bytes) { qbxNotice.tell('file', 'No best times have been saved yet.'); return; }
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
@@ -286,7 +287,7 @@ document.getElementById('load').addEventListener('click', () => loadFile.click()
 loadFile.addEventListener('change', async () => {
   const file = loadFile.files[0];
   loadFile.value = '';
-  if (file && !host) qbxNotice.tell('file', `${file.name} was not loaded: the game plays in another tab.`, true);
+  if (file && playedElsewhere) qbxNotice.tell('file', `${file.name} was not loaded: the game plays in another tab.`, true);
   if (!file || !host || !host.module) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
   const problem = tableProblem(bytes);
@@ -340,8 +341,11 @@ layout();
 canvas.focus({ preventScroll: true });
 qbxStorage.open();
 qbxTabs.play({
-  start: () => { qbxNotice.clear('tabs'); startGame(); },
-  waiting: () => qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
-    'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() }),
+  start: () => { playedElsewhere = false; qbxNotice.clear('tabs'); startGame(); },
+  waiting: () => {
+    playedElsewhere = true;
+    qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
+      'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
+  },
   leave: leaveGame,
 });

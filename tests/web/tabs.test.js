@@ -43,6 +43,8 @@ test('two tabs each saving keep both times; a waiting tab plays once the other c
     assert.deepStrictEqual(names(await state(b)).filter(Boolean), ['Alice'], 'B starts with what A stored');
     await waitsForTheOther(a);
     assert.strictEqual(await a.evaluate(() => window.quibbex.playing()), false, 'A has stopped');
+    await a.click('#download');
+    assert.match(await notice(a), /best times are in the tab that plays/);
 
     const bobTime = await solveSlide5(b, 'Bob');
     const both = (await state(b)).hi_score.slice(0, 2).map((place) => [place.names[0], place.times[0]]);
