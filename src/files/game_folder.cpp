@@ -57,3 +57,9 @@ std::string game_folder_text(size_t width) {
     if (text.size() > width) text = "..." + text.substr(text.size() - (width - 3));
     return text;
 }
+
+SavesPlace saves_place_text(size_t width) {
+    const std::string folder = game_folder_text(width);
+    if (folder.empty()) return {"in the folder the game", "plays in"};
+    return {"in the folder the game plays in:", folder};
+}

@@ -10,3 +10,10 @@
 // so that its end shows, a character the set lacks as "?". Empty when the
 // folder cannot be read.
 std::string game_folder_text(size_t width);
+
+// Where the farewell says the best times are, on two rows of at most `width`
+// characters: the folder the game plays in, or a browser's own storage.
+struct SavesPlace {
+    std::string first, second;
+};
+SavesPlace saves_place_text(size_t width);

@@ -293,6 +293,17 @@ EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
 EMSCRIPTEN_KEEPALIVE int web_render_changed(int which) { return changed[which & 3]; }
 EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
 
+// Row `row` of the text console (0-based) in printable ASCII, for tests.
+EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
+    static char text[kTextColumns + 1];
+    for (int column = 0; column < kTextColumns; ++column) {
+        const int c = row >= 0 && row < kTextRows ? screen->text_cells[row * kTextColumns + column] & 0xFF : ' ';
+        text[column] = c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+    }
+    text[kTextColumns] = 0;
+    return text;
+}
+
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     state_text = screen->state_json();
