@@ -73,3 +73,5 @@ uint32_t game_clock_stamp() {
 }
 
 int64_t game_start_seconds() { return start_seconds; }
+
+void game_clock_set_start_seconds(int64_t seconds) { start_seconds = seconds; }

@@ -35,3 +35,5 @@ uint32_t game_clock_stamp();
 
 // The calendar second at start; the game's calendar is it plus game_ms.
 int64_t game_start_seconds();
+// A replay starts at its recording's second.
+void game_clock_set_start_seconds(int64_t seconds);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "hosts/common/frame.h"
@@ -23,9 +24,11 @@
 #include "hosts/common/input_queue.h"
 #include "hosts/common/local_time.h"
 #include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
+#include "hosts/common/utf8_path.h"
 #include "platform/host.h"
 
 namespace {
@@ -127,6 +130,11 @@ void session_end(int status) {
     if (farewell && backend_is_open() && !input_closed()) farewell_wait();
     backend_shut();
     trace_close();
+    if (!options.replay_folder.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(options.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(options.replay_folder), error);
+    }
     std::fflush(nullptr);
     std::exit(status);
 }
@@ -139,6 +147,9 @@ bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
+    replay_feed(game_ms());
+    if (replay_just_ended(game_ms()))
+        std::fprintf(stderr, "quibbex: the recording has been played to its end\n");
     pump_if_due();
     if (kind == HostPoll::Input && !input_polled) {
         input_polled = true;
@@ -147,7 +158,8 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     const uint32_t now = real_ms();
     show(now, kForever);
     if (!input_closed() && !input_pending()) {
-        const uint32_t deadline = wait.deadline_ms;
+        // A replay wakes for its next event as for the player's.
+        const uint32_t deadline = std::min(wait.deadline_ms, replay_next_ms());
         if (wait.may_wait && deadline != game_ms() && (deadline == kHostNoDeadline || deadline > game_ms())) {
             // Game and real time count from the same start, so the deadline
             // is a real time too.
@@ -158,6 +170,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
                 wait_until(show(at, deadline == kHostNoDeadline ? kForever : deadline));
             }
             game_clock_sleep_end(input_pending(), input_last_arrival());
+            replay_feed(game_ms());
         } else if (game_ms() > now + kLeadMs) {
             wait_until(show(now, game_ms()));
         }
@@ -187,7 +200,11 @@ uint32_t host_ticks_ms() { return game_ms(); }
 HostLocalTime host_local_time() {
     const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
     std::tm tm{};
-    local_time_of(t, &tm);
+    // A replay keeps the runner's calendar, which takes its start as UTC.
+    if (replay_on())
+        utc_time_of(t, &tm);
+    else
+        local_time_of(t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
             static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
 }

@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "hosts/common/local_time.h"
+#include "hosts/common/record.h"
+#include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
+#include "hosts/headless/verify.h"
 
 namespace {
 
@@ -119,6 +123,16 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (!config.dump_path.empty() && !write_output(ScriptActionKind::Dump, config.dump_path))
             status = kStatusWriteFailed;
+        if (config.record) record_finish(static_cast<uint32_t>(now_ms));
+        if (!config.verify_name.empty()) {
+            const std::string line = verify_line(config.verify_name, screen->state_json()) + "\n";
+            write_fully(STDOUT_FILENO, line.c_str());
+        }
+    }
+    if (!config.remove_at_end.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
     }
     std::fflush(nullptr);
     std::_Exit(status);
@@ -154,6 +168,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         out[count++] = event;
         queued.pop_front();
     }
+    if (config.record) record_events(out, count);
     return count;
 }
 
