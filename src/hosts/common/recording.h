@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 
+#include "hosts/common/recording_fields.h"
+
 inline constexpr const char* kRecordingFormat = "quibbex-recording";
 inline constexpr int kRecordingVersion = 1;
 
@@ -51,11 +53,3 @@ bool recording_fill_folder(const std::filesystem::path& dir, const RecordingStar
 bool recording_make_folder(const RecordingStart& start, std::filesystem::path* folder, std::string* error);
 
 const char* recorded_splash_name(RecordedSplash splash);
-
-std::string hex_of_bytes(const std::string& bytes);
-bool bytes_of_hex(const std::string& hex, std::string* bytes);   // false: not hex
-
-// The script language's times, YYYY-MM-DDTHH:MM:SS taken as UTC, every field
-// in its range; and back.
-bool parse_script_time(const std::string& text, int64_t* seconds);
-std::string script_time(int64_t seconds);
