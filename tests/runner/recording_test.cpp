@@ -213,7 +213,7 @@ TEST(RunnerRecording, AGameWithNoSolveSaysSoAndALinkHoldsTheSameRecording) {
     EXPECT_EQ(from_link.shot.pixels, v.shot.pixels);
 }
 
-// Moves while no button is held are kept every 100 ms and just before
+// Moves while no button is held are kept every 200 ms and just before
 // anything else; while a button is held, every one.
 TEST(RunnerRecording, MovesAreKeptAsTheGameNeedsThem) {
     std::string script = "wait 4000\n";
@@ -227,8 +227,8 @@ TEST(RunnerRecording, MovesAreKeptAsTheGameNeedsThem) {
     std::vector<std::string> moves;
     for (size_t at = recording.find("move "); at != std::string::npos; at = recording.find("move ", at + 1))
         moves.push_back(recording.substr(at + 5, recording.find('\n', at) - at - 5));
-    ASSERT_GE(moves.size(), 11u);
-    EXPECT_LE(moves.size(), 12u) << "about one move in ten before the press, and the five while held";
+    ASSERT_GE(moves.size(), 9u);
+    EXPECT_LE(moves.size(), 10u) << "one move in twenty before the press, its last, and the five while held";
     EXPECT_EQ(moves[moves.size() - 6], "149 200") << "the last place before the press";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(moves[moves.size() - 5 + i], std::to_string(300 + i) + " 100");
 }

@@ -26,4 +26,4 @@ std::string script_line(const HostEvent& event);
 // the pointer is when something else happens, so the recording keeps one of
 // them every this many milliseconds (and always the last before any other
 // event); while a button is held it keeps every move.
-inline constexpr uint32_t kRecordMoveEveryMs = 100;
+inline constexpr uint32_t kRecordMoveEveryMs = 200;
