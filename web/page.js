@@ -243,18 +243,14 @@ document.getElementById('download').addEventListener('click', () => {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
-// What the game itself reads: "Q&X", version 2, the 450-byte table and the
-// checksum of the 24 ranked times. Returns the reason for a refusal, or null.
-function tableProblem(bytes) {
-  if (bytes.length < kSaveBytes) return 'it is too short';
-  if (bytes[0] !== 0x51 || bytes[1] !== 0x26 || bytes[2] !== 0x58) return 'it is not a best-times file';
-  if (bytes[3] !== 2) return 'it is of another version';
-  const view = new DataView(bytes.buffer, bytes.byteOffset, kSaveBytes);
-  let sum = 0;
-  for (let place = 0; place < 8; ++place)
-    for (let column = 0; column < 3; ++column) sum += view.getInt16(4 + place * 45 + 39 + column * 2, true);
-  if ((sum | 0) !== view.getInt32(454, true)) return 'its checksum is wrong';
-  return null;
+// The game's own check of a save file, by the rule its start-up applies.
+// Returns the reason for a refusal, or null.
+const kSaveProblems = [null, 'it is too short', 'it is not a best-times file', 'it is of another version',
+  'its checksum is wrong'];
+function tableProblem(module, bytes) {
+  const held = bytes.subarray(0, module._web_save_capacity());
+  module.HEAPU8.set(held, module._web_save_bytes());
+  return kSaveProblems[module._web_save_problem(held.length)];
 }
 
 document.getElementById('load').addEventListener('click', () => loadFile.click());
@@ -263,7 +259,7 @@ loadFile.addEventListener('change', async () => {
   loadFile.value = '';
   if (!file || !host || !host.module) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const problem = tableProblem(bytes);
+  const problem = tableProblem(host.module, bytes);
   if (problem) {
     say(`${file.name} was not loaded: ${problem}. Your best times are unchanged.`, true);
     return;

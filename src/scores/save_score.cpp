@@ -8,8 +8,10 @@
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/inspect.h"
+#include "platform/key_codes.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
@@ -44,7 +46,7 @@ int16_t make_room(int column, int16_t score) {
 
 void draw_entry_screen(int column, int16_t place) {
     cleardevice();
-    setcolor(15);
+    setcolor(kWhite);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     rectangle(257, 95, 383, 115);
@@ -70,14 +72,14 @@ void enter_name(char* name) {
     int length = 0;
     for (;;) {
         const int16_t key = getkey();
-        if (key == 13 || key == 27 || length == kNameLength) break;
+        if (key == kKeyEnter || key == kKeyEscape || length == kNameLength) break;
         if (key >= 32 && key <= 122) {
             name[length] = static_cast<char>(key);
-            draw_typed(length, name[length], 13);
+            draw_typed(length, name[length], kLightMagenta);
             ++length;
         } else if (length > 0) {
             --length;
-            draw_typed(length, name[length], 0);
+            draw_typed(length, name[length], kBlue);
         }
     }
     name[length] = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hosts/common/key_names.h"
 #include "hosts/common/utf8_path.h"
 
 namespace {
@@ -16,21 +17,6 @@ unsigned buttons_held = 0;
 HostEvent waiting_move;     // the newest move not yet written
 bool move_waiting = false;
 uint32_t last_move_ms = 0;  // the time of the last move written
-
-struct KeyName {
-    int code;
-    const char* name;
-};
-
-const KeyName kKeyNames[] = {
-    {13, "Enter"},        {27, "Esc"},          {8, "Backspace"},     {9, "Tab"},
-    {256 + 83, "Delete"}, {256 + 82, "Insert"}, {256 + 71, "Home"},   {256 + 79, "End"},
-    {256 + 73, "PgUp"},   {256 + 81, "PgDn"},   {256 + 72, "Up"},     {256 + 80, "Down"},
-    {256 + 75, "Left"},   {256 + 77, "Right"},  {256 + 59, "F1"},     {256 + 60, "F2"},
-    {256 + 61, "F3"},     {256 + 62, "F4"},     {256 + 63, "F5"},     {256 + 64, "F6"},
-    {256 + 65, "F7"},     {256 + 66, "F8"},     {256 + 67, "F9"},     {256 + 68, "F10"},
-    {256 + 133, "F11"},   {256 + 134, "F12"},
-};
 
 const char* button_name(int button) { return button == 1 ? "right" : button == 2 ? "middle" : "left"; }
 
@@ -62,8 +48,7 @@ std::string script_line(const HostEvent& event) {
     case HostEventType::ButtonDown: return std::string("down ") + button_name(event.button);
     case HostEventType::ButtonUp: return std::string("up ") + button_name(event.button);
     case HostEventType::Key:
-        for (const KeyName& key : kKeyNames)
-            if (key.code == event.key) return std::string("key ") + key.name;
+        if (const char* name = key_name_of_code(event.key)) return std::string("key ") + name;
         if (event.key > 32 && event.key < 127 && event.key != '\'' && event.key != '\\')
             return std::string("key '") + static_cast<char>(event.key) + "'";
         if (event.key == ' ') return "key ' '";
@@ -91,8 +76,6 @@ bool record_open(const std::string& path, int64_t start_seconds, std::string* er
     last_move_ms = 0;
     return true;
 }
-
-bool record_on() { return file != nullptr; }
 
 // Each event at the game time it arrived, so the replay decides on the same
 // times as the game did (a click during a pause is as old there as here).

@@ -14,7 +14,6 @@
 // Opens FILE and writes the header of a game starting now in the current
 // folder at the calendar second start_seconds.
 bool record_open(const std::string& path, int64_t start_seconds, std::string* error);
-bool record_on();
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
 #include "hosts/common/replace_file.h"

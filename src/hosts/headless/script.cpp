@@ -17,31 +17,17 @@
 
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <limits>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
+#include "hosts/common/key_names.h"
+#include "platform/key_codes.h"
 
 namespace {
 
 struct Word {
     std::string text;
     bool quoted;
-};
-
-struct KeyName {
-    const char* name;
-    int code;
-};
-
-const KeyName kKeyNames[] = {
-    {"Enter", 13},        {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
-    {"Delete", 256 + 83}, {"Insert", 256 + 82}, {"Home", 256 + 71},   {"End", 256 + 79},
-    {"PgUp", 256 + 73},   {"PgDn", 256 + 81},   {"Up", 256 + 72},     {"Down", 256 + 80},
-    {"Left", 256 + 75},   {"Right", 256 + 77},  {"F1", 256 + 59},     {"F2", 256 + 60},
-    {"F3", 256 + 61},     {"F4", 256 + 62},     {"F5", 256 + 63},     {"F6", 256 + 64},
-    {"F7", 256 + 65},     {"F8", 256 + 66},     {"F9", 256 + 67},     {"F10", 256 + 68},
-    {"F11", 256 + 133},   {"F12", 256 + 134},
 };
 
 constexpr uint64_t kClickHoldMs = 50;
@@ -309,11 +295,11 @@ private:
             if (codes.size() != 1) return fail("bad key name " + shown(word.text) + " (one character goes in quotes)");
             return add_event(HostEventType::Key, 0, 0, 0, codes[0]);
         }
-        if (const int code = script_key_code(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
+        if (const int code = key_code_of_name(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
         if (std::isdigit(static_cast<unsigned char>(word.text[0]))) {
             int64_t code;
             if (!number(0, 1, 511, &code)) return false;
-            if (code == 256) return fail("bad number '256' (not a key code)");
+            if (code == kExtendedKey) return fail("bad number '256' (not a key code)");
             return add_event(HostEventType::Key, 0, 0, 0, static_cast<int>(code));
         }
         if (word.text.size() == 1)
@@ -359,12 +345,6 @@ public:
 };
 
 }  // namespace
-
-int script_key_code(const std::string& name) {
-    for (const KeyName& key : kKeyNames)
-        if (strcasecmp(key.name, name.c_str()) == 0) return key.code;
-    return 0;
-}
 
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error) {
     *script = Script{};

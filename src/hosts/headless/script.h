@@ -40,6 +40,3 @@ struct Script {
 // A recording's faults are its header's and its bounds'; a script whose
 // first command is not `quibbex-recording` is no recording.
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
-
-// The getkey code of a key name (Enter, Esc, F1, ...; any case), or 0.
-int script_key_code(const std::string& name);

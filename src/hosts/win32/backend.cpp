@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
 #include "hosts/common/input_queue.h"
 #include "window.h"
 
