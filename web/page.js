@@ -26,6 +26,7 @@ let compiled = null;      // the game's compiled module, kept for "Play again"
 let firstFrameMs = null;
 let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
+let replayText = null;    // a link's recording: every game of this visit replays it
 
 function say(text, isError) {
   message.textContent = text;
@@ -88,6 +89,7 @@ function draw(drawing) {
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, x0, y0, w, h, x0 * sx, y0 * sy, w * sx, h * sy);
   }
+  qbxShare.drawn(module);
   framesDrawn++;
   lastFrameMs = performance.now();
   if (firstFrameMs === null) {
@@ -100,6 +102,7 @@ function draw(drawing) {
 // --- the readiness signal: the game waits for the player, with nothing
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
+  if (host) qbxShare.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -150,13 +153,16 @@ async function startGame() {
     if (host.storing) await host.storing;
   }
   playAgain.hidden = true;
-  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer });
+  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
+    replayEnded: qbxShare.replayEnded, replayRefused: qbxShare.replayRefused });
   host = running;
-  const args = params.has('time') ? ['--time', params.get('time')] : [];
+  qbxShare.started(running);
+  // A replay plays in a folder of its own: the player's storage stays shut.
+  const args = replayText !== null ? qbxShare.replayArgs() : params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
     qbxHost: running,
     arguments: args,
-    preRun: [mountSaves],
+    preRun: [replayText !== null ? qbxShare.replayFiles(replayText) : mountSaves],
     instantiateWasm: (imports, receive) => {
       const ready = compiled ? Promise.resolve(compiled)
         : WebAssembly.compileStreaming(fetch('quibbex.wasm')).then((m) => (compiled = m));
@@ -176,6 +182,7 @@ function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; 
 
 function ended() {
   playAgain.hidden = false;
+  qbxShare.ended();
   idleChanged();
 }
 
@@ -299,9 +306,15 @@ window.quibbex = {
   frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),
   resumes: () => (host ? host.resumes : 0),
   stored: () => (host && host.storing) || Promise.resolve(),
+  replayOver: () => qbxShare.replayOver(),
 };
 
 layout();
 canvas.focus({ preventScroll: true });
-warmSaves();
-startGame();
+(async () => {
+  const replay = await qbxShare.fromAddress();
+  if (replay && replay.problem) return;
+  if (replay) replayText = replay.text;
+  else warmSaves();
+  startGame();
+})();

@@ -8,9 +8,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-Clock::time_point start_time;
 uint32_t game_now = 0;
 int64_t start_seconds = 0;
+double rate = 1;
+double rated_ms = 0;              // the rated clock when the rate was last set
+Clock::time_point rated_since;    // and when that was
 
 enum class Span { None, Delay, Sleep };
 Span span = Span::None;
@@ -21,7 +23,9 @@ uint32_t span_cap = 0;      // no stamp lies past this
 }  // namespace
 
 void game_clock_start() {
-    start_time = Clock::now();
+    rated_since = Clock::now();
+    rated_ms = 0;
+    rate = 1;
     start_seconds = static_cast<int64_t>(std::time(nullptr));
     game_now = 0;
     span = Span::None;
@@ -30,7 +34,7 @@ void game_clock_start() {
 uint32_t game_ms() { return game_now; }
 
 double real_ms_exact() {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start_time).count();
+    return rated_ms + rate * std::chrono::duration<double, std::milli>(Clock::now() - rated_since).count();
 }
 
 uint32_t real_ms() { return static_cast<uint32_t>(real_ms_exact()); }
@@ -75,3 +79,11 @@ uint32_t game_clock_stamp() {
 int64_t game_start_seconds() { return start_seconds; }
 
 void game_clock_set_start_seconds(int64_t seconds) { start_seconds = seconds; }
+
+void game_clock_set_rate(double new_rate) {
+    rated_ms = real_ms_exact();
+    rated_since = Clock::now();
+    rate = new_rate;
+}
+
+double game_clock_rate() { return rate; }

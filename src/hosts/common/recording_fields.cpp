@@ -1,6 +1,7 @@
 // recording_fields.cpp: the words of a recording's header.
 #include "hosts/common/recording_fields.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "hosts/common/local_time.h"
@@ -40,7 +41,11 @@ bool parse_script_time(const std::string& text, int64_t* seconds) {
         const bool digit = text[i] >= '0' && text[i] <= '9';
         if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
     }
-    auto field = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
+    auto field = [&](size_t at, size_t length) {
+        int value = 0;
+        for (size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
     std::tm tm{};
     tm.tm_year = field(0, 4) - 1900;
     tm.tm_mon = field(5, 2) - 1;
@@ -66,7 +71,8 @@ std::string script_time(int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm utc{};
     utc_time_of(t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                  utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
 }

@@ -33,7 +33,10 @@
 #include "hosts/common/scaler.h"
 #include "hosts/common/local_time.h"
 #include "hosts/common/picture.h"
+#include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "platform/host.h"
+#include "platform/inspect.h"
 #include "web_host.h"
 #include "web_keys.h"
 
@@ -86,10 +89,19 @@ EM_JS(void, js_request_frame, (), { Module.qbxHost.requestFrame(); });
 EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
 EM_JS(void, js_show_pointer, (int shown), { Module.qbxHost.showPointer(shown != 0); });
 EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
+EM_JS(void, js_replay_ended, (), { Module.qbxHost.replayEnded(); });
 
 namespace {
 
 void resumed() { last_yield_ms = real_ms_exact(); }
+
+// A span of the game's real clock in the page's milliseconds: a replay may
+// run faster, or stand still (-1: until something wakes the game).
+double wall_ms(double ms) {
+    const double rate = game_clock_rate();
+    if (rate <= 0) return -1.0;
+    return ms / rate;
+}
 
 // A game that has been busy a while gives the page a moment.
 void yield_if_due() {
@@ -129,6 +141,7 @@ FileMark save_mark() {
 // The game saves by writing beside and renaming; a new file is stored in
 // the browser at once, not when the page closes.
 void store_saves_if_changed(bool now) {
+    if (replay_on()) return;   // a replay's table is not the player's
     const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;
@@ -155,10 +168,13 @@ bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
+    replay_feed(game_ms());
+    if (replay_just_ended(game_ms())) js_replay_ended();
     request_frame_if_changed();
     yield_if_due();
     if (!input_pending()) {
-        const uint32_t deadline = wait.deadline_ms;
+        // A replay wakes for its next event as for the player's.
+        const uint32_t deadline = std::min(wait.deadline_ms, replay_next_ms());
         const uint32_t game = game_ms();
         if (wait.may_wait && (deadline == kHostNoDeadline || static_cast<int32_t>(deadline - game) > 0)) {
             store_saves_if_changed(true);
@@ -168,20 +184,23 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
             while (!input_pending()) {
                 const uint32_t real = real_ms();
                 if (deadline != kHostNoDeadline && real >= deadline) break;
-                js_wait(deadline == kHostNoDeadline ? -1.0 : deadline - real, 1);
+                js_wait(deadline == kHostNoDeadline ? -1.0 : wall_ms(deadline - real), 1);
                 resumed();
             }
             game_clock_sleep_end(input_pending(), input_last_arrival());
+            replay_feed(game_ms());
         } else {
             store_saves_if_changed(false);
             const uint32_t real = real_ms();
             if (game > real + kLeadMs) {
-                js_wait(game - real, 0);
+                js_wait(wall_ms(game - real), 0);
                 resumed();
             }
         }
     }
-    return input_take(out, max);
+    const size_t count = input_take(out, max);
+    record_events(out, count);
+    return count;
 }
 
 // The pause lasts ms of real time; input meanwhile waits for the next poll.
@@ -190,7 +209,11 @@ void host_delay(uint32_t ms) {
     const uint32_t end = real_ms() + ms;
     game_clock_delay_begin(ms);
     for (uint32_t now = real_ms(); now < end; now = real_ms()) {
-        js_sleep(end - now);
+        const double wall = wall_ms(end - now);
+        if (wall < 0)
+            js_wait(-1.0, 0);   // a replay stands still until it goes on
+        else
+            js_sleep(wall);
         resumed();
     }
     game_clock_delay_end();
@@ -289,6 +312,21 @@ EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
 // The box web_render found changed: 0 x0, 1 y0, 2 x1, 3 y1.
 EMSCRIPTEN_KEEPALIVE int web_render_changed(int which) { return changed[which & 3]; }
 EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
+
+// The driver's pointer, for the page to draw in a replay: 0 x, 1 y, 2 shown.
+EMSCRIPTEN_KEEPALIVE int web_pointer_shown(int which) {
+    if (which == 0) return *screen->mouse_x;
+    if (which == 1) return *screen->mouse_y;
+    return *screen->graphics_mode && *screen->mouse_visible ? 1 : 0;
+}
+
+// A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.
+EMSCRIPTEN_KEEPALIVE void web_replay_rate(double rate) { game_clock_set_rate(rate); }
+
+// Back at the menu with a puzzle solved: the game can be shared.
+EMSCRIPTEN_KEEPALIVE int web_share_ready() {
+    return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
+}
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
