@@ -35,7 +35,8 @@ bool backend_open(const DisplayOptions& options) {
 
 bool backend_is_open() { return display_is_open(); }
 void backend_pump() { on_window([] { input_pump(); }); }
-void backend_wait(uint32_t timeout_ms) { on_window([&] { input_wait(timeout_ms); }); }
+// Any event wakes the window, whatever the wait is for.
+void backend_wait(uint32_t timeout_ms, bool) { on_window([&] { input_wait(timeout_ms); }); }
 
 bool backend_present(const ScreenImage& picture) {
     bool presented = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "hosts/common/game_clock.h"
+#include "hosts/common/session.h"
 #include "platform/host.h"
 #include "shell/game.h"
 #include "web_host.h"
@@ -45,15 +46,14 @@ bool parse_time(const char* text, int64_t* seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int64_t start_seconds = static_cast<int64_t>(std::time(nullptr));
-    bool fixed_time = false;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds)) fixed_time = true;
-
     if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
     place_splash_picture();
 
     game_clock_start();
-    web_host_start(start_seconds, fixed_time);
-    host_exit(game_main());
+    int64_t start_seconds = 0;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds))
+            game_clock_fix_calendar(start_seconds);
+    web_host_start();
+    session_end(game_main());
 }

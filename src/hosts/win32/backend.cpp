@@ -44,7 +44,7 @@ bool backend_open(const DisplayOptions& options) {
 bool backend_is_open() { return window_is_open(); }
 void backend_pump() { window_pump(); }
 
-void backend_wait(uint32_t timeout_ms) {
+void backend_wait(uint32_t timeout_ms, bool) {
     if (window_is_open()) {
         window_wait(timeout_ms);
         return;
