@@ -322,6 +322,25 @@ TEST_F(Schedule, ClocksRollOver) {
     EXPECT_EQ(real_since_start(), 300);
 }
 
+// Times compare by their distance, so across the rollover too, up to
+// 2^31 - 1 ms (24.8 days) apart; one more and the order is lost.
+TEST(MsBefore, OrdersTimesUpTo24DaysApartAcrossTheRollover) {
+    struct Case {
+        uint32_t a, b;
+        bool before;
+        uint32_t until;   // ms_until(a, b)
+    };
+    for (const Case& c : {Case{5, 6, true, 1}, Case{6, 5, false, 0}, Case{7, 7, false, 0},
+                          Case{UINT32_MAX, 0, true, 1}, Case{UINT32_MAX - 9, 20, true, 30}, Case{20, UINT32_MAX, false, 0},
+                          Case{0, 0x7FFFFFFF, true, 0x7FFFFFFF}, Case{0x7FFFFFFF, 0, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+        EXPECT_EQ(ms_before(c.a, c.b), c.before);
+        EXPECT_EQ(ms_until(c.a, c.b), c.until);
+    }
+    EXPECT_TRUE(ms_before(0, 0x80000000));
+    EXPECT_TRUE(ms_before(0x80000000, 0));
+}
+
 // In a child process, since a closed window stays closed.
 TEST_F(Schedule, ClosedWindowWaitsNoMore) {
     EXPECT_EXIT(
