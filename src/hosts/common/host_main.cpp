@@ -67,7 +67,7 @@ void start_replay(HostOptions* options) {
         event.at_ms = static_cast<uint32_t>(action.at_ms);
         events.push_back(event);
     }
-    game_clock_set_start_seconds(script.start.start_seconds);
+    game_clock_fix_calendar(script.start.start_seconds);
     replay_start(std::move(events), end_ms);
 }
 

@@ -1,5 +1,6 @@
-// session.h: a windowed host's start and end. The game runs on the main
-// thread; the host does its work inside the game's polls and delays.
+// session.h: a windowed host's start and end (session.cpp on the desktop,
+// the page's own in the browser). The game runs on the main thread; the host
+// does its work inside the game's polls and delays.
 #pragma once
 
 #include <string>
@@ -10,5 +11,6 @@ void session_start(const HostOptions& options);
 
 // Everything the end of the program needs: the recording finished, the
 // final picture written, the farewell kept on show until a key or a click
-// and printed on the terminal. Then the process ends with status.
+// and printed on the terminal. Then the process ends with status. The host
+// exits through here (host_exit).
 [[noreturn]] void session_end(int status);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -94,16 +93,6 @@ bool script_done() {
     return next_action == config.script.actions.size() && now_ms >= config.script.end_ms;
 }
 
-std::tm broken_down(int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (config.fixed_time)
-        utc_time_of(t, &tm);
-    else
-        local_time_of(t, &tm);
-    return tm;
-}
-
 }  // namespace
 
 void headless_start(HeadlessConfig new_config) {
@@ -177,10 +166,7 @@ void host_delay(uint32_t ms) { advance_to(now_ms + ms); }
 uint32_t host_ticks_ms() { return static_cast<uint32_t>(now_ms); }
 
 HostLocalTime host_local_time() {
-    const std::tm tm = broken_down(host_calendar_seconds());
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     static_cast<int>(now_ms % 1000 / 10),
-            static_cast<int>(now_ms % 1000)};
+    return calendar_time(host_calendar_seconds(), static_cast<int>(now_ms % 1000), config.fixed_time);
 }
 
 int64_t host_calendar_seconds() { return config.start_seconds + static_cast<int64_t>(now_ms / 1000); }

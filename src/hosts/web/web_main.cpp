@@ -17,6 +17,7 @@
 #include "hosts/common/recording.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/headless/script.h"
+#include "hosts/common/session.h"
 #include "platform/host.h"
 #include "shell/game.h"
 #include "web_host.h"
@@ -70,8 +71,9 @@ bool start_replay(const char* path, int64_t* start_seconds) {
     }
     Script script;
     std::string error;
-    if (!parse_script(text, "link", &script, &error) ||
-        (!script.recording && (error = "link:1: not a recording", true))) {
+    if (parse_script(text, "link", &script, &error) && !script.recording)
+        error = "link:1: not a recording (its first command is not quibbex-recording)";
+    if (!error.empty()) {
         js_replay_refused(error.c_str());
         return false;
     }
@@ -100,24 +102,25 @@ bool start_replay(const char* path, int64_t* start_seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int64_t start_seconds = static_cast<int64_t>(std::time(nullptr));
-    bool fixed_time = false;
+    game_clock_start();
     const char* replay = nullptr;
+    int64_t start_seconds = 0;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds)) fixed_time = true;
+        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds))
+            game_clock_fix_calendar(start_seconds);
         if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
     }
-
-    game_clock_start();
     if (replay) {
+        // The recording's calendar, on the clock with no time zone, as the runner has it.
         if (!start_replay(replay, &start_seconds)) return 2;
-        fixed_time = true;   // the runner's calendar, which takes the start as UTC
+        game_clock_fix_calendar(start_seconds);
     } else {
         if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
         place_splash_picture();
         std::string error;
-        if (!record_open(kRecordingFile, start_seconds, &error)) std::fprintf(stderr, "no recording: %s\n", error.c_str());
+        if (!record_open(kRecordingFile, game_start_seconds(), &error))
+            std::fprintf(stderr, "no recording: %s\n", error.c_str());
     }
-    web_host_start(start_seconds, fixed_time);
-    host_exit(game_main());
+    web_host_start();
+    session_end(game_main());
 }

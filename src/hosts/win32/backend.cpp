@@ -44,7 +44,7 @@ bool backend_open(const DisplayOptions& options) {
 bool backend_is_open() { return window_is_open(); }
 void backend_pump() { window_pump(); }
 
-void backend_wait(uint32_t timeout_ms) {
+void backend_wait(uint32_t timeout_ms, bool) {
     if (window_is_open()) {
         window_wait(timeout_ms);
         return;
@@ -68,6 +68,8 @@ void backend_write_stdout(const char* text) {
 void backend_print_end(const HostScreen&, bool, bool line_open) {
     if (line_open) write_to_stdout("\n");
 }
+
+void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
 
 void backend_shut() {
     window_shut();
