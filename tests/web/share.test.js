@@ -122,3 +122,51 @@ test('a game shared as a link replays in another browser as the runner replays i
       await viewer.close();
     }
   });
+
+test('the farewell shares the game too, and the replay pauses, runs four times faster and skips to the end',
+  async () => {
+    const player = await launch();
+    let link;
+    try {
+      const page = await openGame(player, `${url}?time=${kWhen}`);
+      await click(page, 160, 132);     // Slide 5
+      await click(page, 160, 105);     // an arrow
+      await click(page, 590, 335);     // Quit: the solution is shown
+      await click(page, 320, 200);     // back to the menu
+      await click(page, 574, 333);     // Quit: the farewell
+      assert.ok(await page.evaluate(() => window.quibbex.ended()));
+      await page.click('#share');
+      await page.waitForFunction(() => document.getElementById('share-link').value !== '');
+      link = await page.locator('#share-link').inputValue();
+    } finally {
+      await player.close();
+    }
+    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const dir = freshDir('qbx-replay-');
+    fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
+    const verified = spawnSync(runner, ['--verify', 'game.qbx'], { cwd: dir, timeout: 60000 });
+    assert.strictEqual(verified.status, 0, String(verified.stderr));
+    assert.strictEqual(String(verified.stdout), 'game.qbx: no puzzle solved\n');
+
+    const viewer = await launch();
+    try {
+      const page = viewer.pages()[0] || await viewer.newPage();
+      await page.goto(link);
+      await page.waitForFunction(() => window.quibbex.frames().count > 0);
+      // Paused during the splash's three seconds, it is still there four seconds on.
+      await page.click('#replay-pause');
+      const pausedAt = await page.evaluate(() => performance.now());
+      await page.waitForFunction((at) => performance.now() > at + 4000, pausedAt, { polling: 100 });
+      assert.ok((await state(page)).time_ms < 3000, 'paused, the game stands still');
+      await page.click('#replay-pause');
+      await page.click('#replay-fast');
+      assert.strictEqual(await page.locator('#replay-fast').textContent(), '1x');
+      await page.click('#replay-skip');
+      await page.waitForFunction(() => window.quibbex.replayOver() && window.quibbex.ended(), null, { timeout: 60000 });
+      assert.deepStrictEqual([(await picture(page)).width, (await picture(page)).height], [640, 400], 'the farewell');
+      assert.ok(await page.locator('#replay-own').isVisible());
+      assert.ok(await page.locator('#share').isHidden(), 'a replay is not shared again');
+    } finally {
+      await viewer.close();
+    }
+  });
