@@ -93,17 +93,11 @@ bool input_pending() { return !queue.empty(); }
 
 uint32_t input_last_arrival() { return queue.empty() ? 0 : queue.back().at_ms; }
 
-// Keys go over one a poll, as the runner hands them, so a burst of them (a
-// busy machine, a paste) neither overflows the PC's small keyboard buffer
-// nor reaches the game otherwise than in a replay.
+// Everything that came, in order: the PC decides from each event's arrival
+// what the game sees, and feeds keys to its buffer one a poll itself.
 size_t input_take(HostEvent* out, size_t max) {
     size_t count = 0;
-    bool key_sent = false;
     while (count < max && !queue.empty()) {
-        if (queue.front().type == HostEventType::Key) {
-            if (key_sent) break;
-            key_sent = true;
-        }
         out[count++] = queue.front();
         queue.pop_front();
     }

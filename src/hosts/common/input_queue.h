@@ -31,8 +31,7 @@ void input_recorded(const HostEvent& event);
 
 bool input_pending();
 uint32_t input_last_arrival();   // the stamp of the newest queued event
-// Hands queued input to the PC, in order; the PC lets each button change
-// reach the game's own look at the buttons.
+// Hands queued input to the PC, in order, as much as fits.
 size_t input_take(HostEvent* out, size_t max);
 void input_discard();
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/open_file.h"
 #include "hosts/common/key_names.h"
-#include "hosts/common/utf8_path.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::string script_line(const HostEvent& event) {
 }
 
 bool record_open(const std::string& path, int64_t start_seconds, std::string* error) {
-    file = open_utf8(path, "w");
+    file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
         return false;

@@ -144,17 +144,10 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
             waiting_polls = 0;
         }
     }
-    // Keys go over one a poll, as from a fast typist: a burst of them at once
-    // would overflow the PC's small keyboard buffer.
+    // Everything due, in order, as every host hands it over.
     size_t count = 0;
-    bool key_sent = false;
     while (count < max && !queued.empty()) {
-        const HostEvent& event = queued.front();
-        if (event.type == HostEventType::Key) {
-            if (key_sent) break;
-            key_sent = true;
-        }
-        out[count++] = event;
+        out[count++] = queued.front();
         queued.pop_front();
     }
     if (config.record) record_events(out, count);

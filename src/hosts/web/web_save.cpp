@@ -20,7 +20,7 @@ EMSCRIPTEN_KEEPALIVE unsigned char* web_save_bytes() { return save_bytes; }
 EMSCRIPTEN_KEEPALIVE int web_save_capacity() { return static_cast<int>(sizeof save_bytes); }
 
 // size: how many bytes the page wrote. Returns a SaveProblem, 0 when it loads.
-EMSCRIPTEN_KEEPALIVE int web_save_problem(int size) {
+EMSCRIPTEN_KEEPALIVE int web_table_problem(int size) {
     const size_t held = static_cast<size_t>(std::clamp(size, 0, static_cast<int>(sizeof save_bytes)));
     return Save_file_problem(save_bytes, held);
 }
