@@ -49,6 +49,7 @@ const qbxShare = (() => {
   let rate = 1;
   let paused = false;
   let host = null;
+  let rateGiven = false;    // the speed chosen before the game was ready is given at its first frame
 
   // --- links
   function base64url(bytes) {
@@ -172,14 +173,16 @@ const qbxShare = (() => {
       host = running;
       share.hidden = true;
       shareLink.hidden = true;
-      if (replaying) {
-        for (const made of [pause, fast, skip, own]) made.hidden = false;
-        setRate();
-      }
+      rateGiven = false;
+      if (replaying) for (const made of [pause, fast, skip, own]) made.hidden = false;
     },
     // The game drew a frame: in a replay, the player's pointer over it.
     drawn(module) {
       if (!replaying) return;
+      if (!rateGiven) {
+        rateGiven = true;
+        setRate();
+      }
       const shown = module._web_pointer_shown(2) === 1;
       pointer.hidden = !shown;
       if (!shown) return;

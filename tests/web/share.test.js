@@ -10,7 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
-const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks,
+const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks, runScript,
   freshDir } = require('./support.js');
 
 let server, url;
@@ -170,3 +170,34 @@ test('the farewell shares the game too, and the replay pauses, runs four times f
       await viewer.close();
     }
   });
+
+// The desktop's recorder is the one the runner uses: a recording made there
+// and turned into a link replays in the browser to the runner's picture.
+test('a desktop recording\'s link replays in the browser to the runner\'s picture', async () => {
+  const press = (x, y) => `move ${x} ${y}\nwait 20\ndown\nwait 50\nup\nwait 250\n`;
+  const start = `wait 3500\n${press(160, 132)}wait 300\n`;
+  const dealt = runScript(start, ['--time', kWhen, '--dump', 'dump.json']);
+  assert.strictEqual(dealt.status, 0, dealt.stderr);
+  const board = JSON.parse(fs.readFileSync(path.join(dealt.dir, 'dump.json')));
+  const script = start + slide5Clicks(board).map(([x, y]) => press(x, y)).join('') + press(500, 335) +
+    'wait 2500\ntype "Kim"\nkey Enter\nwait 500\n';
+  const played = runScript(script, ['--time', kWhen, '--record', 'game.qbx']);
+  assert.strictEqual(played.status, 0, played.stderr);
+  const made = spawnSync(runner, ['--link', 'game.qbx', '--base', url], { cwd: played.dir, timeout: 60000 });
+  assert.strictEqual(made.status, 0, String(made.stderr));
+  const link = String(made.stdout).trim();
+  const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: played.dir, timeout: 60000 });
+  assert.match(String(verified.stdout), /Slide 5 solved in .*, place 1, name "Kim"/);
+
+  const viewer = await launch();
+  try {
+    const page = viewer.pages()[0] || await viewer.newPage();
+    await page.goto(link);
+    await page.click('#replay-fast');
+    await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null, { timeout: 120000 });
+    await idle(page);
+    assert.deepStrictEqual(await picture(page), decodePng(path.join(played.dir, 'end.png')));
+  } finally {
+    await viewer.close();
+  }
+});

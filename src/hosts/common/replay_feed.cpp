@@ -29,8 +29,11 @@ void replay_feed(uint32_t now) {
         input_recorded(recorded[next_event++]);
 }
 
+// After the last event the game is still woken at the recording's end, so
+// that the end is seen even by a game asleep for the player.
 uint32_t replay_next_ms() {
-    return on && next_event < recorded.size() ? recorded[next_event].at_ms : kReplayNone;
+    if (!on || ended) return kReplayNone;
+    return next_event < recorded.size() ? recorded[next_event].at_ms : recording_end_ms;
 }
 
 bool replay_just_ended(uint32_t now) {

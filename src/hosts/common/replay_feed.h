@@ -16,7 +16,8 @@ void replay_start(std::vector<HostEvent> events, uint32_t end_ms);
 bool replay_on();
 // Queues every event due by the game time now.
 void replay_feed(uint32_t now);
-// The game time of the next event, or kReplayNone when all are fed.
+// The game time of the next event, then of the recording's end; kReplayNone
+// once that is past.
 uint32_t replay_next_ms();
 // True once, at the first call after the recording's end is reached.
 bool replay_just_ended(uint32_t now);
