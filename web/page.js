@@ -32,23 +32,19 @@ function say(text, isError) {
   message.classList.toggle('error', Boolean(isError));
 }
 
-// --- the picture: whole multiples of the game's pixels in device pixels,
-// then one smooth step to 4:3 unless the multiples already are 4:3.
+// --- the picture: its place and size (picture_fit.js)
+const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
+
 function layout() {
-  const ratio = window.devicePixelRatio || 1;
-  const roomW = stage.clientWidth, roomH = stage.clientHeight;
-  let cssW = Math.min(roomW, roomH * 4 / 3);
-  const deviceW = Math.max(1, Math.floor(cssW * ratio));
-  const deviceH = Math.max(1, Math.floor(deviceW * 3 / 4));
-  const sx = Math.max(1, Math.floor(deviceW / picture.width));
-  const sy = Math.max(1, Math.floor(deviceH / picture.height));
-  if (canvas.width !== picture.width * sx || canvas.height !== picture.height * sy) {
-    canvas.width = picture.width * sx;
-    canvas.height = picture.height * sy;
+  const fit = fitStage(document.body, stage, window.devicePixelRatio || 1, picture.width, picture.height,
+    sharpPixels());
+  if (canvas.width !== fit.width || canvas.height !== fit.height) {
+    canvas.width = fit.width;
+    canvas.height = fit.height;
   }
-  canvas.style.width = deviceW / ratio + 'px';
-  canvas.style.height = deviceH / ratio + 'px';
-  canvas.classList.toggle('crisp', canvas.width === deviceW && canvas.height === deviceH);
+  canvas.style.width = fit.cssWidth + 'px';
+  canvas.style.height = fit.cssHeight + 'px';
+  canvas.classList.toggle('crisp', fit.crisp);
   present();
 }
 
@@ -100,6 +96,7 @@ function draw(drawing) {
 // --- the readiness signal: the game waits for the player, with nothing
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
+  touchKeys.update();
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -176,6 +173,8 @@ function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; 
 
 function ended() {
   playAgain.hidden = false;
+  const problem = host.module.UTF8ToString(host.module._web_save_problem());
+  if (problem) say(`Your new best times could not be kept: ${problem}`, true);
   idleChanged();
 }
 
@@ -195,7 +194,7 @@ function pointerEvent(event) {
   if (!host) return;
   event.preventDefault();
   if (event.type === 'pointerdown') {
-    canvas.focus({ preventScroll: true });
+    if (document.activeElement !== touchKeys.field) canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(event.pointerId);
   }
   const point = screenPoint(event);
@@ -211,6 +210,12 @@ for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'])
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // --- keys: those the game takes never scroll or navigate the page
+const touchKeys = new TouchKeys({
+  canvas, field: document.getElementById('key-field'), done: document.getElementById('done'),
+  giveKey: (event) => host !== null && host.key(event),
+  waitsForKey: () => host !== null && host.live() && !host.hasEnded && host.module._web_waits_for_key() !== 0,
+});
+
 function keyEvent(event) {
   if (!host || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;

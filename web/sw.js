@@ -2,7 +2,7 @@
 // comes fresh from the server (and the copy is renewed); offline, from the
 // copy kept at the last visit.
 const CACHE = 'quibbex';
-const FILES = ['./', 'index.html', 'style.css', 'host.js', 'page.js', 'quibbex.js', 'quibbex.wasm',
+const FILES = ['./', 'index.html', 'style.css', 'host.js', 'page.js', 'picture_fit.js', 'touch_keys.js', 'quibbex.js', 'quibbex.wasm',
   'manifest.webmanifest', 'icon-48.png', 'icon-128.png', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {

@@ -17,16 +17,23 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
     return true;
 }
 
+// A file, or a link to one: a folder or a pipe of the name is no table or
+// picture, and must not hide the one that is.
+bool is_file(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::status(path, error));
+}
+
 }  // namespace
 
 std::string find_dos_name(const std::string& name) {
+    if (is_file(name)) return name;
     std::error_code error;
-    if (fs::exists(fs::symlink_status(name, error))) return name;
     std::string found;
     int matches = 0;
     for (fs::directory_iterator entry(".", error), end; !error && entry != end; entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
-        if (same_ignoring_case(candidate, name)) {
+        if (candidate != name && same_ignoring_case(candidate, name) && is_file(entry->path())) {
             found = candidate;
             ++matches;
         }

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// The name to open for `name` in the current folder: `name` itself when an
-// entry of that exact name exists; else the one entry whose name matches it
-// ignoring the case of A to Z; else (none, or two or more that match) `name`.
+// The name to open for `name` in the current folder: `name` itself when a
+// file (or a link to one) of that exact name exists; else the one file whose
+// name matches it ignoring the case of A to Z; else (none, or two or more
+// that match) `name`. A folder or a pipe of any of these names is passed by.
 std::string find_dos_name(const std::string& name);

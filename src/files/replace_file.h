@@ -3,8 +3,15 @@
 // somewhere else. The game's best times and the hosts' outputs both use it.
 //
 // The rules, in order:
-// - A path that is a symbolic link is followed to its target, which is the
-//   file replaced; the link stays a link.
+// - The path is looked up once, a name at a time, and the folder and the
+//   file found are held open: every later step works from them, so nothing
+//   swapped in meanwhile (a link, a folder) can send the write elsewhere.
+// - A link on the way is followed only when it belongs to the user or to the
+//   owner of the folder it stands in; anyone else's is left alone, as a file
+//   the user may not write (not_writable). A link to a file not there is
+//   never followed to make it (not_writable). At most 40 links, as the
+//   kernel's limit.
+// - The file a link ends at is the file replaced; the link stays a link.
 // - An existing file that is not a regular file, or that the user may not
 //   write, is left alone: nothing is done (not_writable).
 // - The new contents go into a temporary file of a unique name in the
@@ -12,10 +19,12 @@
 //   file's mode and owner), are flushed to the disk, and the file is renamed
 //   over the target (renamed). Any failure removes that temporary file and no
 //   other, and leaves the target as it was (failed).
-// - When the folder takes no new file, or the replacement could not keep the
-//   old file's owner, an existing writable file is overwritten in place, as a
-//   plain open-for-writing would have done (in_place). Space is reserved
-//   before the first byte changes, so a full disk still leaves it whole.
+// - When the folder takes no new file, the replacement could not keep the
+//   old file's owner, or the name cannot be replaced (a file mounted there),
+//   an existing writable file is overwritten in place, as a plain
+//   open-for-writing would have done (in_place). Space is reserved before the
+//   first byte changes, so a full disk still leaves it whole, and a reader
+//   that holds the file's lock (open_file.h) sees the old or the new whole.
 //
 // POSIX systems in replace_file_posix.cpp, Windows in replace_file_windows.cpp.
 #pragma once

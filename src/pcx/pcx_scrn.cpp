@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
+#include "files/open_file.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -96,11 +96,9 @@ void UnpackPcxFile(unsigned char* buffer, std::FILE* file) {
 }
 
 int16_t Draw_a_pcx_screen(const char* filename) {
-    // Only a regular file: opening a pipe of that name would hang start-up,
-    // and a folder cannot be opened as a file.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(filename, error)) return 0;
-    std::FILE* file = std::fopen(filename, "rb");
+    // Only a regular file: a pipe of that name would hang start-up, and a
+    // folder cannot be opened as a file.
+    std::FILE* file = open_to_read(filename);
     if (file == nullptr) return 0;
 
     if (std::fread(PcxHeader, 1, kHeaderBytes, file) == kHeaderBytes && PcxHeader[0] == 10) {

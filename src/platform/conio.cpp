@@ -141,10 +141,10 @@ int16_t getch() {
         scan_code = -1;
         return code;
     }
-    while (keys.empty()) {
-        if (pc_closing()) return '\r';
-        pc_poll(PcPoll::Keyboard);
-    }
+    pc_screen.waiting_for_key = true;
+    while (keys.empty() && !pc_closing()) pc_poll(PcPoll::Keyboard);
+    pc_screen.waiting_for_key = false;
+    if (keys.empty()) return '\r';
     const int key = keys.front();
     keys.pop_front();
     if (key < 256) return static_cast<int16_t>(key);

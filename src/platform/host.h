@@ -27,6 +27,9 @@ struct HostScreen {
     const bool* mouse_visible;
     const uint32_t* generation;   // bumped whenever anything above changes
     std::string (*state_json)();  // the game's globals as one JSON object
+    // The game waits in a key read that only a key can end (a name being
+    // typed); a page on a phone offers its keyboard then.
+    const bool* waiting_for_key = nullptr;
 };
 
 // Close: the player closed the window or the page. From then on a blocking

@@ -34,6 +34,7 @@ const HostScreen host_view = {
     &pc_screen.mouse_visible,
     &pc_screen.generation,
     screen_state_json,
+    &pc_screen.waiting_for_key,
 };
 
 // The host learns of the screen before the game draws anything.

@@ -18,6 +18,7 @@ struct PcScreen {
     int mouse_x = 0, mouse_y = 0;
     bool mouse_visible = false;
     uint32_t generation = 0;
+    bool waiting_for_key = false;   // inside a key read that found no key
 };
 
 extern PcScreen pc_screen;

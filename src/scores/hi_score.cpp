@@ -5,11 +5,12 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "files/dos_name.h"
+#include "files/open_file.h"
 #include "files/replace_file.h"
+#include "files/table_save.h"
 #include "platform/inspect.h"
 
 // The file holds the table as the PC laid it out in memory.
@@ -21,8 +22,10 @@ Place hi_score[kPlaces];
 namespace {
 
 // Found whatever its case, as on DOS ("qbx.sav" copied from an old disk is
-// the same file there), so the save writes back to the name that was loaded.
+// the same file there). The name is chosen once, at the load, and every save
+// writes back to it, whatever appears in the folder meanwhile.
 constexpr const char* kSaveFile = "QBX.SAV";
+std::string save_file_name = kSaveFile;
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
@@ -58,11 +61,10 @@ bool write_all(std::FILE* file) {
 }  // namespace
 
 int16_t Load() {
-    // Only a regular file: a pipe of that name would hang start-up.
-    const std::string save_file_name = find_dos_name(kSaveFile);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(save_file_name, error)) return 1;
-    std::FILE* file = std::fopen(save_file_name.c_str(), "rb");
+    // Only a regular file (a pipe of that name would hang start-up), never
+    // through a stranger's link, and never while a game writes it in place.
+    save_file_name = find_dos_name(kSaveFile);
+    std::FILE* file = open_to_read(save_file_name);
     if (file == nullptr) return 1;
 
     // The magic is read as a text line of at most three characters.
@@ -90,10 +92,11 @@ int16_t Load() {
     return static_cast<int32_t>(stored) == checksum() ? 0 : 1;
 }
 
-// Silent whatever happens: a table that cannot be written lives on in memory.
-// The file on disk is at every moment the old table or the new one (see
-// files/replace_file.h for links, permissions and read-only folders).
-void Save() { replace_file_safely(find_dos_name(kSaveFile), write_all); }
+// Silent whatever happens: a table that cannot be written lives on in memory,
+// and the farewell says it was not kept. The file on disk is at every moment
+// the old table or the new one (see files/replace_file.h for links,
+// permissions and read-only folders).
+void Save() { note_table_save(replace_file_safely(save_file_name, write_all)); }
 
 void Reset_empty_table() {
     for (int place = 0; place < kRankedPlaces; ++place)

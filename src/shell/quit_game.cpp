@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/game_folder.h"
+#include "files/table_save.h"
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
@@ -30,13 +31,18 @@ const FarewellLine kFarewell[] = {
     {5, 4, 15, "Quibbex II version 1.1 has three puzzles: Slide 5, Equals 6 and Tri 7."},
     {5, 5, 15, "Each is played with the mouse against a running clock, and the eight"},
     {5, 6, 15, "best times of every puzzle are kept with the names of their solvers."},
-    {5, 7, 15, "Your best times wait for you, right where you left them:"},
     {34, 9, 11, "Quibbex II best times"},
     {34, 10, 11, "file QBX.SAV"},
     {9, 14, 15, "Every puzzle has its own help page: click Help while you play."},
     {5, 15, 15, "Come back soon, and try to beat your own best times!"},
     {50, 16, 143, "THANKS!"},
 };
+
+// Row 7 tells where the best times are, or, when the last save of this run
+// failed, that they were not kept there and (row 13) why: the screens of
+// play stay silent on it, as they always were.
+const char kKept[] = "Your best times wait for you, right where you left them:";
+const char kNotKept[] = "Your new best times could not be kept, and end with this game:";
 
 constexpr int16_t kFolderColumn = 34;
 constexpr size_t kFolderWidth = 79 - kFolderColumn + 1;
@@ -53,11 +59,15 @@ void Quit_game() {
     for (int row = 2; row <= 16; ++row) frame_row('\xBA', ' ', '\xBA');
     frame_row('\xC8', '\xCD', '\xBC');
 
+    const char* const problem = table_save_problem();
     for (const FarewellLine& line : kFarewell) {
         gotoxy(line.column, line.row);
         textcolor(line.color);
         cputs(line.text);
     }
+    gotoxy(5, 7);
+    textcolor(15);
+    cputs(problem ? kNotKept : kKept);
     // Where the best times really are: the folder the game plays in, which
     // need not be where it was started from. The path ends at column 79,
     // inside the frame.
@@ -67,6 +77,10 @@ void Quit_game() {
     cputs(folder.empty() ? "in the folder the game" : "in the folder the game plays in:");
     gotoxy(kFolderColumn, 12);
     cputs(folder.empty() ? "plays in" : folder.c_str());
+    if (problem) {
+        gotoxy(kFolderColumn, 13);
+        cputs(problem);
+    }
 
     gotoxy(1, 17);
     delay(500);

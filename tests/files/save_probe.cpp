@@ -4,23 +4,34 @@
 // then hands it to the C library.
 //
 //   save_probe [--log FILE] [--at CALL[#N]:before|after:kill|stop]
-//              [--file-size BYTES] DIR TIME
+//              [--file-size BYTES] [--no-fallocate] [--half-writes]
+//              [--stop-after-load] [--report FILE] [--load-only] DIR TIME
 //
 // In DIR: loads QBX.SAV as start-up does (an empty table when it is not
 // valid), puts TIME as the best Slide 5 time under the name "probe", saves,
 // and exits with status 0. --file-size caps the size of any file written, the
 // way a full disk would (writes past it fail, SIGXFSZ ignored).
+// --no-fallocate: the file system cannot reserve space (as ext3).
+// --half-writes: each pwrite writes half of what it is given, so a write in
+// place takes two.
+// --stop-after-load: stops itself once the table is loaded (SIGCONT goes on).
+// --report FILE: writes "valid TIME NAME" of the table loaded (its first
+// Slide 5 place) or "invalid", then a line with what the farewell would say
+// of the save ("kept" or the problem). --load-only: no save.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "files/table_save.h"
 #include "scores/hi_score.h"
 
 namespace {
@@ -30,6 +41,8 @@ std::string fault_call;  // e.g. "fsync#2"
 bool fault_after = false;
 int fault_signal = 0;
 int calls_seen[8] = {};
+bool no_fallocate = false;
+bool half_writes = false;
 
 template <typename F>
 F real(const char* name) {
@@ -84,29 +97,47 @@ int fsync(int fd) {
     return r;
 }
 
-int rename(const char* from, const char* to) {
+int renameat(int from_dir, const char* from, int to_dir, const char* to) {
     struct stat info;
-    const std::string inode = lstat(from, &info) == 0 ? std::to_string(info.st_ino) : "?";
+    const std::string inode =
+        fstatat(from_dir, from, &info, AT_SYMLINK_NOFOLLOW) == 0 ? std::to_string(info.st_ino) : "?";
     step(3, "rename", inode + " " + from + " " + to, false);
-    const int r = real<int (*)(const char*, const char*)>("rename")(from, to);
+    const int r = real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
     step(3, "rename", "", true);
     return r;
 }
 
 ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at) {
     step(4, "pwrite", inode_of(fd), false);
+    if (half_writes && size > 1) size /= 2;
     const ssize_t r = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, bytes, size, at);
     step(4, "pwrite", "", true);
     return r;
 }
 
+int posix_fallocate(int fd, off_t at, off_t size) {
+    if (no_fallocate) return EOPNOTSUPP;
+    return real<int (*)(int, off_t, off_t)>("posix_fallocate")(fd, at, size);
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
+    bool stop_after_load = false, load_only = false;
+    std::string report;
     int arg = 1;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         const std::string option = argv[arg], value = argv[arg + 1];
-        if (option == "--log") {
+        if (option == "--no-fallocate" || option == "--half-writes" || option == "--stop-after-load" ||
+            option == "--load-only") {
+            no_fallocate = no_fallocate || option == "--no-fallocate";
+            half_writes = half_writes || option == "--half-writes";
+            stop_after_load = stop_after_load || option == "--stop-after-load";
+            load_only = load_only || option == "--load-only";
+            --arg;  // a flag: no value
+        } else if (option == "--report") {
+            report = value;
+        } else if (option == "--log") {
             log_file = std::fopen(value.c_str(), "a");
         } else if (option == "--at") {
             const size_t first = value.find(':'), second = value.rfind(':');
@@ -124,9 +155,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: save_probe [options] DIR TIME\n");
         return 2;
     }
-    if (Load() != 0) Reset_empty_table();
-    hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[arg + 1]));
-    std::strcpy(hi_score[0].name[0], "probe");
-    Save();
+    const bool valid = Load() == 0;
+    std::string loaded = "invalid";
+    if (valid) loaded = "valid " + std::to_string(hi_score[0].time[0]) + " " + hi_score[0].name[0];
+    if (!valid) Reset_empty_table();
+    if (stop_after_load) raise(SIGSTOP);
+    std::string saved;
+    if (!load_only) {
+        hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[arg + 1]));
+        std::strcpy(hi_score[0].name[0], "probe");
+        Save();
+        saved = table_save_problem() ? table_save_problem() : "kept";
+    }
+    if (!report.empty()) {
+        std::FILE* out = std::fopen(report.c_str(), "w");
+        if (out == nullptr) return 2;
+        std::fprintf(out, "%s\n%s", loaded.c_str(), saved.c_str());
+        std::fclose(out);
+    }
     return 0;
 }

@@ -4,169 +4,13 @@
 // second game saving at the same moment. Each save is a real process
 // (save_probe) doing the game's own Save; where permissions matter it runs
 // as an unprivileged user, since root may write anything.
-#include <gtest/gtest.h>
+#include "files/save_fixture.h"
 
-#include <signal.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <set>
 #include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "support/runner.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kPlayer = 65534;  // nobody: may write only what is granted
-constexpr int16_t kOldTime = 1234;
-constexpr int16_t kNewTime = 555;
-
-// A valid QBX.SAV: the empty table with one Slide 5 time in place 1.
-std::string table_file(int16_t best) {
-    std::string bytes(458, '\0');
-    std::memcpy(bytes.data(), "Q&X\2", 4);
-    int32_t sum = 0;
-    for (int place = 1; place <= 8; ++place)
-        for (int column = 1; column <= 3; ++column) {
-            const int16_t time = place == 1 && column == 1 ? best : 9999;
-            bytes[sav_time_offset(place, column)] = static_cast<char>(time & 0xFF);
-            bytes[sav_time_offset(place, column) + 1] = static_cast<char>(time >> 8);
-            sum += time;
-        }
-    std::memcpy(bytes.data() + sav_name_offset(1, 1), "old", 4);
-    for (int i = 0; i < 4; ++i) bytes[454 + i] = static_cast<char>(sum >> (8 * i));
-    return bytes;
-}
-
-std::string file_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The best Slide 5 time of a valid table file; -1 for anything else (cut,
-// mixed, empty, missing).
-int best_time(const fs::path& path) {
-    const std::string bytes = file_bytes(path);
-    if (bytes.size() != 458 || bytes.compare(0, 4, "Q&X\2") != 0) return -1;
-    int32_t sum = 0;
-    for (int place = 1; place <= 8; ++place)
-        for (int column = 1; column <= 3; ++column) sum += sav_time(bytes, place, column);
-    return sum == le32(bytes, 454) ? sav_time(bytes, 1, 1) : -1;
-}
-
-void write_text(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::set<std::string> entries(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
-    return names;
-}
-
-// The save's own temporary files left behind by a save that was killed.
-std::set<std::string> leftovers(const fs::path& dir) {
-    std::set<std::string> names = entries(dir);
-    names.erase("QBX.SAV");
-    return names;
-}
-
-struct stat stat_of(const fs::path& path) {
-    struct stat info {};
-    lstat(path.c_str(), &info);
-    return info;
-}
-
-void own(const fs::path& path, uid_t uid, gid_t gid) { ASSERT_EQ(lchown(path.c_str(), uid, gid), 0) << path; }
-void set_mode(const fs::path& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
-
-struct Probe {
-    pid_t pid = -1;
-    int status = 0;
-    bool exited_ok() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
-    bool killed() const { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
-};
-
-Probe start_probe(const fs::path& dir, int16_t time, const std::vector<std::string>& options, bool as_player) {
-    std::vector<std::string> args;
-    if (as_player)
-        args = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    args.push_back(QBX_SAVE_PROBE);
-    args.insert(args.end(), options.begin(), options.end());
-    args.push_back(dir.string());
-    args.push_back(std::to_string(time));
-    Probe probe;
-    probe.pid = fork();
-    if (probe.pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return probe;
-}
-
-// Waits for the end (or, with `until_stopped`, a stop); a probe that takes
-// more than 20 s is killed and fails the test.
-void wait_probe(Probe& probe, bool until_stopped = false) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (;;) {
-        const pid_t r = waitpid(probe.pid, &probe.status, WNOHANG | (until_stopped ? WUNTRACED : 0));
-        if (r == probe.pid) return;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(probe.pid, SIGKILL);
-            waitpid(probe.pid, &probe.status, 0);
-            ADD_FAILURE() << "save_probe hung";
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-Probe run_probe(const fs::path& dir, int16_t time, const std::vector<std::string>& options = {},
-                bool as_player = false) {
-    Probe probe = start_probe(dir, time, options, as_player);
-    wait_probe(probe);
-    return probe;
-}
-
-class SaveTable : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/qbx-save-table-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        set_mode(root_, 0755);  // the player must reach the case folders
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
-            if (entry.is_directory(ignored)) fs::permissions(entry.path(), fs::perms::owner_all, ignored);
-        fs::remove_all(root_, ignored);
-    }
-    // A fresh folder, owned by the player when the case runs as the player.
-    fs::path folder(const std::string& name, bool for_player = false) {
-        const fs::path dir = root_ / name;
-        fs::create_directory(dir);
-        if (for_player) own(dir, kPlayer, kPlayer);
-        return dir;
-    }
-    fs::path root_;
-};
+using namespace save_fixture;
 
 struct Case {
     const char* what;
@@ -225,7 +69,7 @@ TEST_F(SaveTable, WhatIsOnDiskAfterASave) {
              EXPECT_EQ(entries(d / "synced"), std::set<std::string>{"table.sav"});
              EXPECT_EQ(leftovers(d), std::set<std::string>{"synced"});
          }},
-        {"a link to a link to a file not there yet: that file is made", false,
+        {"a link to a link to a file not there yet: nothing is made through them", false,
          [&](const fs::path& d) {
              fs::create_symlink("second", d / "QBX.SAV");
              fs::create_symlink(d / "table.sav", d / "second");
@@ -234,7 +78,7 @@ TEST_F(SaveTable, WhatIsOnDiskAfterASave) {
          [](const fs::path& d) {
              EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV"));
              EXPECT_TRUE(fs::is_symlink(d / "second"));
-             EXPECT_EQ(best_time(d / "table.sav"), kNewTime);
+             EXPECT_EQ(entries(d), (std::set<std::string>{"QBX.SAV", "second"}));
          }},
         {"a 0444 file the player owns is left alone", true,
          [&](const fs::path& d) { old_file(d / "QBX.SAV", kPlayer, 0444); }, {},

@@ -46,6 +46,7 @@ void check_idle_budget() {
 
 size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     ++test_host.polls;
+    if (test_host.screen && *test_host.screen->waiting_for_key) ++test_host.polls_waiting_for_key;
     ++test_host.now_ms;
     check_idle_budget();
     test_host.last_wait = wait;

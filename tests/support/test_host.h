@@ -28,6 +28,7 @@ struct TestHost {
     uint32_t queued_from_ms = 0;     // ... but not before virtual time reaches this
     std::string stdout_text;
     int polls = 0;
+    int polls_waiting_for_key = 0;   // of which the game was waiting for a key
     int warp_x = -1, warp_y = -1;
     // Called when the program would end; tests that expect it throw from here.
     int exit_status = -1;

@@ -185,6 +185,26 @@ TEST_F(PcInput, KbhitConsumesNothingAndExtendedKeysReadAsTwoBytes) {
     EXPECT_FALSE(kbhit());
 }
 
+// The browser offers a phone's keyboard exactly while only a key can go on.
+TEST_F(PcInput, TheHostSeesAWaitForAKeyOnlyWhileAKeyReadWaits) {
+    screen_attach_host();
+    test_host_key('a');
+    kbhit();
+    EXPECT_EQ(getch(), 'a');   // a key was there: no wait
+    EXPECT_EQ(test_host.polls_waiting_for_key, 0);
+
+    test_host_key_at('b', test_host.now_ms + 50);
+    const int before = test_host.polls;
+    EXPECT_EQ(getch(), 'b');
+    EXPECT_EQ(test_host.polls_waiting_for_key, test_host.polls - before);
+    EXPECT_GE(test_host.polls_waiting_for_key, 50);
+    EXPECT_FALSE(pc_screen.waiting_for_key);
+
+    const int waited = test_host.polls_waiting_for_key;
+    kbhit();
+    EXPECT_EQ(test_host.polls_waiting_for_key, waited) << "a look for a key is no wait for one";
+}
+
 TEST_F(PcInput, AtMostFifteenKeysWaitAndFurtherKeysAreDropped) {
     for (int i = 0; i < 20; ++i) test_host_key(i < 14 ? 'a' : 256 + 59);
     int read = 0;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "hosts/common/replace_file.h"
+#include "hosts/common/output_file.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string png_file(int width, int height, int bit_depth, int colour_type, cons
 }
 
 bool write_bytes(const std::string& path, const std::string& bytes, std::string* error) {
-    return write_file_replacing(
+    return write_output_file(
         path, [&](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
         error);
 }

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "files/open_file.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/local_time.h"
-#include "hosts/common/utf8_path.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ std::string script_time(int64_t start_seconds) {
 }
 
 bool record_open(const std::string& path, std::string* error) {
-    file = open_utf8(path, "w");
+    file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
         return false;

@@ -4,14 +4,14 @@
 #include <chrono>
 #include <cstdio>
 
-#include "hosts/common/utf8_path.h"
+#include "files/open_file.h"
 
 namespace {
 std::FILE* file = nullptr;
 }
 
 bool trace_open(const std::string& path) {
-    file = open_utf8(path, "w");
+    file = open_to_write(path);
     return file != nullptr;
 }
 

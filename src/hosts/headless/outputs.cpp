@@ -9,13 +9,13 @@
 #include "hosts/common/cp437.h"
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
-#include "hosts/common/replace_file.h"
+#include "hosts/common/output_file.h"
 #include "hosts/common/text_render.h"
 
 namespace {
 
 bool write_file(const std::string& path, const std::string& bytes, std::string* error) {
-    return write_file_replacing(
+    return write_output_file(
         path, [&](std::FILE* file) { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); },
         error);
 }

@@ -42,14 +42,18 @@ const KeyName kKeyNames[] = {
 };
 
 constexpr uint64_t kClickHoldMs = 50;
+// Bounds that keep a runaway script's memory and messages small.
+constexpr size_t kMaxTyped = 4096;   // characters of one `type`
+constexpr size_t kMaxShown = 40;     // bytes of a word quoted in a message
 
 // A word of the script as a message shows it: in quotes, any byte that is
 // not printable ASCII written as \xHH, so that a NUL or a terminal escape in
-// a bad script can neither cut the message nor reach the terminal.
+// a bad script can neither cut the message nor reach the terminal. A long
+// word is cut, with "..." and its length in bytes.
 std::string shown(const std::string& text) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out = "'";
-    for (const unsigned char c : text) {
+    for (const unsigned char c : text.substr(0, kMaxShown)) {
         if (c >= 0x20 && c < 0x7F) {
             out += static_cast<char>(c);
         } else {
@@ -58,6 +62,7 @@ std::string shown(const std::string& text) {
             out += kHex[c & 15];
         }
     }
+    if (text.size() > kMaxShown) return out + "...' (" + std::to_string(text.size()) + " bytes)";
     return out + "'";
 }
 
@@ -241,8 +246,13 @@ private:
 
     bool type() {
         if (!need(1, "the text") || !done(1)) return false;
+        // Checked before the characters are decoded: no character takes more
+        // than four bytes.
+        const std::string too_long = "the text is longer than " + std::to_string(kMaxTyped) + " characters";
+        if (args_[0].text.size() > 4 * kMaxTyped) return fail(too_long);
         std::vector<int> codes;
         if (!characters(args_[0].text, &codes)) return false;
+        if (codes.size() > kMaxTyped) return fail(too_long);
         for (const int code : codes) add_event(HostEventType::Key, 0, 0, 0, code);
         return true;
     }

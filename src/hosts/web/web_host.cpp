@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "files/table_save.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -166,6 +167,11 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
 EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
+// Only a key can end what the game waits for: a phone's keyboard is needed.
+EMSCRIPTEN_KEEPALIVE int web_waits_for_key() {
+    const HostScreen* screen = schedule_screen();
+    return screen && screen->waiting_for_key && *screen->waiting_for_key ? 1 : 0;
+}
 
 // A keydown's event.key and event.code, written here by the page (no call
 // that allocates may run while the game is suspended), then web_key, which
@@ -224,6 +230,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
         state_text += ",\"time_ms\":" + std::to_string(game_ms()) + "}";
     }
     return state_text.c_str();
+}
+
+// Why the last save of this game kept nothing ("" when it was kept), for the
+// page's message line at the farewell.
+EMSCRIPTEN_KEEPALIVE const char* web_save_problem() {
+    const char* problem = table_save_problem();
+    return problem ? problem : "";
 }
 
 }

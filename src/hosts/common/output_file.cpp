@@ -1,13 +1,13 @@
-// replace_file.cpp: the hosts' outputs go through the same careful
+// output_file.cpp: the hosts' outputs go through the same careful
 // replacement as the best times.
-#include "hosts/common/replace_file.h"
+#include "hosts/common/output_file.h"
 
 #include <cstring>
 
 #include "files/replace_file.h"
 
-bool write_file_replacing(const std::string& path, const std::function<bool(std::FILE*)>& write,
-                          std::string* error) {
+bool write_output_file(const std::string& path, const std::function<bool(std::FILE*)>& write,
+                       std::string* error) {
     error->clear();
     const ReplaceResult outcome = replace_file_safely(path, write);
     if (outcome.written()) return true;

@@ -1,0 +1,22 @@
+// open_file.h: opening the game's files to read them whole (QBX.SAV,
+// VORTELAN.PCX), and the hosts' streams (a recording, a timing log) to write
+// them as they go, by the same rules that replace_file.h writes with.
+//
+// - Only a regular file is opened: a pipe, a device or a folder of that name
+//   gives nullptr, checked on the file once open, and the open never waits
+//   for a pipe's other end, so nothing swapped in meanwhile can hang the game.
+// - A link is followed only when it belongs to the user or to the owner of
+//   the folder it stands in (POSIX), and a file is never made through a link.
+// - While a stream opened to read is open it holds a shared lock, so a game
+//   writing the same file in place at that moment is waited for (briefly)
+//   instead of being read half old, half new.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+std::FILE* open_to_read(const std::string& path);
+
+// Made or emptied, as fopen's "w" does; nullptr (errno says why) where the
+// rules forbid it.
+std::FILE* open_to_write(const std::string& path);

@@ -1,0 +1,33 @@
+// table_save.cpp: the outcome of the last save of the best times, in words.
+#include "files/table_save.h"
+
+#include <cerrno>
+
+namespace {
+
+const char* problem = nullptr;
+
+const char* in_words(const ReplaceResult& outcome) {
+    switch (outcome.error) {
+        case EACCES:
+        case EPERM:
+        case ETXTBSY: return "QBX.SAV may not be written there.";
+        case EROFS: return "The disk there is read-only.";
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+        case EFBIG: return "There is no room left on the disk.";
+        case EISDIR: return "QBX.SAV there is a folder.";
+        case EINVAL: return "QBX.SAV there is not a plain file.";
+        case ENOENT: return "QBX.SAV there is a link to nothing.";
+        case ELOOP: return "QBX.SAV there is a chain of too many links.";
+        default: return "The disk did not take them.";
+    }
+}
+
+}  // namespace
+
+void note_table_save(const ReplaceResult& outcome) { problem = outcome.written() ? nullptr : in_words(outcome); }
+
+const char* table_save_problem() { return problem; }

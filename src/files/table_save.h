@@ -1,0 +1,16 @@
+// table_save.h: whether the best times of this run are kept on disk. The
+// game saves silently, as it always did; the farewell, and a host that shows
+// its player more than the screen (the browser's page), tell the player when
+// the last save could not be made, so that a lost time is never reported
+// as kept.
+#pragma once
+
+#include "files/replace_file.h"
+
+void note_table_save(const ReplaceResult& outcome);
+
+// Why the last save of this run kept nothing, in the game's words, at most
+// 46 characters ("QBX.SAV may not be written there."); nullptr when every
+// save was kept or none was made. A later save that goes through writes the
+// whole table, so it clears what an earlier failure said.
+const char* table_save_problem();

@@ -1,0 +1,171 @@
+// in_place_test.cpp: a table written in place while another game loads it,
+// a file mounted over QBX.SAV, a disk that cannot reserve space, names that
+// change between the load and the save, and a pipe swapped in at start-up.
+#include <sys/stat.h>
+
+#include <atomic>
+
+#include "files/save_fixture.h"
+
+namespace {
+
+using namespace save_fixture;
+
+// A game starting while another writes the table in place waits for the
+// write, then reads the new table whole. The writer is stopped with half of
+// the new table written, the worst moment there is.
+TEST_F(SaveTable, ALoadDuringAWriteInPlaceReadsTheNewTableWhole) {
+    const fs::path dir = folder("torn", true);
+    write_text(dir / "QBX.SAV", table_file(kOldTime));
+    own(dir / "QBX.SAV", kPlayer, kPlayer);
+    set_mode(dir, 0555);
+
+    Probe writer = start_probe(dir, kNewTime, {"--half-writes", "--at", "pwrite#2:before:stop"}, true);
+    wait_probe(writer, true);
+    ASSERT_TRUE(WIFSTOPPED(writer.status));
+    ASSERT_EQ(best_time(dir / "QBX.SAV"), -1) << "half written: neither table";
+
+    const fs::path report = root_ / "report";
+    Probe reader = start_probe(dir, 0, {"--load-only", "--report", report.string()}, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(writer.pid, SIGCONT);
+    wait_probe(writer);
+    wait_probe(reader);
+    EXPECT_TRUE(writer.exited_ok());
+    EXPECT_TRUE(reader.exited_ok());
+    EXPECT_EQ(file_bytes(report), "valid 555 probe\n");
+    EXPECT_EQ(best_time(dir / "QBX.SAV"), kNewTime);
+}
+
+// A file mounted over QBX.SAV (a container's volume) cannot be renamed over;
+// it is written in place instead of the time being dropped.
+TEST_F(SaveTable, AFileMountedOverTheTableIsWrittenInPlace) {
+    const fs::path dir = folder("mounted");
+    const fs::path volume = root_ / "volume.sav";
+    write_text(volume, table_file(kOldTime));
+    write_text(dir / "QBX.SAV", "");
+    if (mount(volume.c_str(), (dir / "QBX.SAV").c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "no file can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{dir / "QBX.SAV"};
+    const fs::path report = root_ / "report";
+    EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}).exited_ok());
+    EXPECT_EQ(file_bytes(report), "valid 1234 old\nkept");
+    EXPECT_EQ(best_time(dir / "QBX.SAV"), kNewTime);
+    EXPECT_EQ(leftovers(dir), std::set<std::string>{});
+    umount2((dir / "QBX.SAV").c_str(), MNT_DETACH);
+    EXPECT_EQ(best_time(volume), kNewTime) << "the volume's own file";
+}
+
+// Where the file system cannot reserve space, the bytes past the old end go
+// first: a disk that fills up then stops the write before any old byte
+// changes. The old file is shorter than a table (a damaged one).
+TEST_F(SaveTable, WithoutSpaceReservedAFullDiskStillLeavesTheOldFile) {
+    const std::string damaged = std::string("Q&X\2") + std::string(296, 'd');
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"room enough", {"--no-fallocate"}, true},
+        {"writes past 400 bytes fail", {"--no-fallocate", "--file-size", "400"}, false},
+        {"writes past 300 bytes fail", {"--no-fallocate", "--file-size", "300"}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = folder("unreserved" + std::to_string(n++), true);
+        write_text(dir / "QBX.SAV", damaged);
+        own(dir / "QBX.SAV", kPlayer, kPlayer);
+        set_mode(dir, 0555);
+        EXPECT_TRUE(run_probe(dir, kNewTime, c.options, true).exited_ok());
+        if (c.saved)
+            EXPECT_EQ(best_time(dir / "QBX.SAV"), kNewTime);
+        else
+            EXPECT_EQ(file_bytes(dir / "QBX.SAV"), damaged);
+    }
+}
+
+// The name chosen at the load is the one saved to. A folder of the exact
+// name is no table and hides none.
+TEST_F(SaveTable, TheSaveGoesToTheNameLoadedWhateverAppearsMeanwhile) {
+    {
+        SCOPED_TRACE("Qbx.SAV appears during play beside the qbx.sav loaded");
+        const fs::path dir = folder("appears");
+        write_text(dir / "qbx.sav", table_file(kOldTime));
+        Probe probe = start_probe(dir, kNewTime, {"--stop-after-load"}, false);
+        wait_probe(probe, true);
+        ASSERT_TRUE(WIFSTOPPED(probe.status));
+        write_text(dir / "Qbx.SAV", "someone else's");
+        kill(probe.pid, SIGCONT);
+        wait_probe(probe);
+        EXPECT_TRUE(probe.exited_ok());
+        EXPECT_EQ(best_time(dir / "qbx.sav"), kNewTime);
+        EXPECT_EQ(file_bytes(dir / "Qbx.SAV"), "someone else's");
+        EXPECT_EQ(entries(dir), (std::set<std::string>{"Qbx.SAV", "qbx.sav"}));
+    }
+    {
+        SCOPED_TRACE("a folder QBX.SAV beside a valid qbx.sav");
+        const fs::path dir = folder("folder");
+        fs::create_directory(dir / "QBX.SAV");
+        write_text(dir / "qbx.sav", table_file(kOldTime));
+        const fs::path report = root_ / "report";
+        EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}).exited_ok());
+        EXPECT_EQ(file_bytes(report), "valid 1234 old\nkept");
+        EXPECT_EQ(best_time(dir / "qbx.sav"), kNewTime);
+        EXPECT_TRUE(fs::is_directory(dir / "QBX.SAV"));
+        EXPECT_TRUE(fs::is_empty(dir / "QBX.SAV"));
+    }
+    {
+        SCOPED_TRACE("a folder QBX.SAV alone: no table, nothing saved, and the farewell says why");
+        const fs::path dir = folder("only-folder");
+        fs::create_directory(dir / "QBX.SAV");
+        const fs::path report = root_ / "report-folder";
+        EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}).exited_ok());
+        EXPECT_EQ(file_bytes(report), "invalid\nQBX.SAV there is a folder.");
+        EXPECT_EQ(entries(dir), std::set<std::string>{"QBX.SAV"});
+    }
+}
+
+// QBX.SAV swapped between a table and a pipe while games start: the type is
+// checked on the file opened, so a start never waits for a pipe's writer.
+TEST_F(SaveTable, APipeSwappedInAtTheLoadNeverHangsIt) {
+    const fs::path dir = folder("pipe");
+    std::atomic<bool> done{false};
+    std::thread swapper([&] {
+        const std::string table = table_file(kOldTime);
+        for (int turn = 0; !done; ++turn) {
+            const fs::path next = dir / (turn % 2 ? "next.pipe" : "next.table");
+            if (turn % 2)
+                mkfifo(next.c_str(), 0644);
+            else
+                write_text(next, table);
+            rename(next.c_str(), (dir / "QBX.SAV").c_str());
+        }
+    });
+    int hung = 0, valid = 0;
+    for (int run = 0; run < 60 && hung == 0; ++run) {
+        const fs::path report = root_ / ("pipe-report" + std::to_string(run));
+        Probe probe = start_probe(dir, 0, {"--load-only", "--report", report.string()}, false);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (waitpid(probe.pid, &probe.status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ++hung;
+                kill(probe.pid, SIGKILL);
+                waitpid(probe.pid, &probe.status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        valid += file_bytes(report) == "valid 1234 old\n";
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(hung, 0);
+    EXPECT_GT(valid, 0) << "the table was read whenever it was there";
+}
+
+}  // namespace

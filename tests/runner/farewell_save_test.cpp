@@ -1,0 +1,99 @@
+// farewell_save_test.cpp: the farewell tells whether the best times of the
+// run were kept. A save that failed is silent during play, as it always was,
+// but the farewell never says the times wait where nothing was written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/runner.h"
+#include "support/slide5_solver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
+
+std::string press(int x, int y) { return press_script(x, y, 200); }
+const std::string kSlide5 = "wait 500\n" + press(160, 132) + "wait 300\n";
+const std::string kQuit = "wait 500\n" + press(575, 333) + "wait 1000\n";
+
+// A Slide 5 game solved from the menu and "Ann" entered for its time.
+std::string solve_and_enter() {
+    const ScriptResult r = run_script(ScriptRun{kSlide5, kWhen});
+    EXPECT_EQ(r.dump["Game"], 1) << r.err;
+    std::string script = kSlide5;
+    for (const int arrow : slide5_solve(slide5_board_of(r.dump["N"]), slide5_board_of(r.dump["S"]))) {
+        int x, y;
+        slide5_arrow_at(arrow, &x, &y);
+        script += press(x, y);
+    }
+    return script + press(500, 335) + "wait 2500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
+}
+
+struct Case {
+    const char* what;
+    std::function<void(const fs::path& game)> prepare;  // the game's folder, before the run
+    const char* row7;
+    const char* row13;
+    bool saved;
+    bool posix_only;  // links of other users: Windows has no such rule to test
+};
+
+// The runner under test is another system's (the Windows build under wine).
+bool other_runner() {
+    const char* other = std::getenv("QBX_SCRIPT");
+    return other && *other;
+}
+
+TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
+    const std::string kept = "Your best times wait for you, right where you left them:";
+    const std::string lost = "Your new best times could not be kept, and end with this game:";
+    const Case cases[] = {
+        {"saved", [](const fs::path&) {}, kept.c_str(), "", true, false},
+        {"a folder named QBX.SAV", [](const fs::path& d) { fs::create_directory(d / "QBX.SAV"); }, lost.c_str(),
+         "QBX.SAV there is a folder.", false, false},
+        {"a stranger's link in a shared folder",
+         [](const fs::path& d) {
+             chmod(d.parent_path().c_str(), 0755);  // the stranger may reach it
+             chmod(d.c_str(), 01777);
+             const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ln -s /etc/passwd '" +
+                                      (d / "QBX.SAV").string() + "'";
+             ASSERT_EQ(std::system(line.c_str()), 0);
+         },
+         lost.c_str(), "QBX.SAV may not be written there.", false, true},
+    };
+    const std::string script = solve_and_enter() + kQuit;
+    const std::string passwd = read_file("/etc/passwd");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.posix_only && other_runner()) continue;
+        const ScriptResult empty = run_script(ScriptRun{"", kWhen});
+        c.prepare(empty.dir);
+        ScriptRun run{script, kWhen};
+        run.dir = empty.dir;
+        run.timeout_seconds = 120;
+        const ScriptResult r = run_script(run);
+        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.dump["graphics_mode"], false) << "at the farewell";
+        EXPECT_EQ(r.dump["hi_score"][0]["names"][0], "Ann") << "the time lives on in memory";
+        EXPECT_EQ(r.text_at(5, 7, 75), c.row7 + std::string(75 - std::string(c.row7).size(), ' '));
+        EXPECT_EQ(r.text_at(34, 13, 46), c.row13 + std::string(46 - std::string(c.row13).size(), ' '));
+        EXPECT_EQ(r.text_at(34, 11, 32), "in the folder the game plays in:");
+        const fs::path sav = fs::path(r.dir) / "QBX.SAV";
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(sav)), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(r.game_file("QBX.SAV").size(), 458u);
+        }
+    }
+    EXPECT_EQ(read_file("/etc/passwd"), passwd) << "the link's target untouched";
+}
+
+}  // namespace

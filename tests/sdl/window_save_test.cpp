@@ -1,0 +1,112 @@
+// window_save_test.cpp: the desktop game in a real window, where the best
+// time of a solved Slide 5 cannot be kept: the farewell, in the window and on
+// the terminal, says so and why instead of saying the times wait there.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "recording.h"
+#include "support/file_bytes.h"
+#include "support/runner.h"
+#include "support/slide5_solver.h"
+#include "xsession.h"
+
+namespace {
+
+constexpr int kMenuSlide5X = 160, kMenuSlide5Y = 132;
+constexpr int kMenuQuitX = 575, kMenuQuitY = 333;
+
+void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool shows_slide5(const Picture& p) { return p.at(222, 92) == 15 && p.at(220, 100) == 1 && p.at(100, 200) == 0; }
+
+Picture screen_of(const Game& game) {
+    const std::string path = game.print_screen();
+    return path.empty() ? Picture{} : read_picture(path);
+}
+
+// What the terminal has got so far, added to `printed`.
+void read_terminal(int master, std::string* printed) {
+    char buffer[4096];
+    fd_set ready;
+    FD_ZERO(&ready);
+    FD_SET(master, &ready);
+    timeval none{0, 0};
+    while (printed->size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n <= 0) break;
+        printed->append(buffer, static_cast<size_t>(n));
+    }
+}
+
+TEST(WindowSave, TheFarewellSaysTheBestTimeCouldNotBeKept) {
+    const std::string dir = make_temp_dir();
+    std::filesystem::create_directory(dir + "/QBX.SAV");  // no table can be written here
+    const std::string recording = make_temp_dir() + "/played.qbx";
+    int master, slave;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    GameRun run{{"--window", "1280x960", "--record", recording}};
+    run.dir = dir;
+    run.stdout_fd = slave;
+    Game game(run);
+    close(slave);
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(kMenuSlide5X, kMenuSlide5Y);
+    ASSERT_TRUE(eventually([&] { return shows_slide5(screen_of(game)); }, 5));
+
+    // The board dealt, from the recording so far replayed by the runner.
+    std::string printed;
+    ASSERT_TRUE(eventually([&] { return !recording_start_time(read_text_file(recording)).empty(); }, 5));
+    const ScriptResult dealt = replay_recording(recording, "wait 300\n");
+    ASSERT_EQ(dealt.dump["Game"], 1) << dealt.err;
+    const std::vector<int> arrows = slide5_solve(slide5_board_of(dealt.dump["N"]), slide5_board_of(dealt.dump["S"]));
+    ASSERT_FALSE(arrows.empty());
+    std::string presses;
+    for (const int arrow : arrows) {
+        int x, y, rx, ry;
+        slide5_arrow_at(arrow, &x, &y);
+        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
+        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
+    }
+    ASSERT_TRUE(game.xdotool(presses.substr(1)));
+    ASSERT_TRUE(eventually(
+        [&] {
+            const std::string script = read_text_file(recording);
+            size_t ups = 0;
+            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
+            return ups >= arrows.size() + 1;
+        },
+        10));
+    game.click(500, 335);
+    pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
+    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
+    ASSERT_TRUE(game.xdotool("type Ann"));
+    pause_ms(200);
+    ASSERT_TRUE(game.xdotool("key Return"));
+    // Back in the menu: the time lives on there for this run.
+    ASSERT_TRUE(eventually([&] { return !shows_name_entry(screen_of(game)); }, 10));
+    pause_ms(500);
+    game.click(kMenuQuitX, kMenuQuitY);
+
+    ASSERT_TRUE(eventually([&] {
+        read_terminal(master, &printed);
+        return printed.find("THANKS!") != std::string::npos && printed.find("\xE2\x95\x9D") != std::string::npos;
+    }));
+    EXPECT_NE(printed.find("Your new best times could not be kept, and end with this game:"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("QBX.SAV there is a folder."), std::string::npos);
+    EXPECT_EQ(printed.find("right where you left them"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/QBX.SAV"));
+    ASSERT_TRUE(game.running()) << "the farewell stays in the window";
+    game.xdotool("key --window " + std::to_string(game.window()) + " space");
+    EXPECT_EQ(game.wait_exit(), 0);
+    close(master);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
