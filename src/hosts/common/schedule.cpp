@@ -67,7 +67,7 @@ uint32_t show(uint32_t now, uint32_t longest) {
     if (frame_dirty(*screen, now, &next_change)) {
         const uint32_t due = frame_due_ms();
         if (!ms_before(now, due)) {
-            if (backend_present(frame_picture(*screen, now))) {
+            if (backend_present(*screen, now)) {
                 frame_shown(now);
                 trace_mark("frame");
             }

@@ -11,7 +11,9 @@
 // stamped with the game time of its arrival, during a delay too.
 //
 // Frames: presenting asks the page for an animation frame, at which it draws
-// the picture last presented, only the box that changed. The best times
+// what is on show then, only the box that changed; the animation frames
+// alone pace them, so the game's drawing reaches the screen at most once a
+// frame, also while the game sleeps. The best times
 // live in /save, which the page keeps in IndexedDB; QBX.SAV replaced is
 // stored at once.
 #include <emscripten.h>
@@ -41,7 +43,6 @@ constexpr double kYieldEveryMs = 12;
 double last_yield_ms = 0;
 bool frame_requested = false;
 int pointer_shown = -1;   // as the page was last told
-const ScreenImage* presented = nullptr;   // the frame's picture, kept by frame_picture until the next
 
 // The save file as last stored, to see a new one.
 struct FileMark {
@@ -100,6 +101,7 @@ void store_saves_if_changed(bool now) {
 
 void web_host_start() {
     stored_save = save_mark();
+    frame_set_interval(0);
     resumed();
 }
 
@@ -123,13 +125,13 @@ void backend_wait(uint32_t timeout_ms, bool for_player) {
     resumed();
 }
 
-bool backend_present(const ScreenImage& picture) {
-    presented = &picture;
+// Drawn at the page's animation frame (web_render).
+bool backend_present(const HostScreen&, uint32_t) {
     if (!frame_requested) {
         frame_requested = true;
         js_request_frame();
     }
-    return true;
+    return false;
 }
 
 void backend_show_pointer(bool shown) {
@@ -187,11 +189,12 @@ EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
     return code;
 }
 
-// At an animation frame: the picture last presented, as RGBA.
+// At an animation frame: what is on show now, as RGBA.
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
     frame_requested = false;
-    if (!presented) return rgba.data();
-    const ScreenImage& picture = *presented;
+    const uint32_t now = real_ms();
+    const ScreenImage& picture = frame_picture(*schedule_screen(), now);
+    frame_shown(now);
     if (picture.width != rgba_width || picture.height != rgba_height) {
         rgba_width = picture.width;
         rgba_height = picture.height;
