@@ -149,6 +149,10 @@ void backend_write_stdout(const char* text) {
     std::fflush(stdout);
 }
 
+// The page records nothing and keeps no trace.
+void session_events(const HostEvent*, size_t) {}
+void session_mark(const char*) {}
+
 // The page has no terminal to leave anything on, and nothing to shut.
 void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_shut() {}

@@ -119,6 +119,8 @@ void backend_write_stdout(const char*) {}
 void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_shut() {}
 bool host_open_display() { return true; }
+void session_events(const HostEvent*, size_t) {}
+void session_mark(const char*) {}
 
 // The end of a test's session, in a child process: how long the farewell
 // stayed, and whether it waited at all.
