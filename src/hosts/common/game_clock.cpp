@@ -31,8 +31,8 @@ uint32_t span_length = 0;   // no stamp lies further past span_game
 double span_real = 0;       // the real time a delay began at
 
 // Game time of a point `elapsed` ms of real time into the span.
-uint32_t within_span(double elapsed) {
-    return span_game + static_cast<uint32_t>(std::clamp<double>(elapsed, 0, span_length));
+uint32_t within_span(int64_t elapsed) {
+    return span_game + static_cast<uint32_t>(std::clamp<int64_t>(elapsed, 0, span_length));
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ uint32_t game_ms() { return game_now; }
 double real_ms_exact() { return rated_ms + rate * (source() - rated_since); }
 
 // Through 64 bits, so the real clock rolls over as the game's does.
-uint32_t real_ms() { return static_cast<uint32_t>(static_cast<uint64_t>(std::max(0.0, real_ms_exact()))); }
+uint32_t real_ms() { return static_cast<uint32_t>(static_cast<int64_t>(real_ms_exact())); }
 
 void game_clock_poll() { ++game_now; }
 
@@ -88,7 +88,7 @@ void game_clock_sleep_end(bool events_came, uint32_t last_arrival) {
 
 uint32_t game_clock_stamp() {
     switch (span) {
-    case Span::Delay: return within_span(real_ms_exact() - span_real);
+    case Span::Delay: return within_span(static_cast<int64_t>(real_ms_exact() - span_real));
     case Span::Sleep: return within_span(static_cast<int32_t>(real_ms() - span_game));
     case Span::None: break;
     }

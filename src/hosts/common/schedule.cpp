@@ -23,11 +23,8 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/local_time.h"
-#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
-#include "hosts/common/trace.h"
-#include "hosts/common/utf8_path.h"
 #include "platform/host.h"
 
 namespace {
@@ -69,9 +66,9 @@ uint32_t show(uint32_t now, uint32_t longest) {
     if (frame_dirty(*screen, now, &next_change)) {
         const uint32_t due = frame_due_ms();
         if (!ms_before(now, due)) {
-            if (backend_present(frame_picture(*screen, now))) {
+            if (backend_present(*screen, now)) {
                 frame_shown(now);
-                trace_mark("frame");
+                session_mark("frame");
             }
             frame_dirty(*screen, now, &next_change);
         } else {
@@ -118,7 +115,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     pump_if_due();
     if (kind == HostPoll::Input && !input_polled) {
         input_polled = true;
-        trace_mark("input");
+        session_mark("input");
     }
     const uint32_t now = real_ms();
     show(now, kForever);
@@ -142,7 +139,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         }
     }
     const size_t count = input_take(out, max);
-    record_events(out, count);
+    session_events(out, count);
     return count;
 }
 

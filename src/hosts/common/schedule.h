@@ -22,7 +22,11 @@ void backend_pump();                                // take what the window syst
 // player (a poll's sleep, the farewell); otherwise only for time to pass (a
 // delay, a game running ahead of the real clock), which input need not end.
 void backend_wait(uint32_t timeout_ms, bool for_player);
-bool backend_present(const ScreenImage& picture);   // true: the frame went out
+// Shows the screen as it is at now_ms (frame_picture); true: the frame went
+// out. A back end that draws at a frame of its own (the page's animation
+// frame) asks for one and returns false, and marks the frame shown
+// (frame_shown) when it draws it.
+bool backend_present(const HostScreen& screen, uint32_t now_ms);
 void backend_show_pointer(bool shown);
 void backend_warp(int x, int y);                    // the game moved the pointer to screen pixel (x, y)
 void backend_write_stdout(const char* text);        // start-up messages

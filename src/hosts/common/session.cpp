@@ -25,6 +25,9 @@ bool ending = false;
 
 void session_start(const HostOptions& chosen) { options = chosen; }
 
+void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_mark(const char* name) { trace_mark(name); }
+
 bool host_open_display() { return backend_open(options.display); }
 
 void host_screenshot() {

@@ -3,11 +3,19 @@
 // does its work inside the game's polls and delays.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "hosts/common/options.h"
+#include "platform/host.h"
 
 void session_start(const HostOptions& options);
+
+// What the schedule tells the session as it happens: the events a poll
+// hands to the game (for --record), and the moments --trace marks
+// ("input": the game's first look for the player, "frame": a frame went out).
+void session_events(const HostEvent* events, size_t count);
+void session_mark(const char* name);
 
 // Everything the end of the program needs: the recording finished, the
 // final picture written, the farewell kept on show until a key or a click

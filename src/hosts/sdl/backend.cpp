@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "display.h"
+#include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/write_fully.h"
 #include "input.h"
@@ -38,7 +39,8 @@ void backend_pump() { on_window([] { input_pump(); }); }
 // Any event wakes the window, whatever the wait is for.
 void backend_wait(uint32_t timeout_ms, bool) { on_window([&] { input_wait(timeout_ms); }); }
 
-bool backend_present(const ScreenImage& picture) {
+bool backend_present(const HostScreen& screen, uint32_t now_ms) {
+    const ScreenImage& picture = frame_picture(screen, now_ms);
     bool presented = false;
     on_window([&] { presented = display_present(picture); });
     return presented && !x_window_gone();

@@ -11,7 +11,9 @@
 // stamped with the game time of its arrival, during a delay too.
 //
 // Frames: presenting asks the page for an animation frame, at which it draws
-// the picture last presented, only the box that changed. The best times
+// what is on show then, only the box that changed; the animation frames
+// alone pace them, so the game's drawing reaches the screen at most once a
+// frame, also while the game sleeps. The best times
 // live in /save, which the page keeps in IndexedDB; QBX.SAV replaced is
 // stored at once.
 #include <emscripten.h>
@@ -25,6 +27,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
@@ -43,7 +46,6 @@ constexpr double kYieldEveryMs = 12;
 double last_yield_ms = 0;
 bool frame_requested = false;
 int pointer_shown = -1;   // as the page was last told
-const ScreenImage* presented = nullptr;   // the frame's picture, kept by frame_picture until the next
 
 // The save file as last stored, to see a new one.
 struct FileMark {
@@ -111,6 +113,7 @@ void store_saves_if_changed(bool now) {
 
 void web_host_start() {
     stored_save = save_mark();
+    frame_set_interval(0);
     resumed();
 }
 
@@ -134,13 +137,13 @@ void backend_wait(uint32_t timeout_ms, bool for_player) {
     resumed();
 }
 
-bool backend_present(const ScreenImage& picture) {
-    presented = &picture;
+// Drawn at the page's animation frame (web_render).
+bool backend_present(const HostScreen&, uint32_t) {
     if (!frame_requested) {
         frame_requested = true;
         js_request_frame();
     }
-    return true;
+    return false;
 }
 
 void backend_show_pointer(bool shown) {
@@ -157,6 +160,11 @@ void backend_write_stdout(const char* text) {
     std::fputs(text, stdout);
     std::fflush(stdout);
 }
+
+// The game is recorded as it is played, for "Share this game"; the page
+// keeps no trace.
+void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_mark(const char*) {}
 
 // The page has no terminal to leave anything on, and nothing to shut.
 void backend_print_end(const HostScreen&, bool, bool) {}
@@ -180,7 +188,10 @@ EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
 EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
 // Only a key can end what the game waits for: a phone's keyboard is needed.
-EMSCRIPTEN_KEEPALIVE int web_waits_for_key() { return *schedule_screen()->waiting_for_key ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int web_waits_for_key() {
+    const HostScreen* screen = schedule_screen();
+    return screen && screen->waiting_for_key && *screen->waiting_for_key ? 1 : 0;
+}
 
 // A keydown's event.key and event.code, written here by the page (no call
 // that allocates may run while the game is suspended), then web_key, which
@@ -196,11 +207,12 @@ EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
     return code;
 }
 
-// At an animation frame: the picture last presented, as RGBA.
+// At an animation frame: what is on show now, as RGBA.
 EMSCRIPTEN_KEEPALIVE const uint8_t* web_render() {
     frame_requested = false;
-    if (!presented) return rgba.data();
-    const ScreenImage& picture = *presented;
+    const uint32_t now = real_ms();
+    const ScreenImage& picture = frame_picture(*schedule_screen(), now);
+    frame_shown(now);
     if (picture.width != rgba_width || picture.height != rgba_height) {
         rgba_width = picture.width;
         rgba_height = picture.height;

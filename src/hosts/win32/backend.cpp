@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/common/frame.h"
 #include "platform/cp437.h"
 #include "hosts/common/input_queue.h"
 #include "window.h"
@@ -53,7 +54,9 @@ void backend_wait(uint32_t timeout_ms, bool) {
     input_close();
 }
 
-bool backend_present(const ScreenImage& picture) { return window_present(picture); }
+bool backend_present(const HostScreen& screen, uint32_t now_ms) {
+    return window_present(frame_picture(screen, now_ms));
+}
 void backend_show_pointer(bool shown) { window_show_pointer(shown); }
 void backend_warp(int x, int y) { window_pointer_moved_by_game(x, y); }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/schedule.h"
@@ -106,7 +107,8 @@ void backend_wait(uint32_t timeout_ms, bool for_player) {
     deliver_due();
 }
 
-bool backend_present(const ScreenImage&) {
+bool backend_present(const HostScreen& shown, uint32_t now_ms) {
+    frame_picture(shown, now_ms);
     window.presents.push_back(window.now);
     return true;
 }
@@ -118,6 +120,8 @@ void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_shut() {}
 void backend_replay_over() {}
 bool host_open_display() { return true; }
+void session_events(const HostEvent*, size_t) {}
+void session_mark(const char*) {}
 
 // The end of a test's session, in a child process: how long the farewell
 // stayed, and whether it waited at all.
