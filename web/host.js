@@ -82,12 +82,8 @@ class QuibbexHost {
 
   storeSaves() {
     if (this.storing) { this.storeAgain = true; return; }
-    this.storing = new Promise((resolve) => {
-      this.module.FS.syncfs(false, (error) => {
-        if (error) console.warn('Best times kept for this visit only:', error);
-        resolve();
-      });
-    }).then(() => {
+    // Bounded, and never throwing into the game: see storage.js.
+    this.storing = qbxStorage.store(this.module).then(() => {
       this.storing = null;
       if (this.storeAgain) { this.storeAgain = false; this.storeSaves(); }
       this.page.idleChanged();

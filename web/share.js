@@ -103,10 +103,8 @@ const qbxShare = (() => {
   }
 
   function refuse(problem) {
-    const message = document.getElementById('message');
-    message.textContent = `This link does not hold a game that can be replayed: ${problem}. ` +
-      'Nothing was played, and your best times are unchanged.';
-    message.classList.add('error');
+    qbxNotice.tell('share', `This link does not hold a game that can be replayed: ${problem}. ` +
+      'Nothing was played, and your best times are unchanged.', true);
     for (const made of [pause, fast, skip]) made.hidden = true;
     own.hidden = false;
     pointer.hidden = true;
@@ -144,13 +142,11 @@ const qbxShare = (() => {
     shareLink.value = link;
     shareLink.hidden = false;
     shareLink.select();
-    const message = document.getElementById('message');
-    message.classList.remove('error');
     try {
       await navigator.clipboard.writeText(link);
-      message.textContent = `The link to this game is on the clipboard (${link.length} characters).`;
+      qbxNotice.tell('share', `The link to this game is on the clipboard (${link.length} characters).`);
     } catch (error) {
-      message.textContent = 'Copy the link to this game from the box.';
+      qbxNotice.tell('share', 'Copy the link to this game from the box.');
     }
   });
 

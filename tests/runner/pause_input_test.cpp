@@ -82,7 +82,11 @@ std::string solving_equal6() {
     const std::vector<int> solution = dealt.dump["EQUISTORE"].get<std::vector<int>>();
     for (int k = 0; k < 9; ++k) {
         script += tap(85 + 110 * (k / 3), 40 + 60 * (k % 3));
-        for (char digit : std::to_string(solution[k])) script += std::string("key '") + digit + "'\nwait 200\n";
+        for (char digit : std::to_string(solution[k])) {
+            script += "key '";
+            script += digit;
+            script += "'\nwait 200\n";
+        }
         script += "key Enter\nwait 200\n";
     }
     return script;

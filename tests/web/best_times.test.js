@@ -84,7 +84,11 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
   const solved = await state(page);
   const time = solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
   const shownAtName = await pointerAsDriver(page);
-  await type(page, 'Ada');
+  // The name entry reads every key: Tab stays in the game and erases, as any key outside the names' range.
+  await type(page, 'Adaz');
+  await page.keyboard.press('Tab');
+  await idle(page);
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'Tab stays in the game');
   await page.keyboard.press('Enter');
   await idle(page);
 

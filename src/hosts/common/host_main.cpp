@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
 #include "hosts/common/record.h"
@@ -23,7 +24,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& message) {
-    std::fprintf(stderr, "quibbex: %s\n", message.c_str());
+    say_ending(message, EndingKind::Error);
     std::exit(2);
 }
 
@@ -77,11 +78,11 @@ int host_main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     switch (parse_options(argc, argv, &options, &error)) {
-    case ParseResult::Help: std::fputs(kUsageText, stdout); return 0;
-    case ParseResult::Version: std::printf("quibbex (Quibbex II) %s\n", QBX_VERSION); return 0;
-    case ParseResult::Error:
-        std::fprintf(stderr, "quibbex: %s (see quibbex --help)\n", error.c_str());
-        return 2;
+    case ParseResult::Help: say_ending(kUsageText, EndingKind::Information); return 0;
+    case ParseResult::Version:
+        say_ending(std::string("quibbex (Quibbex II) ") + QBX_VERSION + "\n", EndingKind::Information);
+        return 0;
+    case ParseResult::Error: say_ending(error + " (see quibbex --help)", EndingKind::Error); return 2;
     case ParseResult::Run: break;
     }
     options.record_path = from_start_dir(options.record_path);

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/cp437.h"
 #include "hosts/common/key_names.h"
+#include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {

@@ -32,11 +32,16 @@ const KeyCode kKeypadKeys[] = {
 }  // namespace
 
 HostKey host_key_of(SDL_Keycode sym, Uint16 mod) {
-    if (sym == SDLK_F11) return HostKey::Fullscreen;
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return HostKey::Fullscreen;
-    // Most window managers take PrintScreen for themselves; F12 reaches us.
-    if (sym == SDLK_PRINTSCREEN || sym == SDLK_F12) return HostKey::Screenshot;
-    return HostKey::None;
+    WindowKey key = WindowKey::Other;
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = WindowKey::Enter; break;
+    case SDLK_F11: key = WindowKey::F11; break;
+    case SDLK_F12: key = WindowKey::F12; break;
+    case SDLK_PRINTSCREEN: key = WindowKey::PrintScreen; break;
+    default: break;
+    }
+    return host_key_of(key, (mod & KMOD_ALT) != 0);
 }
 
 int game_key_of(SDL_Keycode sym) {

@@ -257,6 +257,18 @@ EMSCRIPTEN_KEEPALIVE int web_share_ready() {
     return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
 }
 
+// Row `row` of the text console (0-based) in printable ASCII, for tests.
+EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
+    const HostScreen* screen = schedule_screen();
+    static char text[kTextColumns + 1];
+    for (int column = 0; column < kTextColumns; ++column) {
+        const int c = row >= 0 && row < kTextRows ? screen->text_cells[row * kTextColumns + column] & 0xFF : ' ';
+        text[column] = c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+    }
+    text[kTextColumns] = 0;
+    return text;
+}
+
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     const HostScreen* screen = schedule_screen();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "hosts/common/frame.h"
-#include "platform/cp437.h"
 #include "hosts/common/input_queue.h"
+#include "platform/cp437.h"
 #include "window.h"
 
 namespace {

@@ -24,10 +24,16 @@ const KeyCode kExtendedKeys[] = {
 
 }  // namespace
 
-Win32HostKey win32_host_key(unsigned virtual_key, bool alt) {
-    if (virtual_key == VK_F11 || (virtual_key == VK_RETURN && alt)) return Win32HostKey::Fullscreen;
-    if (virtual_key == VK_SNAPSHOT || virtual_key == VK_F12) return Win32HostKey::Screenshot;
-    return Win32HostKey::None;
+HostKey win32_host_key(unsigned virtual_key, bool alt) {
+    WindowKey key = WindowKey::Other;
+    switch (virtual_key) {
+    case VK_RETURN: key = WindowKey::Enter; break;
+    case VK_F11: key = WindowKey::F11; break;
+    case VK_F12: key = WindowKey::F12; break;
+    case VK_SNAPSHOT: key = WindowKey::PrintScreen; break;
+    default: break;
+    }
+    return host_key_of(key, alt);
 }
 
 int win32_game_key(unsigned virtual_key) {
