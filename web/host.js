@@ -97,6 +97,17 @@ class QuibbexHost {
     this.page.ended(status);
   }
 
+  // A replay has handed over the last of its recording.
+  replayEnded() { if (!this.dead && this.page.replayEnded) this.page.replayEnded(); }
+  replayRefused(problem) { if (!this.dead && this.page.replayRefused) this.page.replayRefused(problem); }
+
+  // A replay's speed (0: paused); whatever the game waits for is looked at again.
+  setRate(rate) {
+    if (!this.live()) return;
+    this.module._web_replay_rate(rate);
+    this.finishWait();
+  }
+
   // --- inside
   live() { return !this.dead && this.module !== null; }
 

@@ -28,6 +28,7 @@ let firstFrameMs = null;
 let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
 let playedElsewhere = false;   // another tab plays; this one waits
+let replayText = null;         // a link's recording: every game of this visit replays it
 
 // --- the picture: its place and size (picture_fit.js)
 const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
@@ -81,6 +82,7 @@ function draw(drawing) {
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, x0, y0, w, h, x0 * sx, y0 * sy, w * sx, h * sy);
   }
+  qbxShare.drawn(module);
   framesDrawn++;
   lastFrameMs = performance.now();
   if (firstFrameMs === null) {
@@ -94,6 +96,7 @@ function draw(drawing) {
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
   touchKeys.update();
+  if (host) qbxShare.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -151,13 +154,17 @@ async function startGame() {
   qbxNotice.clear('file');
   qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
-  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer });
+  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
+    replayEnded: qbxShare.replayEnded, replayRefused: qbxShare.replayRefused });
   host = running;
-  const args = params.has('time') ? ['--time', params.get('time')] : [];
+  qbxShare.started(running);
+  // A replay plays in a folder of its own: the player's storage stays shut.
+  const args = replayText !== null ? qbxShare.replayArgs() : params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
     qbxHost: running,
     arguments: args,
-    preRun: [(module) => qbxStorage.mount(module, visitTable)],
+    // A replay plays in a folder of its own: the player's storage stays shut.
+    preRun: [replayText !== null ? qbxShare.replayFiles(replayText) : (module) => qbxStorage.mount(module, visitTable)],
     instantiateWasm: (imports, receive) => {
       const ready = compiled ? Promise.resolve(compiled) : compileGame().then((m) => (compiled = m));
       ready.then((m) => WebAssembly.instantiate(m, imports)).then((instance) => receive(instance, compiled))
@@ -191,6 +198,7 @@ function ended() {
   playAgain.hidden = false;
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
   if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
+  qbxShare.ended();
   idleChanged();
 }
 
@@ -329,19 +337,30 @@ window.quibbex = {
   frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),
   resumes: () => (host ? host.resumes : 0),
   stored: () => (host && host.storing) || Promise.resolve(),
+  replayOver: () => qbxShare.replayOver(),
 };
 
 document.addEventListener('fullscreenchange', () => qbxNotice.clear('fullscreen'));
 
 layout();
 canvas.focus({ preventScroll: true });
-qbxStorage.open();
-qbxTabs.play({
-  start: () => { playedElsewhere = false; qbxNotice.clear('tabs'); startGame(); },
-  waiting: () => {
-    playedElsewhere = true;
-    qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
-      'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
-  },
-  leave: leaveGame,
-});
+(async () => {
+  const replay = await qbxShare.fromAddress();
+  if (replay && replay.problem) return;
+  // A replay needs neither the player's storage nor the game of another tab.
+  if (replay) {
+    replayText = replay.text;
+    startGame();
+    return;
+  }
+  qbxStorage.open();
+  qbxTabs.play({
+    start: () => { playedElsewhere = false; qbxNotice.clear('tabs'); startGame(); },
+    waiting: () => {
+      playedElsewhere = true;
+      qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
+        'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
+    },
+    leave: leaveGame,
+  });
+})();

@@ -71,9 +71,9 @@ TEST(Window, KeysAndAClickDuringTheSplashDoNothingOnceTheMenuShows) {
     ASSERT_LT(up_at, kSplashMs) << "the tap came after the splash:\n" << script;
     EXPECT_LT(first_at(script, "key"), up_at) << script;
 
-    ScriptRun replay(script, {"--time", recording_start_time(script)});
-    replay.files["VORTELAN.PCX"] = splash;
-    const ScriptResult r = run_script(replay);
+    // The recording carries the start time and the splash it began with.
+    EXPECT_NE(script.find("\nsplash game\n"), std::string::npos) << script;
+    const ScriptResult r = run_script(ScriptRun(script));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.dump["Game"], 1);
     const Picture live = read_picture(shot);

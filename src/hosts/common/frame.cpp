@@ -14,6 +14,9 @@ bool presented_once = false;
 bool damaged = true;
 
 uint32_t seen_generation = 0;
+// A generation already found to differ from what is on show: it stays so
+// until the next frame, with no need to compare again.
+uint32_t differing_generation = 0;
 bool shown_text = false;
 std::vector<uint8_t> shown_page(kScreenWidth * kScreenHeight);
 uint8_t shown_palette[16] = {};
@@ -33,7 +36,7 @@ bool content_differs(const HostScreen& screen) {
 }
 
 void remember(const HostScreen& screen, bool blink_on, bool cursor_on) {
-    seen_generation = *screen.generation;
+    seen_generation = differing_generation = *screen.generation;
     shown_text = showing_text(screen);
     if (shown_text) {
         std::memcpy(shown_cells, screen.text_cells, sizeof shown_cells);
@@ -68,8 +71,11 @@ bool frame_dirty(const HostScreen& screen, uint32_t now_ms, uint32_t* next_chang
     *next_change_ms = UINT32_MAX;
     bool dirty = damaged || !presented_once;
     if (!dirty && *screen.generation != seen_generation) {
-        dirty = content_differs(screen);
-        if (!dirty) seen_generation = *screen.generation;
+        dirty = *screen.generation == differing_generation || content_differs(screen);
+        if (dirty)
+            differing_generation = *screen.generation;
+        else
+            seen_generation = *screen.generation;
     }
     if (showing_text(screen)) {
         const bool blinking = any_blinking(screen), cursor = cursor_on_screen(screen);

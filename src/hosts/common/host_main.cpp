@@ -8,14 +8,17 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
 #include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/utf8_path.h"
+#include "hosts/headless/link.h"
 #include "shell/game.h"
 
 namespace {
@@ -25,12 +28,48 @@ namespace {
     std::exit(2);
 }
 
+// FILE:LINE: message, as the runner gives it.
+[[noreturn]] void fail_plain(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(2);
+}
+
 // Files named on the command line are where the player was, not in --dir.
 std::string from_start_dir(const std::string& path) {
     if (path.empty()) return path;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path_of_utf8(path), error);
     return error ? path : utf8_of_path(absolute);
+}
+
+// The recording's events at their times; the game then plays in a folder of
+// the recording's own, made from its header.
+void start_replay(HostOptions* options) {
+    Script script;
+    std::string text, error;
+    if (!load_recording(options->replay_path, &script, &text, &error)) fail_plain(error);
+    std::filesystem::path folder;
+    if (!recording_make_folder(script.start, &folder, &error)) fail(error);
+    options->replay_folder = utf8_of_path(folder);
+    std::error_code entered;
+    options->start_dir = utf8_of_path(std::filesystem::current_path(entered));
+    std::filesystem::current_path(folder, entered);
+    if (entered) fail("cannot use the folder " + options->replay_folder + ": " + entered.message());
+
+    std::vector<HostEvent> events;
+    uint32_t end_ms = static_cast<uint32_t>(script.end_ms);
+    for (const ScriptAction& action : script.actions) {
+        if (action.kind == ScriptActionKind::Quit) {
+            end_ms = static_cast<uint32_t>(action.at_ms);
+            break;
+        }
+        if (action.kind != ScriptActionKind::Event) continue;
+        HostEvent event = action.event;
+        event.at_ms = static_cast<uint32_t>(action.at_ms);
+        events.push_back(event);
+    }
+    game_clock_fix_calendar(script.start.start_seconds);
+    replay_start(std::move(events), end_ms);
 }
 
 }  // namespace
@@ -49,6 +88,7 @@ int host_main(int argc, char** argv) {
     options.record_path = from_start_dir(options.record_path);
     options.shot_path = from_start_dir(options.shot_path);
     options.trace_path = from_start_dir(options.trace_path);
+    options.replay_path = from_start_dir(options.replay_path);
 
     if (!options.dir.empty()) {
         std::error_code error;
@@ -59,7 +99,8 @@ int host_main(int argc, char** argv) {
         fail("cannot write " + options.trace_path + ": " + std::strerror(errno));
 
     game_clock_start();
-    if (!options.record_path.empty() && !record_open(options.record_path, &error))
+    if (!options.replay_path.empty()) start_replay(&options);
+    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), &error))
         fail("cannot write " + options.record_path + ": " + error);
     session_start(options);
     trace_mark("start");

@@ -10,6 +10,7 @@ namespace {
 
 std::deque<HostEvent> queue;
 bool closed = false;
+bool replaying = false;
 uint32_t presses = 0;
 int last_x = INT_MIN, last_y = INT_MIN;   // the position last queued
 
@@ -21,7 +22,7 @@ void push(HostEvent event) {
 }  // namespace
 
 void input_pointer_at(int x, int y) {
-    if (closed || (x == last_x && y == last_y)) return;
+    if (closed || replaying || (x == last_x && y == last_y)) return;
     last_x = x;
     last_y = y;
     if (!queue.empty() && queue.back().type == HostEventType::PointerMove) {
@@ -46,6 +47,10 @@ void input_pointer_forget() { last_x = last_y = INT_MIN; }
 
 void input_button(bool down, int button) {
     if (closed) return;
+    if (replaying) {
+        if (down) ++presses;
+        return;
+    }
     HostEvent event;
     event.type = down ? HostEventType::ButtonDown : HostEventType::ButtonUp;
     event.button = button;
@@ -55,6 +60,10 @@ void input_button(bool down, int button) {
 
 void input_key(int code) {
     if (closed) return;
+    if (replaying) {
+        ++presses;
+        return;
+    }
     HostEvent event;
     event.type = HostEventType::Key;
     event.key = code;
@@ -70,6 +79,14 @@ bool input_close() {
     event.type = HostEventType::Close;
     push(event);
     return true;
+}
+
+void input_replaying() { replaying = true; }
+
+void input_recorded(const HostEvent& event) {
+    if (closed) return;
+    if (event.type == HostEventType::Close) closed = true;
+    queue.push_back(event);
 }
 
 bool input_pending() { return !queue.empty(); }

@@ -1,27 +1,40 @@
-// record.cpp: writing the session as a script for quibbex-script.
+// record.cpp: writing the session as a recording for quibbex-script.
 #include "hosts/common/record.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "files/open_file.h"
-#include "hosts/common/game_clock.h"
 #include "hosts/common/key_names.h"
-#include "hosts/common/local_time.h"
 
 namespace {
 
 std::FILE* file = nullptr;
 uint32_t written_to = 0;   // the script's clock after what is written so far
+unsigned buttons_held = 0;
+HostEvent waiting_move;     // the newest move not yet written
+bool move_waiting = false;
+uint32_t last_move_ms = 0;  // the time of the last move written
 
 const char* button_name(int button) { return button == 1 ? "right" : button == 2 ? "middle" : "left"; }
 
 void wait_until(uint32_t game_ms) {
     if (game_ms > written_to) std::fprintf(file, "wait %u\n", game_ms - written_to);
     written_to = std::max(written_to, game_ms);
+}
+
+void write_event(const HostEvent& event) {
+    wait_until(event.at_ms);
+    std::fprintf(file, "%s\n", script_line(event).c_str());
+}
+
+void write_waiting_move() {
+    if (!move_waiting) return;
+    move_waiting = false;
+    write_event(waiting_move);
+    last_move_ms = waiting_move.at_ms;
 }
 
 }  // namespace
@@ -45,30 +58,22 @@ std::string script_line(const HostEvent& event) {
     return "";
 }
 
-std::string script_time(int64_t start_seconds) {
-    const std::time_t t = static_cast<std::time_t>(start_seconds);
-    std::tm utc{};
-    utc_time_of(t, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    return text;
-}
-
-bool record_open(const std::string& path, std::string* error) {
+bool record_open(const std::string& path, int64_t start_seconds, std::string* error) {
     file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
         return false;
     }
-    const std::string when = script_time(game_start_seconds());
     std::fprintf(file,
-                 "# A session of Quibbex II, recorded by quibbex --record.\n"
-                 "# --time %s\n"
-                 "# Replay it with: quibbex-script --time %s --dir DIR THIS-FILE\n"
-                 "# where DIR holds the QBX.SAV and VORTELAN.PCX that the game started with.\n",
-                 when.c_str(), when.c_str());
+                 "# A game of Quibbex II, recorded with --record. Replay it with\n"
+                 "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
+                 "# quibbex-script --verify THIS-FILE.\n%s",
+                 recording_header(recording_start_here(start_seconds)).c_str());
     std::fflush(file);
     written_to = 0;
+    buttons_held = 0;
+    move_waiting = false;
+    last_move_ms = 0;
     return true;
 }
 
@@ -77,14 +82,25 @@ bool record_open(const std::string& path, std::string* error) {
 void record_events(const HostEvent* events, size_t count) {
     if (!file || count == 0) return;
     for (size_t i = 0; i < count; ++i) {
-        wait_until(events[i].at_ms);
-        std::fprintf(file, "%s\n", script_line(events[i]).c_str());
+        const HostEvent& event = events[i];
+        if (event.type == HostEventType::PointerMove && buttons_held == 0) {
+            waiting_move = event;
+            move_waiting = true;
+            if (event.at_ms - last_move_ms >= kRecordMoveEveryMs) write_waiting_move();
+            continue;
+        }
+        write_waiting_move();
+        write_event(event);
+        if (event.type == HostEventType::PointerMove) last_move_ms = event.at_ms;
+        if (event.type == HostEventType::ButtonDown) buttons_held |= 1u << (event.button & 3);
+        if (event.type == HostEventType::ButtonUp) buttons_held &= ~(1u << (event.button & 3));
     }
     std::fflush(file);
 }
 
 void record_finish(uint32_t game_ms) {
     if (!file) return;
+    write_waiting_move();
     wait_until(game_ms);
     std::fprintf(file, "# The session ended at %u ms of game time%s.\n", game_ms,
                  game_ms >= 3600000 ? "; replay it with --limit past that" : "");

@@ -10,23 +10,21 @@
 // game polling in a tight loop runs at real speed. A delay is as long in real
 // time as asked. The screen is shown when it changed, at most once a display
 // frame and always before a wait. After the window closed nothing waits.
+//
+// Every time here is a 32-bit millisecond count that rolls over; times are
+// compared with ms_before and waits are lengths from now.
 #include "hosts/common/schedule.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
-#include "hosts/common/ending_message.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/local_time.h"
-#include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
-#include "hosts/common/shots.h"
-#include "hosts/common/trace.h"
 #include "platform/host.h"
 
 namespace {
@@ -34,18 +32,17 @@ namespace {
 // Set by the PC during static initialisation, so it must need no constructor.
 const HostScreen* screen = nullptr;
 
-constexpr uint32_t kForever = UINT32_MAX;
+constexpr uint32_t kForever = kBackendForever;
 // A busy game may run this far ahead of the real clock before a poll waits
 // for it, so a burst of polls costs one wake-up, not one each.
 constexpr uint32_t kLeadMs = 10;
 
-HostOptions options;
 bool graphics_seen = false;
 bool input_polled = false;
-bool ending = false;
 double last_pump_ms = -1000;
 bool stdout_used = false;
 char stdout_last = '\n';
+bool frame_held = false;   // a changed screen waits for its display frame
 
 void pump_if_due() {
     const double now = real_ms_exact();
@@ -55,10 +52,12 @@ void pump_if_due() {
     }
 }
 
-// Shows the screen when it changed and a frame is due. Returns the real time
-// until which a wait may last before something on show must be drawn.
-uint32_t show(uint32_t now, uint32_t until) {
-    if (!backend_is_open() || input_closed()) return until;
+// Shows the screen when it changed and a frame is due. Returns how long from
+// now a wait may last, at most `longest`, before something on show must be
+// drawn.
+uint32_t show(uint32_t now, uint32_t longest) {
+    frame_held = false;
+    if (!backend_is_open() || input_closed()) return longest;
     if (*screen->graphics_mode) {
         graphics_seen = true;
         backend_show_pointer(*screen->mouse_visible);
@@ -66,118 +65,94 @@ uint32_t show(uint32_t now, uint32_t until) {
     uint32_t next_change;
     if (frame_dirty(*screen, now, &next_change)) {
         const uint32_t due = frame_due_ms();
-        if (now >= due) {
-            if (backend_present(frame_picture(*screen, now))) {
+        if (!ms_before(now, due)) {
+            if (backend_present(*screen, now)) {
                 frame_shown(now);
-                trace_mark("frame");
+                session_mark("frame");
             }
             frame_dirty(*screen, now, &next_change);
         } else {
-            until = std::min(until, due);
+            longest = std::min(longest, due - now);
+            frame_held = true;
         }
     }
-    return std::min(until, next_change);
+    return next_change == UINT32_MAX ? longest : std::min(longest, ms_until(now, next_change));
 }
 
-// Waits for input until the real time `until` (kForever: no time limit).
-void wait_until(uint32_t until) {
-    const uint32_t now = real_ms();
-    if (until == kForever)
-        backend_wait(kBackendForever);
-    else if (until > now)
-        backend_wait(until - now);
+// Waits for the window system up to `timeout` ms (kForever: no limit). A
+// wait that ends at a frame held back is for that frame, not the player.
+void wait_for(uint32_t timeout, bool for_player) {
+    if (timeout > 0) backend_wait(timeout, for_player && !frame_held);
     last_pump_ms = real_ms_exact();
-}
-
-void farewell_wait() {
-    input_discard();
-    backend_show_pointer(true);
-    frame_damaged();
-    const uint32_t presses = input_presses();
-    while (!input_closed() && input_presses() == presses) {
-        const uint32_t now = real_ms();
-        wait_until(show(now, kForever));
-        input_discard();
-    }
 }
 
 }  // namespace
 
-void session_start(const HostOptions& chosen) { options = chosen; }
+const HostScreen* schedule_screen() { return screen; }
+bool schedule_farewell_on_show() { return screen && graphics_seen && !*screen->graphics_mode; }
+bool schedule_stdout_line_open() { return stdout_used && stdout_last != '\n'; }
 
-void host_screenshot() {
-    if (!screen) return;
-    std::string written, error;
-    if (take_screenshots(*screen, &written, &error))
-        std::fprintf(stderr, "quibbex: screenshot: %s\n", written.c_str());
-    else
-        std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
-}
-
-void session_end(int status) {
-    if (ending) std::_Exit(status);
-    ending = true;
-    record_finish(game_ms());
-    if (!options.shot_path.empty() && screen) {
-        std::string error;
-        if (!write_raw_shot(*screen, options.shot_path, &error))
-            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
+void schedule_farewell(bool for_good) {
+    input_discard();
+    backend_show_pointer(true);
+    frame_damaged();
+    const uint32_t presses = input_presses();
+    while (backend_is_open() && !input_closed() && (for_good || input_presses() == presses)) {
+        wait_for(show(real_ms(), kForever), true);
+        input_discard();
     }
-    const bool farewell = screen && graphics_seen && !*screen->graphics_mode;
-    if (screen) backend_print_end(*screen, farewell, stdout_used && stdout_last != '\n');
-    if (farewell && backend_is_open() && !input_closed()) farewell_wait();
-    backend_shut();
-    trace_close();
-    std::fflush(nullptr);
-    std::exit(status);
 }
 
 void host_attach(const HostScreen* attached) { screen = attached; }
 
-bool host_open_display() { return backend_open(options.display); }
 int host_mouse_buttons() { return 3; }
 bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
+    replay_feed(game_ms());
+    if (replay_just_ended(game_ms())) backend_replay_over();
     pump_if_due();
     if (kind == HostPoll::Input && !input_polled) {
         input_polled = true;
-        trace_mark("input");
+        session_mark("input");
     }
     const uint32_t now = real_ms();
     show(now, kForever);
     if (!input_closed() && !input_pending()) {
-        const uint32_t deadline = wait.deadline_ms;
-        if (wait.may_wait && deadline != game_ms() && (deadline == kHostNoDeadline || deadline > game_ms())) {
+        // A replay wakes for its next event as for the player's.
+        const uint32_t deadline = std::min(wait.deadline_ms, replay_next_ms());
+        const bool no_deadline = deadline == kHostNoDeadline;
+        if (wait.may_wait && (no_deadline || ms_before(game_ms(), deadline))) {
             // Game and real time count from the same start, so the deadline
             // is a real time too.
             game_clock_sleep_begin(deadline);
             while (!input_pending() && !input_closed()) {
                 const uint32_t at = real_ms();
-                if (deadline != kHostNoDeadline && at >= deadline) break;
-                wait_until(show(at, deadline == kHostNoDeadline ? kForever : deadline));
+                if (!no_deadline && !ms_before(at, deadline)) break;
+                wait_for(show(at, no_deadline ? kForever : deadline - at), true);
             }
             game_clock_sleep_end(input_pending(), input_last_arrival());
-        } else if (game_ms() > now + kLeadMs) {
-            wait_until(show(now, game_ms()));
+            replay_feed(game_ms());
+        } else if (ms_before(now + kLeadMs, game_ms())) {
+            wait_for(show(now, game_ms() - now), false);
         }
     }
     const size_t count = input_take(out, max);
-    record_events(out, count);
+    session_events(out, count);
     return count;
 }
 
 // The pause lasts ms of real time, whatever the game clock's lag behind
 // the real one; the game clock moves on by exactly ms.
 void host_delay(uint32_t ms) {
-    const uint32_t end = real_ms() + ms;
+    const uint32_t start = real_ms();
     game_clock_delay_begin(ms);
     while (true) {
         backend_pump();
-        const uint32_t now = real_ms();
-        if (input_closed() || now >= end) break;
-        wait_until(show(now, end));
+        const uint32_t now = real_ms(), passed = now - start;
+        if (input_closed() || passed >= ms) break;
+        wait_for(show(now, ms - passed), false);
     }
     game_clock_delay_end();
     last_pump_ms = real_ms_exact();
@@ -186,11 +161,7 @@ void host_delay(uint32_t ms) {
 uint32_t host_ticks_ms() { return game_ms(); }
 
 HostLocalTime host_local_time() {
-    const std::time_t t = static_cast<std::time_t>(host_calendar_seconds());
-    std::tm tm{};
-    local_time_of(t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-            static_cast<int>(game_ms() % 1000 / 10), static_cast<int>(game_ms() % 1000)};
+    return calendar_time(host_calendar_seconds(), static_cast<int>(game_ms() % 1000), game_calendar_fixed());
 }
 
 int64_t host_calendar_seconds() { return game_start_seconds() + game_ms() / 1000; }

@@ -8,13 +8,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "hosts/common/local_time.h"
+#include "hosts/common/record.h"
+#include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
+#include "hosts/headless/verify.h"
 
 namespace {
 
@@ -90,16 +93,6 @@ bool script_done() {
     return next_action == config.script.actions.size() && now_ms >= config.script.end_ms;
 }
 
-std::tm broken_down(int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (config.fixed_time)
-        utc_time_of(t, &tm);
-    else
-        local_time_of(t, &tm);
-    return tm;
-}
-
 }  // namespace
 
 void headless_start(HeadlessConfig new_config) {
@@ -119,6 +112,16 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (!config.dump_path.empty() && !write_output(ScriptActionKind::Dump, config.dump_path))
             status = kStatusWriteFailed;
+        if (config.record) record_finish(static_cast<uint32_t>(now_ms));
+        if (!config.verify_name.empty()) {
+            const std::string line = verify_line(config.verify_name, screen->state_json()) + "\n";
+            write_fully(STDOUT_FILENO, line.c_str());
+        }
+    }
+    if (!config.remove_at_end.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
     }
     std::fflush(nullptr);
     std::_Exit(status);
@@ -147,6 +150,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         out[count++] = queued.front();
         queued.pop_front();
     }
+    if (config.record) record_events(out, count);
     return count;
 }
 
@@ -155,10 +159,7 @@ void host_delay(uint32_t ms) { advance_to(now_ms + ms); }
 uint32_t host_ticks_ms() { return static_cast<uint32_t>(now_ms); }
 
 HostLocalTime host_local_time() {
-    const std::tm tm = broken_down(host_calendar_seconds());
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-            tm.tm_min,         tm.tm_sec,     static_cast<int>(now_ms % 1000 / 10),
-            static_cast<int>(now_ms % 1000)};
+    return calendar_time(host_calendar_seconds(), static_cast<int>(now_ms % 1000), config.fixed_time);
 }
 
 int64_t host_calendar_seconds() { return config.start_seconds + static_cast<int64_t>(now_ms / 1000); }

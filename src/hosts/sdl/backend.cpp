@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "display.h"
+#include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/write_fully.h"
 #include "input.h"
@@ -35,9 +36,11 @@ bool backend_open(const DisplayOptions& options) {
 
 bool backend_is_open() { return display_is_open(); }
 void backend_pump() { on_window([] { input_pump(); }); }
-void backend_wait(uint32_t timeout_ms) { on_window([&] { input_wait(timeout_ms); }); }
+// Any event wakes the window, whatever the wait is for.
+void backend_wait(uint32_t timeout_ms, bool) { on_window([&] { input_wait(timeout_ms); }); }
 
-bool backend_present(const ScreenImage& picture) {
+bool backend_present(const HostScreen& screen, uint32_t now_ms) {
+    const ScreenImage& picture = frame_picture(screen, now_ms);
     bool presented = false;
     on_window([&] { presented = display_present(picture); });
     return presented && !x_window_gone();
@@ -53,6 +56,8 @@ void backend_print_end(const HostScreen& screen, bool farewell, bool line_open) 
     if (line_open) std::fputc('\n', stdout);   // so what follows starts on a line of its own
     if (farewell) print_console_to_terminal(screen);
 }
+
+void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
 
 void backend_shut() {
     on_window([] { display_shut(); });

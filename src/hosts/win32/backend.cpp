@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
 #include "platform/cp437.h"
 #include "window.h"
@@ -44,7 +45,7 @@ bool backend_open(const DisplayOptions& options) {
 bool backend_is_open() { return window_is_open(); }
 void backend_pump() { window_pump(); }
 
-void backend_wait(uint32_t timeout_ms) {
+void backend_wait(uint32_t timeout_ms, bool) {
     if (window_is_open()) {
         window_wait(timeout_ms);
         return;
@@ -53,7 +54,9 @@ void backend_wait(uint32_t timeout_ms) {
     input_close();
 }
 
-bool backend_present(const ScreenImage& picture) { return window_present(picture); }
+bool backend_present(const HostScreen& screen, uint32_t now_ms) {
+    return window_present(frame_picture(screen, now_ms));
+}
 void backend_show_pointer(bool shown) { window_show_pointer(shown); }
 void backend_warp(int x, int y) { window_pointer_moved_by_game(x, y); }
 
@@ -68,6 +71,8 @@ void backend_write_stdout(const char* text) {
 void backend_print_end(const HostScreen&, bool, bool line_open) {
     if (line_open) write_to_stdout("\n");
 }
+
+void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
 
 void backend_shut() {
     window_shut();

@@ -1,0 +1,66 @@
+// session.cpp: a desktop game's start and end around the schedule: its
+// options, the recording, the final picture and PrintScreen's, the farewell
+// kept on show and printed on the terminal.
+#include "hosts/common/session.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "hosts/common/ending_message.h"
+#include "hosts/common/game_clock.h"
+#include "hosts/common/input_queue.h"
+#include "hosts/common/record.h"
+#include "hosts/common/schedule.h"
+#include "hosts/common/shots.h"
+#include "hosts/common/trace.h"
+#include "hosts/common/utf8_path.h"
+
+namespace {
+
+HostOptions options;
+bool ending = false;
+
+}  // namespace
+
+void session_start(const HostOptions& chosen) { options = chosen; }
+
+void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_mark(const char* name) { trace_mark(name); }
+
+bool host_open_display() { return backend_open(options.display); }
+
+void host_screenshot() {
+    const HostScreen* screen = schedule_screen();
+    if (!screen) return;
+    std::string written, error;
+    if (take_screenshots(*screen, &written, &error))
+        std::fprintf(stderr, "quibbex: screenshot: %s\n", written.c_str());
+    else
+        std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
+}
+
+void session_end(int status) {
+    if (ending) std::_Exit(status);
+    ending = true;
+    record_finish(game_ms());
+    const HostScreen* screen = schedule_screen();
+    if (!options.shot_path.empty() && screen) {
+        std::string error;
+        if (!write_raw_shot(*screen, options.shot_path, &error))
+            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
+    }
+    const bool farewell = schedule_farewell_on_show();
+    if (screen) backend_print_end(*screen, farewell, schedule_stdout_line_open());
+    if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
+    backend_shut();
+    trace_close();
+    if (!options.replay_folder.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(options.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(options.replay_folder), error);
+    }
+    std::fflush(nullptr);
+    std::exit(status);
+}
