@@ -39,7 +39,10 @@ std::FILE* open_to_read(const std::string& path) {
         return nullptr;
     }
     HANDLE handle = INVALID_HANDLE_VALUE;
-    if (!patiently([&] { return (handle = open_shared(name, GENERIC_READ)) != INVALID_HANDLE_VALUE; })) return nullptr;
+    if (!patiently([&] { return (handle = open_shared(name, GENERIC_READ)) != INVALID_HANDLE_VALUE; })) {
+        errno = is_held(GetLastError()) ? EBUSY : EACCES;
+        return nullptr;
+    }
     if (GetFileType(handle) != FILE_TYPE_DISK || !patiently([&] { return lock_whole(handle, 0); })) {
         CloseHandle(handle);
         errno = EBUSY;

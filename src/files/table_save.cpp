@@ -30,4 +30,6 @@ const char* in_words(const ReplaceResult& outcome) {
 
 void note_table_save(const ReplaceResult& outcome) { problem = outcome.written() ? nullptr : in_words(outcome); }
 
+void note_table_unread() { problem = "QBX.SAV there could not be read."; }
+
 const char* table_save_problem() { return problem; }

@@ -8,6 +8,9 @@
 #include "files/replace_file.h"
 
 void note_table_save(const ReplaceResult& outcome);
+// The table on disk could not be read at start, so no save of this run may
+// write over it.
+void note_table_unread();
 
 // Why the last save of this run kept nothing, in the game's words, at most
 // 46 characters ("QBX.SAV may not be written there."); nullptr when every

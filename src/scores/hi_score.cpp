@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "files/dos_name.h"
@@ -27,6 +29,7 @@ namespace {
 // writes back to it, whatever appears in the folder meanwhile.
 constexpr const char* kSaveFile = "QBX.SAV";
 std::string save_file_name = kSaveFile;
+bool table_unread = false;
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
@@ -69,6 +72,12 @@ int16_t Load() {
     // through a stranger's link, and never while a game writes it in place.
     save_file_name = find_dos_name(kSaveFile);
     std::FILE* file = open_to_read(save_file_name);
+    // A table that is there but could not be read (held by another program,
+    // or closed to the player) is not damaged: this run must not write over it.
+    // A link refused is the save's own rule, which says so itself.
+    const int why = errno;
+    std::error_code ignored;
+    table_unread = file == nullptr && (why == EBUSY || (why == EACCES && !std::filesystem::is_symlink(save_file_name, ignored)));
     if (file == nullptr) return 1;
     unsigned char bytes[kSaveFileBytes];
     const size_t size = std::fread(bytes, 1, sizeof bytes, file);
@@ -101,7 +110,13 @@ int16_t Save_file_problem(const unsigned char* bytes, size_t size) {
 // and the farewell says it was not kept. The file on disk is at every moment
 // the old table or the new one (see files/replace_file.h for links,
 // permissions and read-only folders).
-void Save() { note_table_save(replace_file_safely(save_file_name, write_all)); }
+void Save() {
+    if (table_unread) {
+        note_table_unread();
+        return;
+    }
+    note_table_save(replace_file_safely(save_file_name, write_all));
+}
 
 void Reset_empty_table() {
     for (int place = 0; place < kRankedPlaces; ++place)

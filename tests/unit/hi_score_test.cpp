@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/inspect.h"
+#include "files/table_save.h"
 #include "scores/hi_score.h"
 #include "support/file_bytes.h"
 #include "support/save_file.h"
@@ -72,24 +73,26 @@ Bytes valid_file() {
 }
 
 #ifndef _WIN32
-// Load's result for a player who is not root, who cannot read what the
+// What `act` returns for a player who is not root, who cannot read what the
 // permissions forbid (root reads anything). As root it runs in a child that
 // drops to the unprivileged user first, as setpriv --reuid=65534
 // --regid=65534 --clear-groups does; -1 when that fails.
-int load_as_unprivileged_user(const fs::path& dir) {
-    if (geteuid() != 0) return Load();
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);  // the user may enter the folder
+int as_unprivileged_user(const fs::path& dir, int (*act)()) {
+    if (geteuid() != 0) return act();
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_all);  // the user may enter and write
     const pid_t child = fork();
     if (child == 0) {
         if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
             _exit(100);
-        _exit(Load());
+        _exit(act());
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
         return -1;
     return WEXITSTATUS(status);
 }
+
+int load_as_unprivileged_user(const fs::path& dir) { return as_unprivileged_user(dir, [] { return int{Load()}; }); }
 #endif
 
 // Each test runs in a fresh directory of its own, as the game's current one.
@@ -300,6 +303,40 @@ TEST_F(SaveFile, StateDumpListsNamesAndTimesByPlace) {
         << json;
     EXPECT_NE(json.find("\"names\":[\"\",\"\",\"xxxxxxxxxxxxx\"],\"times\":[0,0,0]}]"), std::string::npos)
         << json;
+}
+
+// A table that is there but cannot be read is not a damaged one: the run
+// starts empty, as the game does, but never writes over what it could not read.
+TEST_F(SaveFile, ATableThatCouldNotBeReadIsNeverWrittenOver) {
+    const Bytes file = valid_file();
+    write_bytes("QBX.SAV", file);
+#ifdef _WIN32
+    // Held by another program past the load's patience, then let go.
+    const HANDLE held = CreateFileW(L"QBX.SAV", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_EQ(Load(), 1);
+    CloseHandle(held);
+    Reset_empty_table();
+    Save();
+#else
+    // The player's own file, which they may write but not read.
+    if (geteuid() == 0) ASSERT_EQ(chown("QBX.SAV", 65534, 65534), 0);
+    fs::permissions("QBX.SAV", fs::perms::owner_write);
+    ASSERT_EQ(as_unprivileged_user(dir_, [] {
+                  if (Load() != 1) return 2;
+                  Reset_empty_table();
+                  Save();
+                  return table_save_problem() ? 1 : 0;
+              }),
+              1)
+        << "loaded nothing, and the save said it kept nothing";
+#endif
+    EXPECT_EQ(read_bytes("QBX.SAV"), file);
+    std::error_code ignored;
+    fs::permissions("QBX.SAV", fs::perms::owner_all, ignored);
+    ASSERT_EQ(Load(), 0) << "readable again: the next run takes it and saves over it";
+    Save();
+    EXPECT_EQ(table_save_problem(), nullptr);
 }
 
 }  // namespace
