@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "hosts/common/start_time.h"
 #include "hosts/common/utf8_path.h"
 #include "hosts/headless/headless_host.h"
 #include "shell/game.h"
@@ -43,36 +44,6 @@ const char kUsage[] =
 [[noreturn]] void usage_error(const std::string& message) {
     std::fprintf(stderr, "quibbex-script: %s (see quibbex-script --help)\n", message.c_str());
     std::exit(kStatusScriptError);
-}
-
-// YYYY-MM-DDTHH:MM:SS, every field in its range, as seconds since 1970 (UTC).
-bool parse_time(const std::string& text, int64_t* seconds) {
-    static const char kShape[] = "dddd-dd-ddTdd:dd:dd";
-    if (text.size() != sizeof kShape - 1) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
-    }
-    auto field = [&](size_t at, size_t length) { return std::stoi(text.substr(at, length)); };
-    std::tm tm{};
-    tm.tm_year = field(0, 4) - 1900;
-    tm.tm_mon = field(5, 2) - 1;
-    tm.tm_mday = field(8, 2);
-    tm.tm_hour = field(11, 2);
-    tm.tm_min = field(14, 2);
-    tm.tm_sec = field(17, 2);
-    const std::tm asked = tm;
-#ifdef _WIN32
-    const std::time_t t = _mkgmtime(&tm);
-#else
-    const std::time_t t = timegm(&tm);
-#endif
-    // timegm normalises 31 April to 1 May: a changed field was out of range.
-    if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
-        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
-        return false;
-    *seconds = static_cast<int64_t>(t);
-    return true;
 }
 
 bool parse_limit(const std::string& text, uint64_t* ms) {
@@ -147,7 +118,7 @@ int main(int argc, char** argv) {
             dir = take_value();
         } else if (option == "--time") {
             const std::string when = take_value();
-            if (!parse_time(when, &config.start_seconds))
+            if (!parse_start_time(when.c_str(), &config.start_seconds))
                 usage_error("bad --time '" + when + "' (YYYY-MM-DDTHH:MM:SS)");
             config.fixed_time = true;
         } else if (option == "--shot") {

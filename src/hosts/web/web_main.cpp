@@ -4,11 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "hosts/common/game_clock.h"
 #include "hosts/common/session.h"
+#include "hosts/common/start_time.h"
 #include "platform/host.h"
 #include "shell/game.h"
 #include "web_host.h"
@@ -30,19 +30,6 @@ void place_splash_picture() {
     std::fclose(in);
 }
 
-// YYYY-MM-DDTHH:MM:SS, the runner's --time; false when malformed.
-bool parse_time(const char* text, int64_t* seconds) {
-    std::tm tm{};
-    char rest = 0;
-    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &rest) != 6)
-        return false;
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    *seconds = static_cast<int64_t>(timegm(&tm));
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,7 +39,7 @@ int main(int argc, char** argv) {
     game_clock_start();
     int64_t start_seconds = 0;
     for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds))
+        if (std::strcmp(argv[i], "--time") == 0 && parse_start_time(argv[i + 1], &start_seconds))
             game_clock_fix_calendar(start_seconds);
     web_host_start();
     session_end(game_main());
