@@ -30,6 +30,37 @@ async function busyShare(page, seconds) {
   return { busy: busy / elapsed, wakeups: resumes / elapsed };
 }
 
+// What a first visit (a new profile) and a return visit (the same profile,
+// a new browser process) cost over the wire, counted at the server: requests
+// and bytes sent, headers included. The first visit waits until the page is
+// kept for offline play; each waits a second more for anything late.
+async function wireVisits(serveModule, root) {
+  const server = await require(serveModule).serve(root);
+  const url = `http://localhost:${server.address().port}/`;
+  const sockets = new Set();
+  let requests = 0;
+  server.on('connection', (socket) => sockets.add(socket));
+  server.on('request', () => ++requests);
+  const sent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  const visit = async (profile) => {
+    const before = { bytes: sent(), requests };
+    const browser = await launch(profile);
+    const page = await openGame(browser, `${url}?time=${kWhen}`);
+    const offlineAfterMs = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      const ready = performance.getEntriesByName('quibbex-offline-ready')[0];
+      return ready ? ready.startTime - window.quibbex.firstFrameMs() : null;
+    });
+    await browser.close();
+    return { bytes: sent() - before.bytes, requests: requests - before.requests, offlineAfterMs, profile: browser.profile };
+  };
+  const first = await visit(undefined);
+  const again = await visit(first.profile);
+  server.close();
+  return { first, again };
+}
+
 const stillCanvas = `<!DOCTYPE html><body style="margin:0;background:#000">
 <canvas id="c" width="640" height="350" style="width:960px;height:720px;image-rendering:pixelated"></canvas>
 <script>const g = document.getElementById('c').getContext('2d'); g.fillStyle = '#0000aa'; g.fillRect(0, 0, 640, 350);</script>`;
@@ -85,14 +116,24 @@ async function main() {
   }
   server.close();
 
-  const files = ['index.html', 'style.css', 'host.js', 'quibbex.js', 'page.js', 'quibbex.wasm', 'manifest.webmanifest',
-    'sw.js', 'icon-48.png', 'icon-128.png', 'icon-256.png'];
+  // What the page's files compress to, the figure given before the wire was counted.
+  const files = fs.readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name) && name !== '404.html');
   let raw = 0, gzipped = 0;
   for (const file of files) {
     const body = fs.readFileSync(path.join(site, file));
     raw += body.length;
     gzipped += zlib.gzipSync(body, { level: 9 }).length;
   }
+
+  const wire = [];
+  for (let run = 0; run < runs; ++run) wire.push(await wireVisits('../web/serve.js', site));
+  // BEFORE=DIR: the same visits to another checkout's built page, served by its own server.
+  const before = process.env.BEFORE ? await wireVisits(path.resolve(process.env.BEFORE, 'web/serve.js'),
+    path.resolve(process.env.BEFORE, 'build-web/site')) : null;
+  const visitText = (visits, which) => {
+    const pick = (key) => median(visits.map((v) => v[which][key]));
+    return `${(pick('bytes') / 1000).toFixed(1)} kB in ${pick('requests')} requests`;
+  };
 
   const pct = (v) => `${(100 * v).toFixed(2)} %`;
   const rows = [
@@ -101,7 +142,13 @@ async function main() {
     ['idle menu, wake-ups of the game a second', median(results.wakeups).toFixed(1)],
     ['Slide 5 with the clock running, main thread busy', pct(median(results.puzzle))],
     ['Slide 5 with the clock running, wake-ups a second', median(results.puzzleWakeups).toFixed(1)],
-    ['first visit download, gzip -9', `${(gzipped / 1024).toFixed(1)} KiB (${(raw / 1024).toFixed(0)} KiB raw)`],
+    ['first visit over the wire, until kept offline', visitText(wire, 'first')],
+    ['return visit over the wire', visitText(wire, 'again')],
+    ...(before ? [['  before: first visit over the wire', visitText([before], 'first')],
+      ['  before: return visit over the wire', visitText([before], 'again')]] : []),
+    ['the page\'s files, gzip -9 each', `${(gzipped / 1024).toFixed(1)} KiB (${(raw / 1024).toFixed(0)} KiB raw)`],
+    ['first frame to kept for offline play',
+      `${median(wire.map((v) => v.first.offlineAfterMs ?? NaN)).toFixed(0)} ms`],
     ['navigation to the first frame (the splash)', `${median(results.firstFrame).toFixed(0)} ms`],
     ['press to the frame that shows it', `${median(results.clickToFrame).toFixed(1)} ms`],
   ];

@@ -15,6 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(ZLIB_USE_STATIC_LIBS ON)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# mingw's GCC 12 warns of overlapping copies in std::string concatenation
+# that cannot happen.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
 
 # Tests and build steps run the programs through wine, in a wine prefix of
 # the build folder's own, quietly.

@@ -12,9 +12,15 @@ target_include_directories(qbx_test_host PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 file(GLOB unit_test_sources CONFIGURE_DEPENDS unit/*.cpp)
 add_executable(unit_tests ${unit_test_sources})
 target_link_libraries(unit_tests PRIVATE qbx_game qbx_pc qbx_test_host gtest gtest_main)
-# mingw's GCC 12 warns of overlapping copies in std::string concatenation that cannot happen.
-target_compile_options(unit_tests PRIVATE -Wno-restrict)
 # The PCX test pictures come from the native build's splash tool.
 target_compile_definitions(unit_tests PRIVATE QBX_PCX_FIXTURES="${QBX_NATIVE_BUILD}/tests/pcx_fixtures")
 add_test(NAME unit_tests COMMAND unit_tests)
 set_tests_properties(unit_tests PROPERTIES TIMEOUT 300)
+
+# Helpers of the save's tests under wine (scripts/suites/30-windows): one
+# save through the game's own code, and a program holding the file meanwhile.
+add_executable(save_once windows/save_once.cpp)
+target_link_libraries(save_once PRIVATE qbx_game qbx_pc qbx_null_host)
+add_executable(hold_file windows/hold_file.cpp)
+# And what a player who started the game without a console sees.
+add_executable(read_box windows/read_box.cpp)

@@ -82,12 +82,8 @@ class QuibbexHost {
 
   storeSaves() {
     if (this.storing) { this.storeAgain = true; return; }
-    this.storing = new Promise((resolve) => {
-      this.module.FS.syncfs(false, (error) => {
-        if (error) console.warn('Best times kept for this visit only:', error);
-        resolve();
-      });
-    }).then(() => {
+    // Bounded, and never throwing into the game: see storage.js.
+    this.storing = qbxStorage.store(this.module).then(() => {
       this.storing = null;
       if (this.storeAgain) { this.storeAgain = false; this.storeSaves(); }
       this.page.idleChanged();
@@ -99,6 +95,17 @@ class QuibbexHost {
   ended(status) {
     this.hasEnded = true;
     this.page.ended(status);
+  }
+
+  // A replay has handed over the last of its recording.
+  replayEnded() { if (!this.dead && this.page.replayEnded) this.page.replayEnded(); }
+  replayRefused(problem) { if (!this.dead && this.page.replayRefused) this.page.replayRefused(problem); }
+
+  // A replay's speed (0: paused); whatever the game waits for is looked at again.
+  setRate(rate) {
+    if (!this.live()) return;
+    this.module._web_replay_rate(rate);
+    this.finishWait();
   }
 
   // --- inside

@@ -2,6 +2,8 @@
 // mouse, pen, touch and keyboard, the best-times buttons, the farewell's
 // "Play again", offline play, and window.quibbex, which tests and benchmarks
 // read (the game's state, the picture, whether it waits for the player).
+// The storage is storage.js's, the other tabs tabs.js's, the words below the
+// game notice.js's.
 'use strict';
 performance.mark('quibbex-page');
 
@@ -11,7 +13,6 @@ const kSaveBytes = 458;
 
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
-const message = document.getElementById('message');
 const playAgain = document.getElementById('play-again');
 const loadFile = document.getElementById('load-file');
 const context = canvas.getContext('2d', { alpha: false });
@@ -26,11 +27,8 @@ let compiled = null;      // the game's compiled module, kept for "Play again"
 let firstFrameMs = null;
 let framesDrawn = 0, lastFrameMs = 0;
 let idleWaiters = [];
-
-function say(text, isError) {
-  message.textContent = text;
-  message.classList.toggle('error', Boolean(isError));
-}
+let playedElsewhere = false;   // another tab plays; this one waits
+let replayText = null;         // a link's recording: every game of this visit replays it
 
 // --- the picture: its place and size (picture_fit.js)
 const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
@@ -84,12 +82,13 @@ function draw(drawing) {
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, x0, y0, w, h, x0 * sx, y0 * sy, w * sx, h * sy);
   }
+  qbxShare.drawn(module);
   framesDrawn++;
   lastFrameMs = performance.now();
   if (firstFrameMs === null) {
     firstFrameMs = performance.now();
     performance.mark('quibbex-first-frame');
-    setTimeout(keepForOffline, 0);
+    keepForOffline();
   }
 }
 
@@ -97,6 +96,7 @@ function draw(drawing) {
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
   touchKeys.update();
+  if (host) qbxShare.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -109,57 +109,70 @@ function whenIdle() {
 
 // --- one run of the game: a new instance each time, with its own host
 
-// Opening IndexedDB the first time in a profile is slow; it is opened (and
-// made, as emscripten's IDBFS makes it: version 21, store FILE_DATA indexed
-// by timestamp) while the game compiles, so the read before start-up is quick.
-function warmSaves() {
-  try {
-    const request = indexedDB.open('/save', 21);
-    request.onupgradeneeded = () => {
-      const db = request.result;
-      const store = db.objectStoreNames.contains('FILE_DATA') ? request.transaction.objectStore('FILE_DATA')
-        : db.createObjectStore('FILE_DATA');
-      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
-    };
-    request.onsuccess = () => request.result.close();
-  } catch (error) { /* no storage: the game keeps its table for the visit */ }
+// The game's two files; index.html names them (with their hashes).
+const gameScript = document.getElementById('game-script');
+const gameWasm = document.getElementById('game-wasm');
+
+// A file of the game that did not load: said on the page, with a reload.
+function notLoaded(name, reason) {
+  qbxNotice.tell('load', `The game could not be loaded: ${name} ${reason}.`, true,
+    { label: 'Reload', run: () => location.reload() });
 }
 
-function mountSaves(module) {
-  module.FS.mkdir('/save');
-  module.FS.mount(module.IDBFS, {}, '/save');
-  module.addRunDependency('saves');
-  let done = false;
-  const finish = (error) => {
-    if (done) return;
-    done = true;
-    // Refused storage (a private window, say): the table lives for the visit.
-    if (error) console.warn('Best times kept for this visit only:', error);
-    module.removeRunDependency('saves');
-  };
-  setTimeout(() => finish('storage did not answer'), 3000);
-  try { module.FS.syncfs(true, finish); } catch (error) { finish(error); }
+// Why a script that should have defined the game did not: asked of the server.
+async function scriptProblem() {
+  try {
+    const response = await fetch(gameScript.src, { method: 'HEAD', cache: 'no-store' });
+    return response.ok ? 'is damaged' : `was not found (${response.status})`;
+  } catch (error) {
+    return 'could not be fetched (no network)';
+  }
+}
+
+async function compileGame() {
+  let response;
+  try {
+    response = await fetch(gameWasm.href);
+  } catch (error) {
+    throw new Error('could not be fetched (no network)');
+  }
+  if (!response.ok) throw new Error(`was not found (${response.status})`);
+  try {
+    return await WebAssembly.compileStreaming(response);
+  } catch (error) {
+    throw new Error(error instanceof WebAssembly.CompileError ? 'is damaged' : `could not be read (${error.message})`);
+  }
 }
 
 async function startGame() {
+  const visitTable = qbxStorage.usable() ? null : savedTable();
   if (host) {
     host.stop();
     if (host.storing) await host.storing;
   }
   playAgain.hidden = true;
-  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer });
+  qbxNotice.clear('file');
+  qbxNotice.clear('save');
+  if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
+  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
+    replayEnded: qbxShare.replayEnded, replayRefused: qbxShare.replayRefused });
   host = running;
-  const args = params.has('time') ? ['--time', params.get('time')] : [];
+  qbxShare.started(running);
+  // A replay plays in a folder of its own: the player's storage stays shut.
+  const args = replayText !== null ? qbxShare.replayArgs() : params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
     qbxHost: running,
     arguments: args,
-    preRun: [mountSaves],
+    // A replay plays in a folder of its own: the player's storage stays shut.
+    preRun: [replayText !== null ? qbxShare.replayFiles(replayText) : (module) => qbxStorage.mount(module, visitTable)],
     instantiateWasm: (imports, receive) => {
-      const ready = compiled ? Promise.resolve(compiled)
-        : WebAssembly.compileStreaming(fetch('quibbex.wasm')).then((m) => (compiled = m));
-      ready.then((m) => WebAssembly.instantiate(m, imports)).then((instance) => receive(instance, compiled));
+      const ready = compiled ? Promise.resolve(compiled) : compileGame().then((m) => (compiled = m));
+      ready.then((m) => WebAssembly.instantiate(m, imports)).then((instance) => receive(instance, compiled))
+        .catch((error) => notLoaded('quibbex.wasm', error.message));
       return {};
     },
+    onAbort: (what) => qbxNotice.tell('load', `The game stopped: ${what}.`, true,
+      { label: 'Reload', run: () => location.reload() }),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   });
@@ -168,13 +181,24 @@ async function startGame() {
   idleChanged();
 }
 
+// Another tab plays now: this game stops once its best times are stored.
+async function leaveGame() {
+  if (!host) return;
+  const leaving = host;
+  host = null;
+  leaving.stop();
+  if (leaving.storing) await leaving.storing;
+  playAgain.hidden = true;
+}
+
 // The system pointer over the canvas is the driver's.
 function showPointer(shown) { canvas.style.cursor = shown ? 'default' : 'none'; }
 
 function ended() {
   playAgain.hidden = false;
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
-  if (problem) say(`Your new best times could not be kept: ${problem}`, true);
+  if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
+  qbxShare.ended();
   idleChanged();
 }
 
@@ -194,6 +218,7 @@ function pointerEvent(event) {
   if (!host) return;
   event.preventDefault();
   if (event.type === 'pointerdown') {
+    qbxNotice.clear('file');   // back to the game: what was said of a file is past
     if (document.activeElement !== touchKeys.field) canvas.focus({ preventScroll: true });
     canvas.setPointerCapture(event.pointerId);
   }
@@ -216,9 +241,12 @@ const touchKeys = new TouchKeys({
   waitsForKey: () => host !== null && host.live() && !host.hasEnded && host.module._web_waits_for_key() !== 0,
 });
 
+// Tab moves on to the buttons, except where only a key ends the game's wait
+// (the name entry, which reads every key).
 function keyEvent(event) {
   if (!host || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
+  if (event.key === 'Tab' && !touchKeys.waitsForKey()) return;
   if (host.key(event)) event.preventDefault();
 }
 window.addEventListener('keydown', keyEvent);
@@ -226,7 +254,7 @@ window.addEventListener('keydown', keyEvent);
 // --- the bar
 document.getElementById('fullscreen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
-  else document.documentElement.requestFullscreen().catch(() => say('Fullscreen is not allowed here.', true));
+  else document.documentElement.requestFullscreen().catch(() => qbxNotice.tell('fullscreen', 'Fullscreen is not allowed here.', true));
   canvas.focus({ preventScroll: true });
 });
 
@@ -240,7 +268,8 @@ function savedTable() {
 
 document.getElementById('download').addEventListener('click', () => {
   const bytes = savedTable();
-  if (!bytes) { say('No best times have been saved yet.'); return; }
+  if (playedElsewhere) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
+  if (!bytes) { qbxNotice.tell('file', 'No best times have been saved yet.'); return; }
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   link.download = 'QBX.SAV';
@@ -248,29 +277,26 @@ document.getElementById('download').addEventListener('click', () => {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 });
 
-// What the game itself reads: "Q&X", version 2, the 450-byte table and the
-// checksum of the 24 ranked times. Returns the reason for a refusal, or null.
-function tableProblem(bytes) {
-  if (bytes.length < kSaveBytes) return 'it is too short';
-  if (bytes[0] !== 0x51 || bytes[1] !== 0x26 || bytes[2] !== 0x58) return 'it is not a best-times file';
-  if (bytes[3] !== 2) return 'it is of another version';
-  const view = new DataView(bytes.buffer, bytes.byteOffset, kSaveBytes);
-  let sum = 0;
-  for (let place = 0; place < 8; ++place)
-    for (let column = 0; column < 3; ++column) sum += view.getInt16(4 + place * 45 + 39 + column * 2, true);
-  if ((sum | 0) !== view.getInt32(454, true)) return 'its checksum is wrong';
-  return null;
+// The game's own check of a save file, by the rule its start-up applies.
+// Returns the reason for a refusal, or null.
+const kLoadProblems = [null, 'it is too short', 'it is not a best-times file', 'it is of another version',
+  'its checksum is wrong'];
+function tableProblem(module, bytes) {
+  const held = bytes.subarray(0, module._web_load_capacity());
+  module.HEAPU8.set(held, module._web_load_bytes());
+  return kLoadProblems[module._web_load_problem(held.length)];
 }
 
 document.getElementById('load').addEventListener('click', () => loadFile.click());
 loadFile.addEventListener('change', async () => {
   const file = loadFile.files[0];
   loadFile.value = '';
+  if (file && playedElsewhere) qbxNotice.tell('file', `${file.name} was not loaded: the game plays in another tab.`, true);
   if (!file || !host || !host.module) return;
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const problem = tableProblem(bytes);
+  const problem = tableProblem(host.module, bytes);
   if (problem) {
-    say(`${file.name} was not loaded: ${problem}. Your best times are unchanged.`, true);
+    qbxNotice.tell('file', `${file.name} was not loaded: ${problem}. Your best times are unchanged.`, true);
     return;
   }
   // The game reads the table when it starts, so a new game starts with it.
@@ -279,17 +305,18 @@ loadFile.addEventListener('change', async () => {
   module.FS.rename(kSaveFile + '.new', kSaveFile);
   host.storeSaves();
   await startGame();
-  say(`Best times loaded from ${file.name}.`);
+  qbxNotice.tell('file', `Best times loaded from ${file.name}.`);
 });
 
 window.addEventListener('resize', layout);
 if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
 
-// --- offline play and installing, once the game shows: the worker fetches
-// the page's files again to keep them, which should not slow the start.
+// --- offline play and installing, once the game shows: the worker takes
+// the files the page has just fetched from the browser's cache.
 function keepForOffline() {
-  if ('serviceWorker' in navigator)
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
+  navigator.serviceWorker.ready.then(() => performance.mark('quibbex-offline-ready'));
 }
 
 // --- what tests and benchmarks read
@@ -304,13 +331,36 @@ window.quibbex = {
     return { width: picture.width, height: picture.height, rgba: btoa(text) };
   },
   ended: () => Boolean(host && host.hasEnded),
+  textRow: (row) => host.module.UTF8ToString(host.module._web_text_row(row)),
+  playing: () => host !== null,
   firstFrameMs: () => firstFrameMs,
   frames: () => ({ count: framesDrawn, lastMs: lastFrameMs }),
   resumes: () => (host ? host.resumes : 0),
   stored: () => (host && host.storing) || Promise.resolve(),
+  replayOver: () => qbxShare.replayOver(),
 };
+
+document.addEventListener('fullscreenchange', () => qbxNotice.clear('fullscreen'));
 
 layout();
 canvas.focus({ preventScroll: true });
-warmSaves();
-startGame();
+(async () => {
+  const replay = await qbxShare.fromAddress();
+  if (replay && replay.problem) return;
+  // A replay needs neither the player's storage nor the game of another tab.
+  if (replay) {
+    replayText = replay.text;
+    startGame();
+    return;
+  }
+  qbxStorage.open();
+  qbxTabs.play({
+    start: () => { playedElsewhere = false; qbxNotice.clear('tabs'); startGame(); },
+    waiting: () => {
+      playedElsewhere = true;
+      qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
+        'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
+    },
+    leave: leaveGame,
+  });
+})();

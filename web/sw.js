@@ -1,16 +1,47 @@
-// sw.js: keeps the page for play without a network. Online, every file
-// comes fresh from the server (and the copy is renewed); offline, from the
-// copy kept at the last visit.
-const CACHE = 'quibbex';
-const FILES = ['./', 'index.html', 'style.css', 'host.js', 'page.js', 'picture_fit.js', 'touch_keys.js', 'quibbex.js', 'quibbex.wasm',
-  'manifest.webmanifest', 'icon-48.png', 'icon-128.png', 'icon-256.png'];
+// sw.js: keeps the page for play without a network. Each build has its own
+// cache, named after its version (web/stamp.js writes VERSION and FILES);
+// every file comes from that cache first, so a return visit downloads
+// nothing but this worker. A new build's worker takes over at the next visit
+// and drops the caches of the old ones.
+const VERSION = 'unstamped';
+const FILES = [];
+const CACHE = `quibbex-${VERSION}`;
+
+// The page has just fetched most of the files: they are taken from the
+// browser's HTTP cache, not downloaded again. The hashed names never change;
+// the others are checked once with the server (a 304) when it answers.
+async function fetchKept(name) {
+  if (/\.[0-9a-f]{10}\.\w+$/.test(name)) return fetch(name, { cache: 'force-cache' });
+  try {
+    return await fetch(name, { cache: 'no-cache' });
+  } catch (error) {
+    return fetch(name, { cache: 'force-cache' });
+  }
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    // The icons are not needed to play: one missing must not keep the rest.
+    await Promise.all(FILES.map(async (name) => {
+      try {
+        const response = await fetchKept(name);
+        if (response.ok) await cache.put(name, response);
+        else if (!name.endsWith('.png')) throw new Error(`${name}: ${response.status}`);
+      } catch (error) {
+        if (!name.endsWith('.png')) throw error;
+      }
+    }));
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith('quibbex') && name !== CACHE) await caches.delete(name);
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -18,14 +49,11 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    try {
-      const response = await fetch(request);
-      if (response.ok) await cache.put(request, response.clone());
-      return response;
-    } catch (error) {
-      const kept = await cache.match(request, { ignoreSearch: true });
-      if (kept) return kept;
-      throw error;
-    }
+    // The page's address may carry options (?time=...): the page is the same.
+    const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+    if (kept) return kept;
+    const response = await fetch(request);
+    if (response.ok && response.type === 'basic') await cache.put(request, response.clone());
+    return response;
   })());
 });

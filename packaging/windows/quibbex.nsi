@@ -2,19 +2,26 @@
 ; Built by packaging/windows/CMakeLists.txt, which defines VERSION, STAGE
 ; (the folder of the files to install), ICON and OUTFILE.
 ; The game goes to the player's own programs folder, no administrator
-; needed; its shortcut starts it in the player's folder for the game,
-; %APPDATA%\Quibbex II, where the best times (QBX.SAV) are written and the
-; splash picture is put. Uninstalling keeps the best times.
+; needed. installed.txt beside it tells the game that it is installed: it
+; then plays in the player's folder for it, %APPDATA%\Quibbex II, however it
+; is started, where the best times (QBX.SAV) are written and the splash
+; picture is put. A reinstall goes where the first install went.
+; Uninstalling keeps the best times, and an uninstaller removes only what is
+; its own: the shortcut and the entry in the list of programs belong to the
+; copy installed last.
 Unicode true
 ; 64-bit, as the game is: wine64 alone runs it, and so does every Windows the game runs on.
 Target amd64-unicode
 Name "Quibbex II"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
+ManifestDPIAware true
 InstallDir "$LOCALAPPDATA\Programs\Quibbex II"
+!define PRODUCT_KEY "Software\Quibbex II"
+InstallDirRegKey HKCU "${PRODUCT_KEY}" "InstallDir"
 SetCompressor /SOLID lzma
-Icon "${ICON}"
-UninstallIcon "${ICON}"
+; No file times of the build in the installer: two builds of one commit are the same.
+SetDateSave off
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey "ProductName" "Quibbex II"
 VIAddVersionKey "FileDescription" "Quibbex II installer"
@@ -25,19 +32,61 @@ VIAddVersionKey "LegalCopyright" "See NOTICE.txt"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quibbex II"
 !define PLAYER_DIR "$APPDATA\Quibbex II"
+; The game's window class (src/hosts/win32/window.cpp).
+!define GAME_WINDOW_CLASS "QuibbexII"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\quibbex.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run Quibbex II"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; A running game holds its files (Windows will not replace or remove a
+; running program): the player closes it first. Silent, the installer and
+; the uninstaller give up at once.
+!macro WAIT_FOR_THE_GAME un
+Function ${un}wait_for_the_game
+  again:
+    FindWindow $0 "${GAME_WINDOW_CLASS}" ""
+    StrCmp $0 0 done
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Quibbex II is running. Close the game, then click Retry." \
+      /SD IDCANCEL IDRETRY again
+    SetErrorLevel 3
+    Quit
+  done:
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_THE_GAME ""
+!insertmacro WAIT_FOR_THE_GAME "un."
+
+Function .onInit
+  Call wait_for_the_game
+FunctionEnd
+
+Function un.onInit
+  Call un.wait_for_the_game
+FunctionEnd
 
 Section "Quibbex II"
   SetOutPath "$INSTDIR"
   File "${STAGE}\quibbex.exe"
-  File "${STAGE}\quibbex-script.exe"
   File "${STAGE}\VORTELAN.PCX"
   File "${STAGE}\NOTICE.txt"
   File "${STAGE}\README.txt"
+  File "${STAGE}\installed.txt"
+  SetOutPath "$INSTDIR\tools"
+  File "${STAGE}\tools\quibbex-script.exe"
+  ; An older copy kept the tool beside the game.
+  Delete "$INSTDIR\quibbex-script.exe"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The player's folder, with the splash picture unless one is there already.
@@ -49,6 +98,7 @@ Section "Quibbex II"
   ; A shortcut starts in the folder that is current when it is made.
   CreateShortcut "$SMPROGRAMS\Quibbex II.lnk" "$INSTDIR\quibbex.exe" "" "$INSTDIR\quibbex.exe" 0
 
+  WriteRegStr HKCU "${PRODUCT_KEY}" "InstallDir" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Quibbex II"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Quibbex II developers"
@@ -58,19 +108,30 @@ Section "Quibbex II"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 Section "Uninstall"
   Delete "$INSTDIR\quibbex.exe"
-  Delete "$INSTDIR\quibbex-script.exe"
+  Delete "$INSTDIR\tools\quibbex-script.exe"
+  RMDir "$INSTDIR\tools"
   Delete "$INSTDIR\VORTELAN.PCX"
   Delete "$INSTDIR\NOTICE.txt"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\installed.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\Quibbex II.lnk"
-  ; The best times and the player's own files stay; the folder goes only when empty.
-  Delete "${PLAYER_DIR}\VORTELAN.PCX"
-  RMDir "${PLAYER_DIR}"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The shortcut, the entry and the player's splash picture are this copy's
+  ; only when it is the copy installed last.
+  ReadRegStr $0 HKCU "${PRODUCT_KEY}" "InstallDir"
+  StrCmp $0 "$INSTDIR" 0 done
+    Delete "$SMPROGRAMS\Quibbex II.lnk"
+    ; The best times and the player's own files stay; the folder goes only when empty.
+    Delete "${PLAYER_DIR}\VORTELAN.PCX"
+    RMDir "${PLAYER_DIR}"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    DeleteRegKey HKCU "${PRODUCT_KEY}"
+  done:
 SectionEnd

@@ -4,8 +4,16 @@
 
 #include <string>
 
-// The current folder in at most `width` characters, all of them printable
-// ASCII, so the PC's screen shows them as they are: the home folder as "~",
-// a path too long cut at its start ("...") so that its end shows, any other
-// character as "?". Empty when the folder cannot be read.
+// The current folder in at most `width` characters of the PC's character
+// set (code page 437), as its screen shows them: the home folder (HOME,
+// on Windows USERPROFILE) as "~", a path too long cut at its start ("...")
+// so that its end shows, a character the set lacks as "?". Empty when the
+// folder cannot be read.
 std::string game_folder_text(size_t width);
+
+// Where the farewell says the best times are, on two rows of at most `width`
+// characters: the folder the game plays in, or a browser's own storage.
+struct SavesPlace {
+    std::string first, second;
+};
+SavesPlace saves_place_text(size_t width);

@@ -1,24 +1,24 @@
 // open_file_windows.cpp: the rules of open_file.h with Windows calls. There
 // are no links to follow here; a name that is not a plain file is refused.
+// A file held by another program for a moment (a scanner) is waited for, and
+// a read holds a shared lock: Windows' locks are mandatory, so while a write
+// in place holds its lock a read would fail, not see half the file.
 #include "files/open_file.h"
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cerrno>
 #include <cstdio>
 
+#include "files/hold_windows.h"
+
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    std::wstring text(size > 0 ? size : 1, L'\0');
-    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), size);
-    text.resize(text.size() - 1);
-    return text;
-}
-
 std::FILE* open_plain(const std::string& path, const wchar_t* mode, bool may_be_missing) {
-    const std::wstring name = wide(path);
+    const std::wstring name = wide_path(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES && !may_be_missing) return nullptr;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -30,6 +30,28 @@ std::FILE* open_plain(const std::string& path, const wchar_t* mode, bool may_be_
 
 }  // namespace
 
-std::FILE* open_to_read(const std::string& path) { return open_plain(path, L"rb", false); }
+std::FILE* open_to_read(const std::string& path) {
+    const std::wstring name = wide_path(path);
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return nullptr;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        errno = EISDIR;
+        return nullptr;
+    }
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (!patiently([&] { return (handle = open_shared(name, GENERIC_READ)) != INVALID_HANDLE_VALUE; })) return nullptr;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !patiently([&] { return lock_whole(handle, 0); })) {
+        CloseHandle(handle);
+        errno = EBUSY;
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY | _O_RDONLY);
+    std::FILE* file = fd >= 0 ? _fdopen(fd, "rb") : nullptr;
+    if (file == nullptr) {
+        if (fd >= 0) _close(fd); else CloseHandle(handle);
+        return nullptr;
+    }
+    return file;   // closing it ends the lock
+}
 
 std::FILE* open_to_write(const std::string& path) { return open_plain(path, L"w", true); }

@@ -25,6 +25,8 @@
 //   open-for-writing would have done (in_place). Space is reserved before the
 //   first byte changes, so a full disk still leaves it whole, and a reader
 //   that holds the file's lock (open_file.h) sees the old or the new whole.
+// - Where another program may hold the file for a moment (Windows: a virus
+//   scanner, an indexer), the replacement waits a little for it first.
 //
 // POSIX systems in replace_file_posix.cpp, Windows in replace_file_windows.cpp.
 #pragma once

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "fonts.h"
+#include "key_codes.h"
 #include "poll.h"
 #include "screen.h"
 
@@ -95,9 +96,6 @@ void gotoxy(int16_t column, int16_t row) {
     screen_touched();
 }
 
-int16_t wherex() { return static_cast<int16_t>(pc_screen.cursor_column + 1); }
-int16_t wherey() { return static_cast<int16_t>(pc_screen.cursor_row + 1); }
-
 int cprintf(const char* format, ...) {
     char text[512];
     va_list args;
@@ -147,7 +145,7 @@ int16_t getch() {
     if (keys.empty()) return '\r';
     const int key = keys.front();
     keys.pop_front();
-    if (key < 256) return static_cast<int16_t>(key);
-    scan_code = key - 256;
+    if (key < kExtendedKey) return static_cast<int16_t>(key);
+    scan_code = key - kExtendedKey;
     return 0;
 }

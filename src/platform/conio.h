@@ -13,8 +13,6 @@ void textbackground(int16_t color);
 void textcolor(int16_t color);     // 0..15, + BLINK
 void clrscr();
 void gotoxy(int16_t column, int16_t row);  // 1-based
-int16_t wherex();
-int16_t wherey();
 
 // Console output at the cursor; the text is in code page 437.
 int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

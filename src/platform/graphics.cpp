@@ -109,11 +109,6 @@ void setfillstyle(int16_t pattern, int16_t color) {
     graphics_state.fill_color = color & 15;
 }
 
-void putpixel(int16_t x, int16_t y, int16_t color) {
-    plot(x, y, static_cast<uint8_t>(color));
-    active_page_drawn();
-}
-
 int16_t getpixel(int16_t x, int16_t y) {
     if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return 0;
     return pc_screen.pages[pc_screen.active_page][y][x];

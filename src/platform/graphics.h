@@ -33,7 +33,6 @@ void cleardevice();
 void setcolor(int16_t color);
 int16_t getcolor();
 void setfillstyle(int16_t pattern, int16_t color);
-void putpixel(int16_t x, int16_t y, int16_t color);
 int16_t getpixel(int16_t x, int16_t y);
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void rectangle(int16_t left, int16_t top, int16_t right, int16_t bottom);

@@ -2,6 +2,7 @@
 #include "inspect.h"
 
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ std::string inspect_json() {
         json += json_string(name) + ":" + writer();
     }
     return json + "}";
+}
+
+std::string inspect_value(const char* name) {
+    for (const auto& [registered, writer] : registry())
+        if (std::string_view(registered) == name) return writer();
+    return "";
 }
 
 std::string json_string(const char* text) {

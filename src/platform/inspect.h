@@ -9,6 +9,7 @@ using InspectWriter = std::string (*)();  // returns one JSON value
 
 void inspect_register(const char* name, InspectWriter writer);
 std::string inspect_json();  // {"name": value, ...} in registration order
+std::string inspect_value(const char* name);  // one of them, or "" when none has the name
 
 std::string json_string(const char* text);  // latin-1/cp437 bytes as \u escapes
 std::string json_ints(const int16_t* values, int count);

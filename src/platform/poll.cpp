@@ -1,19 +1,27 @@
 // poll.cpp: hands the host's input to the driver and the keyboard buffer, and
 // tells the host how long it may sleep.
 //
-// Keys go straight into the keyboard buffer, as the keyboard interrupt put
-// them there. Mouse events wait in order until a poll that looks at them:
-// a position read takes the moves, a button read takes one button change.
-// So every press and every release is seen by a button read, however short
-// the tap, and a press is tested at its own position: the move to it has been
-// read first, since a button read that meets a move takes the move and leaves
-// the change for the next one.
+// A host hands over everything that arrived, in order, each event stamped
+// with the time it arrived. Keys reach the keyboard buffer one a poll, in
+// the order typed, as from a fast typist: a burst (a paste, a busy machine)
+// neither overflows the buffer's 15 places while the game reads keys nor
+// depends on how a host groups its events. Keys never hold mouse input back.
 //
-// Every event carries the time it arrived. Mouse input that has waited a
-// quarter of a second while the game read no buttons happened while it was
-// busy elsewhere (a pause, an animation, a name being typed): the driver takes
-// all of it at once, as it did while nobody asked, so the game finds the
-// buttons as they are now and never acts on an old click.
+// Mouse events wait in order until a poll that looks at them: a position
+// read takes the moves, a button read takes one button change. So while the
+// game reads the mouse every press and every release is seen by a button
+// read, however short the tap, and a press is tested at its own position: a
+// button read that meets a move takes the move and leaves the change for the
+// next one.
+//
+// The one exception is a pause: a delay of kPauseMs or more, or a blocking
+// key read (a name being typed). The game reads no buttons then, so what is
+// still waiting when a pause begins and whatever arrives before it ends goes
+// to the driver at once, as the PC's driver took it while nobody asked: the
+// game finds the buttons as they are after the pause, a tap inside it is never
+// a click afterwards and a button held across it is simply held. The press
+// animation's waits (45 and 100 ms) are shorter, so a quick double click on
+// a button is still taken click by click.
 //
 // The host may sleep at a poll only once the game has settled: it has polled
 // a number of times in a row and nothing changed, neither what it read nor
@@ -29,11 +37,15 @@
 
 namespace {
 
-constexpr uint32_t kStaleMs = 250;
+constexpr uint32_t kPauseMs = 200;
 
 std::deque<HostEvent> mouse_events;
-uint32_t last_button_read_ms = 0;
+// Keys and the close, in order, until they reach the keyboard buffer.
+std::deque<HostEvent> typed;
 bool closing = false;
+// Mouse input that arrived at or before this time came during a pause.
+bool paused = false;
+uint32_t pause_end_ms = 0;
 
 // The game read the time of day since the last event: what it shows may
 // change when that second turns.
@@ -63,27 +75,54 @@ void apply(const HostEvent& event) {
         mouse_apply_button(event.button, event.type == HostEventType::ButtonDown);
 }
 
+void apply_all_waiting() {
+    for (const HostEvent& event : mouse_events) apply(event);
+    mouse_events.clear();
+}
+
+// The game reads no buttons until `end`: nothing waits for a read meanwhile.
+void pause_until(uint32_t end) {
+    apply_all_waiting();
+    if (!paused || at_or_after(end, pause_end_ms)) pause_end_ms = end;
+    paused = true;
+}
+
+void take_mouse(const HostEvent& event) {
+    if (paused && at_or_after(pause_end_ms, event.at_ms)) {
+        apply_all_waiting();
+        apply(event);
+        return;
+    }
+    // Only the latest of a run of moves matters to the driver.
+    if (event.type == HostEventType::PointerMove && !mouse_events.empty() && !is_button(mouse_events.back()))
+        mouse_events.back() = event;
+    else
+        mouse_events.push_back(event);
+}
+
 void take(const HostEvent& event) {
     clock_read = false;
     quiet_polls = 0;
-    switch (event.type) {
-    case HostEventType::Key:
-        keyboard_push(event.key);
-        break;
-    case HostEventType::Close:
-        closing = true;
-        break;
-    case HostEventType::PointerMove:
-        // Only the latest of a run of moves matters to the driver.
-        if (!mouse_events.empty() && !is_button(mouse_events.back()))
-            mouse_events.back() = event;
-        else
-            mouse_events.push_back(event);
-        break;
-    case HostEventType::ButtonDown:
-    case HostEventType::ButtonUp:
-        mouse_events.push_back(event);
-        break;
+    if (event.type == HostEventType::Key || event.type == HostEventType::Close)
+        typed.push_back(event);
+    else
+        take_mouse(event);
+}
+
+// One key a poll into the buffer; a close is taken once the keys typed
+// before it are in.
+void type_one_key() {
+    bool key_given = false;
+    while (!typed.empty()) {
+        const HostEvent& event = typed.front();
+        if (event.type == HostEventType::Close) {
+            closing = true;
+        } else {
+            if (key_given) break;
+            keyboard_push(event.key);
+            key_given = true;
+        }
+        typed.pop_front();
     }
 }
 
@@ -94,19 +133,11 @@ void apply_moves() {
     }
 }
 
-void let_stale_input_through(uint32_t now) {
-    if (!at_or_after(now, last_button_read_ms + kStaleMs)) return;
-    while (!mouse_events.empty() && at_or_after(now, mouse_events.front().at_ms + kStaleMs)) {
-        apply(mouse_events.front());
-        mouse_events.pop_front();
-    }
-}
-
 HostWait wait_for(PcPoll kind, uint32_t now) {
     HostWait wait;
     // Input of the PC's own is handed on at once; a clock read is the game
     // looking at the time, not waiting for the player.
-    if (closing || kind == PcPoll::Clock || !mouse_events.empty() ||
+    if (closing || kind == PcPoll::Clock || !mouse_events.empty() || !typed.empty() ||
         (kind == PcPoll::Keyboard && keyboard_has_key())) {
         wait.may_wait = false;
         return wait;
@@ -128,7 +159,8 @@ bool pc_closing() { return closing; }
 
 void pc_input_reset() {
     mouse_events.clear();
-    last_button_read_ms = host_ticks_ms();
+    typed.clear();
+    paused = false;
     closing = false;
     clock_read = false;
     quiet_polls = 0;
@@ -139,7 +171,11 @@ void pc_end_if_closing() {
     if (closing) host_exit(0);
 }
 
-void pc_busy() { quiet_polls = 0; }
+void pc_delay(uint32_t ms) {
+    quiet_polls = 0;
+    if (ms >= kPauseMs) pause_until(host_ticks_ms() + ms);
+    if (!closing) host_delay(ms);
+}
 
 void pc_clock_read(uint32_t now, int millisecond) {
     clock_read = true;
@@ -157,16 +193,16 @@ void pc_poll(PcPoll kind) {
     HostEvent arrived[64];
     const HostPoll host_kind = kind == PcPoll::Clock ? HostPoll::Clock : HostPoll::Input;
     const size_t count = host_poll(host_kind, wait_for(kind, host_ticks_ms()), arrived, 64);
-    const uint32_t now = host_ticks_ms();
+    // A key read that found no key waits for one (a name being typed).
+    if (pc_screen.waiting_for_key) pause_until(host_ticks_ms());
     for (size_t i = 0; i < count; ++i) take(arrived[i]);
-    let_stale_input_through(now);
+    type_one_key();
 
     switch (kind) {
     case PcPoll::Position:
         apply_moves();
         break;
     case PcPoll::Buttons:
-        last_button_read_ms = now;
         if (!mouse_events.empty() && !is_button(mouse_events.front())) {
             apply_moves();
         } else if (!mouse_events.empty()) {

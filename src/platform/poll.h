@@ -17,8 +17,9 @@ void pc_poll(PcPoll kind);
 
 // What the host would be told about sleeping at a poll of this kind now.
 HostWait pc_wait_for(PcPoll kind);
-// The game does something of its own (a delay): it has not settled.
-void pc_busy();
+// The runtime's delay: the game does something of its own, so it has not
+// settled, and a long one is a pause for the mouse (see poll.cpp).
+void pc_delay(uint32_t ms);
 // The game read the time of day at `now`, `millisecond` into its second.
 void pc_clock_read(uint32_t now, int millisecond);
 

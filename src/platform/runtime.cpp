@@ -11,10 +11,7 @@ namespace {
 uint32_t random_state = 1;
 }
 
-void delay(uint16_t ms) {
-    pc_busy();
-    if (!pc_closing()) host_delay(ms);
-}
+void delay(uint16_t ms) { pc_delay(ms); }
 
 void gettime(time_of_day* now) {
     pc_poll(PcPoll::Clock);

@@ -2,6 +2,7 @@
 // framed by a magic, a version byte and a checksum of the 24 ranked times.
 #include "scores/hi_score.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -29,11 +30,14 @@ std::string save_file_name = kSaveFile;
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
+constexpr size_t kTableAt = 4, kChecksumAt = kTableAt + sizeof hi_score;
+static_assert(kChecksumAt + 4 == kSaveFileBytes);
+
 // Only places 1 to 8 count: names and the spare places are not covered.
-int32_t checksum() {
+int32_t checksum(const Place* table) {
     int32_t sum = 0;
     for (int place = 0; place < kRankedPlaces; ++place)
-        for (int column = 0; column < 3; ++column) sum += hi_score[place].time[column];
+        for (int column = 0; column < 3; ++column) sum += table[place].time[column];
     return sum;
 }
 
@@ -46,7 +50,7 @@ void terminate_ranked_names() {
 }
 
 bool write_all(std::FILE* file) {
-    const int32_t sum = checksum();
+    const int32_t sum = checksum(hi_score);
     const unsigned char sum_bytes[4] = {
         static_cast<unsigned char>(sum), static_cast<unsigned char>(sum >> 8),
         static_cast<unsigned char>(sum >> 16), static_cast<unsigned char>(sum >> 24)};
@@ -66,30 +70,31 @@ int16_t Load() {
     save_file_name = find_dos_name(kSaveFile);
     std::FILE* file = open_to_read(save_file_name);
     if (file == nullptr) return 1;
+    unsigned char bytes[kSaveFileBytes];
+    const size_t size = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
 
-    // The magic is read as a text line of at most three characters.
-    char magic[4] = {};
-    if (std::fgets(magic, sizeof magic, file) == nullptr || std::strcmp(magic, kMagic) != 0) {
-        std::fclose(file);
-        return 1;
-    }
-    if (std::fgetc(file) != kVersion) {
-        std::fclose(file);
-        return 1;
-    }
-
+    const int16_t problem = Save_file_problem(bytes, size);
+    if (problem == kSaveNotBestTimes || problem == kSaveOtherVersion || size <= kTableAt) return 1;
     // Straight into the live table, before the checksum has its say: after a
     // rejection places 9 and 10 keep what was read.
-    const size_t table_read = std::fread(hi_score, 1, sizeof hi_score, file);
-    unsigned char sum_bytes[4];
-    const size_t sum_read = std::fread(sum_bytes, 1, 4, file);
-    std::fclose(file);
+    std::memcpy(hi_score, bytes + kTableAt, std::min(size - kTableAt, sizeof hi_score));
     terminate_ranked_names();
-    if (table_read != sizeof hi_score || sum_read != 4) return 1;
+    return problem == kSaveLoads ? 0 : 1;
+}
 
-    const uint32_t stored = uint32_t{sum_bytes[0]} | uint32_t{sum_bytes[1]} << 8 |
-                            uint32_t{sum_bytes[2]} << 16 | uint32_t{sum_bytes[3]} << 24;
-    return static_cast<int32_t>(stored) == checksum() ? 0 : 1;
+// The magic is the game's text line of at most three characters, so a line
+// feed or a NUL in it is simply a wrong magic.
+int16_t Save_file_problem(const unsigned char* bytes, size_t size) {
+    if (size < 3 || std::memcmp(bytes, kMagic, 3) != 0) return kSaveNotBestTimes;
+    if (size < kTableAt) return kSaveTooShort;
+    if (bytes[3] != kVersion) return kSaveOtherVersion;
+    if (size < kSaveFileBytes) return kSaveTooShort;
+    Place table[kPlaces];
+    std::memcpy(table, bytes + kTableAt, sizeof table);
+    const uint32_t stored = uint32_t{bytes[kChecksumAt]} | uint32_t{bytes[kChecksumAt + 1]} << 8 |
+                            uint32_t{bytes[kChecksumAt + 2]} << 16 | uint32_t{bytes[kChecksumAt + 3]} << 24;
+    return static_cast<int32_t>(stored) == checksum(table) ? kSaveLoads : kSaveWrongChecksum;
 }
 
 // Silent whatever happens: a table that cannot be written lives on in memory,

@@ -1,6 +1,7 @@
 // hi_score.h: the best-times table and its save file QBX.SAV.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int kPlaces = 10;      // 1..8 ranked, 9 and 10 spare
@@ -19,5 +20,18 @@ static_assert(sizeof(Place) == 45);
 extern Place hi_score[kPlaces];
 
 int16_t Load();  // 0 when a valid file was read, else 1
+
+// QBX.SAV: "Q&X", version 2, the table, the checksum of the 24 ranked times.
+inline constexpr size_t kSaveFileBytes = 458;
+// What keeps the bytes of a save file from loading, by the rule Load applies
+// to the file; bytes after the checksum do not count.
+enum SaveProblem : int16_t {
+    kSaveLoads = 0,
+    kSaveTooShort = 1,
+    kSaveNotBestTimes = 2,
+    kSaveOtherVersion = 3,
+    kSaveWrongChecksum = 4,
+};
+int16_t Save_file_problem(const unsigned char* bytes, size_t size);
 void Save();
 void Reset_empty_table();  // places 1 to 8 empty, 9 and 10 untouched

@@ -7,8 +7,11 @@
 
 #include "platform/conio.h"
 #include "platform/graphics.h"
+#include "platform/inspect.h"
+#include "platform/key_codes.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
@@ -43,7 +46,7 @@ int16_t make_room(int column, int16_t score) {
 
 void draw_entry_screen(int column, int16_t place) {
     cleardevice();
-    setcolor(15);
+    setcolor(kWhite);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     rectangle(257, 95, 383, 115);
@@ -69,21 +72,55 @@ void enter_name(char* name) {
     int length = 0;
     for (;;) {
         const int16_t key = getkey();
-        if (key == 13 || key == 27 || length == kNameLength) break;
+        if (key == kKeyEnter || key == kKeyEscape || length == kNameLength) break;
         if (key >= 32 && key <= 122) {
             name[length] = static_cast<char>(key);
-            draw_typed(length, name[length], 13);
+            draw_typed(length, name[length], kLightMagenta);
             ++length;
         } else if (length > 0) {
             --length;
-            draw_typed(length, name[length], 0);
+            draw_typed(length, name[length], kBlue);
         }
     }
     name[length] = 0;
     discard_waiting_keys();
 }
 
+// Each solve as the clock showed it, its place and the name typed, so that a
+// replay can say what a recording solved. Only looked at, never used.
+struct Solve {
+    int column;
+    int32_t reading;
+    int16_t place;
+    char name[kNameBytes];
+};
+constexpr int kSolvesKept = 100;
+Solve solves[kSolvesKept];
+int solve_count = 0;
+
+Solve* note_solve(int column, int32_t reading) {
+    if (solve_count >= kSolvesKept) return nullptr;
+    Solve* solve = &solves[solve_count++];
+    *solve = Solve{column, reading, 0, {}};
+    return solve;
+}
+
+std::string solves_json() {
+    std::string json = "[";
+    for (int i = 0; i < solve_count; ++i) {
+        const Solve& s = solves[i];
+        if (i) json += ",";
+        json += "[" + std::to_string(s.column + 1) + "," + std::to_string(s.reading) + "," +
+                std::to_string(s.place) + "," + json_string(s.name) + "]";
+    }
+    return json + "]";
+}
+
 }  // namespace
+
+// Puzzle (1 Slide 5, 2 Equal 6, 3 Tri 7), the clock's minutes x 100 +
+// seconds, the place (0: none) and the name, of each solve in order.
+INSPECT("solved", solves_json);
 
 void Save_score() {
     if (Game < 1 || Game > 3) return;
@@ -91,16 +128,19 @@ void Save_score() {
 
     // Formed wide: a clock past 99:59 must not wrap into a winning time.
     const int32_t reading = int32_t{Bonus_time_min} * 100 + Bonus_time_sec;
+    Solve* solve = note_solve(column, reading);
     if (reading >= kEmptyTime) return;
     const int16_t score = static_cast<int16_t>(reading);
 
     const int16_t place = make_room(column, score);
     if (place == 0) return;
     hi_score[place - 1].time[column] = score;
+    if (solve) solve->place = place;
 
     draw_entry_screen(column, place);
     char name[kNameBytes] = {};
     enter_name(name);
     copy_name(hi_score[place - 1].name[column], name);
+    if (solve) copy_name(solve->name, name);
     Save();
 }

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "shell/game.h"
 #include "shell/help_pages.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
@@ -14,14 +15,14 @@ constexpr int16_t kLeft = 119, kTop = 44, kRight = 521, kBottom = 246;
 const char kClickToContinue[] = "              CLICK TO CONTINUE";
 
 void fill_panel() {
-    setcolor(1);
-    setfillstyle(SOLID_FILL, 15);
+    setcolor(kBlack);
+    setfillstyle(SOLID_FILL, kWhite);
     const int16_t panel[] = {123, 48, 517, 48, 517, 242, 123, 242, 123, 48};
     fillpoly(5, panel);
 }
 
 void write_lines(const HelpText& text) {
-    setcolor(1);
+    setcolor(kBlack);
     for (int i = 0; i < text.count; ++i) outtextxy(133, text.lines[i].y, text.lines[i].text);
 }
 
@@ -37,16 +38,16 @@ void wait_key_or_press() {
 
 void open_frame() {
     getimage(kLeft, kTop, kRight, kBottom, Screenstore);
-    setcolor(6);
+    setcolor(kBrown);
     rectangle(120, 45, 520, 245);
     rectangle(121, 46, 519, 244);
     rectangle(122, 47, 518, 243);
-    setcolor(1);
+    setcolor(kBlack);
     rectangle(kLeft, kTop, kRight, kBottom);
     fill_panel();
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-    setcolor(0);
+    setcolor(kBlue);
     outtextxy(133, 237, kClickToContinue);
 }
 
@@ -62,7 +63,7 @@ void Help(int16_t page) {
         if (page == 0) {
             fill_panel();
             write_lines(help_second_screen_text());
-            setcolor(0);
+            setcolor(kBlue);
             outtextxy(133, 236, kClickToContinue);
             // The click that ended the first screen must not end the second.
             discard_keys();

@@ -12,12 +12,11 @@
 #include "scores/hi_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
 namespace {
-
-enum : int16_t { kInstructions = 21, kQuit = 22, kSlide5 = 23, kEqual6 = 24, kTri7 = 25 };
 
 const char kRights[] = "Copyright (c) 1993 the Quibbex II team.";
 
@@ -58,26 +57,26 @@ void draw_times() {
 void draw_menu() {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 6);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(14);
+    setcolor(kYellow);
     outtextxy(320, 38, "Quibbex  II");
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     settextjustify(LEFT_TEXT, BOTTOM_TEXT);
-    setcolor(7);
+    setcolor(kLightGrey);
     outtextxy(20, 326, "Version 1.1");
     outtextxy(20, 340, kRights);
 
     // The puzzle buttons above the three columns serve as their heads.
-    setcolor(15);
+    setcolor(kWhite);
     rectangle(80, 155, 560, 280);
     line(240, 155, 240, 280);
     line(400, 155, 400, 280);
 
-    setcolor(11);
+    setcolor(kLightCyan);
     draw_names();
     draw_times();
 
-    for (int16_t button : {kInstructions, kQuit, kSlide5, kEqual6, kTri7}) Make_Button(button);
+    for (int16_t button = kButtonInstructions; button <= kButtonTri7; ++button) Make_Button(button);
     Game = 0;
 }
 
@@ -102,7 +101,7 @@ void Opening_menu() {
         m_hidecur();
 
         int16_t hit = 0;
-        for (int16_t button = kInstructions; button <= kTri7 && hit == 0; ++button)
+        for (int16_t button = kButtonInstructions; button <= kButtonTri7 && hit == 0; ++button)
             hit = Check_button(button);
 
         bool played = false;
@@ -111,11 +110,11 @@ void Opening_menu() {
                 m_readloc();
             } while (m_keyprs(0) != 0);
             switch (hit) {
-            case kInstructions: Help(0); break;
-            case kQuit: return;
-            case kSlide5: play(1, Slide_5); played = true; break;
-            case kEqual6: play(2, Equal_6); played = true; break;
-            case kTri7: play(3, Tri_7); played = true; break;
+            case kButtonInstructions: Help(0); break;
+            case kButtonMenuQuit: return;
+            case kButtonSlide5: play(1, Slide_5); played = true; break;
+            case kButtonEquals6: play(2, Equal_6); played = true; break;
+            case kButtonTri7: play(3, Tri_7); played = true; break;
             default: break;
             }
         }

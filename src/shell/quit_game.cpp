@@ -69,14 +69,14 @@ void Quit_game() {
     textcolor(15);
     cputs(problem ? kNotKept : kKept);
     // Where the best times really are: the folder the game plays in, which
-    // need not be where it was started from. The path ends at column 79,
-    // inside the frame.
-    const std::string folder = game_folder_text(kFolderWidth);
+    // need not be where it was started from, or a browser's storage. The
+    // text ends at column 79, inside the frame.
+    const SavesPlace place = saves_place_text(kFolderWidth);
     textcolor(11);
     gotoxy(kFolderColumn, 11);
-    cputs(folder.empty() ? "in the folder the game" : "in the folder the game plays in:");
+    cputs(place.first.c_str());
     gotoxy(kFolderColumn, 12);
-    cputs(folder.empty() ? "plays in" : folder.c_str());
+    cputs(place.second.c_str());
     if (problem) {
         gotoxy(kFolderColumn, 13);
         cputs(problem);

@@ -10,6 +10,7 @@
 #include "platform/inspect.h"
 #include "platform/runtime.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
@@ -67,14 +68,14 @@ void bottom_right_edge(const Rect& r) {
 }
 
 void raised_bevel(const Rect& r) {
-    setcolor(15);
+    setcolor(kWhite);
     top_left_edge(r);
-    setcolor(8);
+    setcolor(kDarkBlue);
     bottom_right_edge(r);
 }
 
 void erase_bevel(const Rect& r) {
-    setcolor(7);
+    setcolor(kLightGrey);
     rectangle(r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1);
     rectangle(r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2);
 }
@@ -82,68 +83,68 @@ void erase_bevel(const Rect& r) {
 }  // namespace
 
 void Button_data() {
-    set_button(2, "Help", 370, 325, 450, 345);
-    set_button(3, "Check", 460, 325, 540, 345);
-    set_button(4, "Quit", 550, 325, 630, 345);
-    set_button(8, "Calculator", 260, 325, 360, 345);
+    set_button(kButtonHelp, "Help", 370, 325, 450, 345);
+    set_button(kButtonCheck, "Check", 460, 325, 540, 345);
+    set_button(kButtonQuit, "Quit", 550, 325, 630, 345);
+    set_button(kButtonCalculator, "Calculator", 260, 325, 360, 345);
 
-    set_button(21, "Instructions", 400, 323, 510, 343);
-    set_button(22, "Quit", 520, 323, 630, 343);
-    set_button(23, "Slide 5", 105, 120, 215, 145);
-    set_button(24, "Equals 6", 265, 120, 375, 145);
-    set_button(25, "Tri 7", 425, 120, 535, 145);
+    set_button(kButtonInstructions, "Instructions", 400, 323, 510, 343);
+    set_button(kButtonMenuQuit, "Quit", 520, 323, 630, 343);
+    set_button(kButtonSlide5, "Slide 5", 105, 120, 215, 145);
+    set_button(kButtonEquals6, "Equals 6", 265, 120, 375, 145);
+    set_button(kButtonTri7, "Tri 7", 425, 120, 535, 145);
 
     // The Slide 5 arrows hang off the grid's corner, so they move with it.
     for (int r = 0; r < 5; ++r) {
         const int top = S5Ypos + 30 * r, bottom = S5Ypos + 30 * r + 30;
-        set_glyph_button(30 + r, kLeftArrow, S5Xpos - 80, top, S5Xpos - 40, bottom);
-        set_glyph_button(35 + r, kRightArrow, S5Xpos + 240, top, S5Xpos + 280, bottom);
+        set_glyph_button(kButtonRowLeft + r, kLeftArrow, S5Xpos - 80, top, S5Xpos - 40, bottom);
+        set_glyph_button(kButtonRowRight + r, kRightArrow, S5Xpos + 240, top, S5Xpos + 280, bottom);
     }
     for (int c = 0; c < 5; ++c) {
         const int left = S5Xpos + 40 * c, right = S5Xpos + 40 * c + 40;
-        set_glyph_button(40 + c, kUpArrow, left, S5Ypos - 60, right, S5Ypos - 30);
-        set_glyph_button(45 + c, kDownArrow, left, S5Ypos + 180, right, S5Ypos + 210);
+        set_glyph_button(kButtonColumnUp + c, kUpArrow, left, S5Ypos - 60, right, S5Ypos - 30);
+        set_glyph_button(kButtonColumnDown + c, kDownArrow, left, S5Ypos + 180, right, S5Ypos + 210);
     }
 
     // Number pad and calculator: 1, 2, 3 form the bottom row of each block.
-    set_button(50, "0", 480, 120, 540, 150);
-    set_button(70, "0", 460, 170, 500, 200);
+    set_button(kButtonPadDigit, "0", 480, 120, 540, 150);
+    set_button(kButtonCalcDigit, "0", 460, 170, 500, 200);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             char digit[4];
             std::snprintf(digit, sizeof digit, "%d", 3 * r + c + 1);
-            set_button(50 + 3 * r + c + 1, digit, 480 + 40 * c, 90 - 30 * r, 520 + 40 * c, 120 - 30 * r);
-            set_button(70 + 3 * r + c + 1, digit, 460 + 40 * c, 140 - 30 * r, 500 + 40 * c, 170 - 30 * r);
+            set_button(kButtonPadDigit + 3 * r + c + 1, digit, 480 + 40 * c, 90 - 30 * r, 520 + 40 * c, 120 - 30 * r);
+            set_button(kButtonCalcDigit + 3 * r + c + 1, digit, 460 + 40 * c, 140 - 30 * r, 500 + 40 * c, 170 - 30 * r);
         }
     }
-    set_button(60, "Delete", 540, 120, 600, 150);
-    set_button(61, "Enter", 480, 150, 600, 180);
+    set_button(kButtonPadDelete, "Delete", 540, 120, 600, 150);
+    set_button(kButtonPadEnter, "Enter", 480, 150, 600, 180);
 
-    set_glyph_button(80, kLeftArrow, 500, 170, 540, 200);
-    set_button(81, "+", 580, 80, 620, 110);
-    set_button(82, "-", 580, 110, 620, 140);
-    set_button(83, "x", 580, 140, 620, 170);
-    set_glyph_button(84, kDivide, 580, 170, 620, 200);
-    set_button(85, "=", 540, 170, 580, 200);
-    set_button(86, "OFF", 460, 56, 490, 76);
+    set_glyph_button(kButtonCalcBack, kLeftArrow, 500, 170, 540, 200);
+    set_button(kButtonCalcPlus, "+", 580, 80, 620, 110);
+    set_button(kButtonCalcMinus, "-", 580, 110, 620, 140);
+    set_button(kButtonCalcTimes, "x", 580, 140, 620, 170);
+    set_glyph_button(kButtonCalcDivide, kDivide, 580, 170, 620, 200);
+    set_button(kButtonCalcEquals, "=", 540, 170, 580, 200);
+    set_button(kButtonCalcOff, "OFF", 460, 56, 490, 76);
 }
 
 void Make_Button(int16_t index) {
     const Rect r = rect_of(index);
-    setcolor(1);
-    setfillstyle(SOLID_FILL, 7);
+    setcolor(kBlack);
+    setfillstyle(SOLID_FILL, kLightGrey);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     const int16_t face[] = {r.x1, r.y1, r.x2, r.y1, r.x2, r.y2, r.x1, r.y2, r.x1, r.y1};
     fillpoly(5, face);
     raised_bevel(r);
-    setcolor(1);
+    setcolor(kBlack);
     label_at(r, 0, 1, index);
 }
 
 void Hide_Button(int16_t index) {
     const Rect r = rect_of(index);
-    setcolor(0);
-    setfillstyle(SOLID_FILL, 0);
+    setcolor(kBlue);
+    setfillstyle(SOLID_FILL, kBlue);
     // One pixel row below the button goes too.
     const int16_t below = static_cast<int16_t>(r.y2 + 1);
     const int16_t area[] = {r.x1, r.y1, r.x2, r.y1, r.x2, below, r.x1, below, r.x1, r.y1};
@@ -161,16 +162,16 @@ void Button_move(int16_t index) {
     const Rect r = rect_of(index);
 
     // Pressed: the label shifts one pixel down and right, the bevel inverts.
-    setcolor(7);
+    setcolor(kLightGrey);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     label_at(r, 0, 1, index);
-    setcolor(1);
+    setcolor(kBlack);
     label_at(r, 1, 2, index);
     erase_bevel(r);
     delay(45);
-    setcolor(8);
+    setcolor(kDarkBlue);
     top_left_edge(r);
-    setcolor(15);
+    setcolor(kWhite);
     line(r.x1 + 2, r.y2 - 1, r.x2 - 1, r.y2 - 1);
     line(r.x2 - 1, r.y1 + 2, r.x2 - 1, r.y2 - 1);
     delay(100);
@@ -183,9 +184,9 @@ void Button_move(int16_t index) {
     erase_bevel(r);
     delay(45);
     raised_bevel(r);
-    setcolor(7);
+    setcolor(kLightGrey);
     label_at(r, 1, 2, index);
-    setcolor(1);
+    setcolor(kBlack);
     label_at(r, 0, 1, index);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/inspect.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 
 int16_t Bonus_time_min, Bonus_time_sec;
@@ -33,7 +34,7 @@ void print_at(int16_t column, int16_t row, const char* text) {
 }  // namespace
 
 void Init_timer() {
-    setcolor(7);
+    setcolor(kLightGrey);
     rectangle(56, 318, 176, 340);
     print_at(10, 24, "Time");
     reset_clock();
@@ -42,7 +43,7 @@ void Init_timer() {
 void Show_score(int16_t type, int16_t amount) {
     switch (type) {
     case 0:
-        setcolor(7);
+        setcolor(kLightGrey);
         rectangle(56, 300, 176, 345);
         print_at(10, 23, "Sum:");
         print_at(10, 24, "Time:");
@@ -56,7 +57,7 @@ void Show_score(int16_t type, int16_t amount) {
     cprintf("%4d", SCORE);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setcolor(8);
+    setcolor(kDarkBlue);
 }
 
 void Show_time(int16_t mode) {

@@ -4,6 +4,7 @@
 
 #include "platform/conio.h"
 #include "platform/inspect.h"
+#include "platform/key_codes.h"
 
 MouseRegs m_inregs, m_outregs;
 int16_t mse_xin, mse_yin;
@@ -61,7 +62,7 @@ void m_setasp(int16_t horizontal, int16_t vertical) {
 int16_t getkey() {
     const int16_t first = getch();
     if (first != 0) return first;
-    return static_cast<int16_t>(256 + getch());
+    return static_cast<int16_t>(kExtendedKey + getch());
 }
 
 INSPECT("mse_xin", [] { return std::to_string(mse_xin); });

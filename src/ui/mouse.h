@@ -18,4 +18,4 @@ void m_setxlim(int16_t min, int16_t max);
 void m_setylim(int16_t min, int16_t max);
 void m_setasp(int16_t horizontal, int16_t vertical);
 
-int16_t getkey();                          // a character, or 256 + scan code
+int16_t getkey();                          // a character, or 256 + scan code (key_codes.h)

@@ -61,9 +61,14 @@ TEST(RunnerDosNames, TheTableIsLoadedAndSavedUnderTheNameFound) {
         const std::string sav = r.game_file(c.saved);
         EXPECT_EQ(sav_name(sav, 1, 1), "Ada");
         EXPECT_EQ(sav_name(sav, 2, 1), c.loaded);
-        for (const auto& [name, bytes] : c.files)
-            if (name != c.saved) EXPECT_EQ(r.game_file(name), bytes) << name << " is left alone";
-        if (std::string(c.saved) != "QBX.SAV") EXPECT_FALSE(r.game_file_exists("QBX.SAV"));
+        for (const auto& [name, bytes] : c.files) {
+            if (name != c.saved) {
+                EXPECT_EQ(r.game_file(name), bytes) << name << " is left alone";
+            }
+        }
+        if (std::string(c.saved) != "QBX.SAV") {
+            EXPECT_FALSE(r.game_file_exists("QBX.SAV"));
+        }
     }
 }
 

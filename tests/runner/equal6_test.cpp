@@ -24,7 +24,11 @@ const std::string kStart = "wait 500\nclick 320 132\nwait 300\n";  // the menu's
 std::string click(int x, int y) { return click_script(x, y, 200); }
 std::string keys(const std::string& text) {
     std::string script;
-    for (char c : text) script += std::string("key '") + c + "'\nwait 200\n";
+    for (char c : text) {
+        script += "key '";
+        script += c;
+        script += "'\nwait 200\n";
+    }
     return script;
 }
 std::string key(const std::string& name) { return "key " + name + "\nwait 200\n"; }

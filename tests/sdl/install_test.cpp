@@ -40,7 +40,8 @@ TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
                              "/share/icons/hicolor/64x64/apps/quibbex.png", "/share/man/man6/quibbex.6.gz",
                              "/share/man/man6/quibbex-launch.6.gz", "/share/man/man6/quibbex-script.6.gz",
                              "/share/metainfo/org.example.quibbex.metainfo.xml", "/share/doc/quibbex/NOTICE",
-                             "/share/doc/quibbex/copyright", "/share/doc/quibbex/changelog.gz"})
+                             "/share/doc/quibbex/copyright", "/share/doc/quibbex/changelog.gz",
+                             "/share/doc/quibbex/RECORDINGS.md"})
         EXPECT_TRUE(is_file(prefix + file)) << file;
 
     // The menu entry names a program that the PATH finds in games/.

@@ -7,17 +7,16 @@
 #include "support/runner.h"
 #include "xsession.h"
 
-// The start time the script gives for its replay; "" when it gives none.
+// The start time the recording's header gives; "" when it has none yet.
 inline std::string recording_start_time(const std::string& script) {
-    const size_t at = script.find("# --time ");
-    return at == std::string::npos ? "" : script.substr(at + 9, 19);
+    const size_t at = script.find("\nstart ");
+    return at == std::string::npos ? "" : script.substr(at + 7, 19);
 }
 
-// The recording at `path` so far, replayed in a fresh folder with `more`
-// appended (a wait lets the game take the last of it).
+// The recording at `path` so far, replayed in a fresh folder made from its
+// header, with `more` appended (a wait lets the game take the last of it).
 inline ScriptResult replay_recording(const std::string& path, const std::string& more = "") {
-    const std::string script = read_text_file(path);
-    return run_script(ScriptRun(script + more, {"--time", recording_start_time(script)}));
+    return run_script(ScriptRun(read_text_file(path) + more));
 }
 
 // The name-entry screen's field, a white frame (257, 95)-(383, 115).

@@ -175,6 +175,28 @@ TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
     EXPECT_EQ(live.palette, r.shot.palette);
 }
 
+// A recording of the runner's plays in the window at its own pace, in a
+// folder of its own, to the picture on which the runner's replay ends.
+TEST(Window, ARecordingReplaysInTheWindowToTheRunnersFinalPicture) {
+    std::string script = "wait 500\nclick 160 132\nwait 400\n";
+    for (const auto& [x, y] : {std::pair{160, 105}, std::pair{480, 165}, std::pair{280, 45}, std::pair{400, 285}})
+        script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n";
+    script += "wait 1200\nclose\n";
+    const std::string dir = make_temp_dir();
+    const ScriptResult played =
+        run_script(ScriptRun(script, {"--time", "1994-03-05T10:20:30", "--record", dir + "/game.qbx"}));
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_TRUE(shows_slide5(played.shot));
+
+    GameRun run{{"--window", "1280x960", "--replay", dir + "/game.qbx", "--shot", dir + "/final.png"}};
+    run.pass_dir = false;
+    Game game(run);
+    ASSERT_EQ(game.wait_exit(30), 0) << game.err();
+    const Picture replayed = read_picture(dir + "/final.png");
+    EXPECT_EQ(replayed.pixels, played.shot.pixels);
+    EXPECT_EQ(replayed.palette, played.shot.palette);
+}
+
 // How late a sleeping game may wake to the event that ends its sleep.
 
 // Equal 6's first square: its light cyan outline at (50, 30).

@@ -225,6 +225,7 @@ ScriptResult run_script(const ScriptRun& run) {
     if (const char* launcher = std::getenv("QBX_SCRIPT_LAUNCHER"); launcher && *launcher)
         args.insert(args.begin(), launcher);
     args.insert(args.end(), run.options.begin(), run.options.end());
+    if (!run.verb.empty()) args.push_back(run.verb);
     args.push_back(result.script_name);
 
     result.status = run_process(args, result.root, run.on_stdin ? result.root + "/script.qbx" : "/dev/null",

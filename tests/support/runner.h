@@ -53,6 +53,7 @@ struct ScriptRun {
     std::string dir;                             // an earlier result's .dir, to go on from its files
                                                  // (keep that result alive until this run is done)
     bool on_stdin = false;                       // pass the script as "-" on standard input
+    std::string verb;                            // an option naming the script: "--verify", "--link"
     int timeout_seconds = 60;                    // real time, against a hung game
 };
 

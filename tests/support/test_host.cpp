@@ -1,6 +1,7 @@
 // test_host.cpp: the in-process host behind the unit tests.
 #include "test_host.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "hosts/common/local_time.h"
@@ -15,17 +16,30 @@ void test_host_reset() {
     pc_input_reset();
 }
 
-void test_host_key(int key) { test_host.queued.push_back({HostEventType::Key, 0, 0, 0, key}); }
-void test_host_key_at(int key, uint32_t at_ms) {
-    HostEvent event{HostEventType::Key, 0, 0, 0, key};
+namespace {
+
+// What the test makes now arrives at the next poll, where a host would take
+// it, unless the test says later.
+void queue(HostEvent event, uint32_t at_ms) {
     event.at_ms = at_ms;
     test_host.queued.push_back(event);
 }
-void test_host_move(int x, int y) { test_host.queued.push_back({HostEventType::PointerMove, x, y, 0, 0}); }
-void test_host_button(int button, bool down) {
-    test_host.queued.push_back(
-        {down ? HostEventType::ButtonDown : HostEventType::ButtonUp, 0, 0, button, 0});
+
+HostEvent key_event(int key) {
+    HostEvent event{HostEventType::Key};
+    event.key = key;
+    return event;
 }
+
+}  // namespace
+
+void test_host_key(int key) { queue(key_event(key), test_host.now_ms + 1); }
+void test_host_key_at(int key, uint32_t at_ms) { queue(key_event(key), at_ms); }
+void test_host_move(int x, int y) { queue({HostEventType::PointerMove, x, y}, test_host.now_ms + 1); }
+void test_host_button(int button, bool down) {
+    queue({down ? HostEventType::ButtonDown : HostEventType::ButtonUp, 0, 0, button}, test_host.now_ms + 1);
+}
+void test_host_close() { queue({HostEventType::Close}, test_host.now_ms + 1); }
 
 void host_attach(const HostScreen* screen) { test_host.screen = screen; }
 bool host_open_display() { return test_host.display_ok; }
@@ -51,11 +65,12 @@ size_t host_poll(HostPoll, HostWait wait, HostEvent* out, size_t max) {
     check_idle_budget();
     test_host.last_wait = wait;
     size_t count = 0;
-    while (count < max && !test_host.queued.empty() && test_host.now_ms >= test_host.queued_from_ms &&
-           test_host.now_ms >= test_host.queued.front().at_ms) {
-        out[count] = test_host.queued.front();
-        if (out[count].at_ms == 0) out[count].at_ms = test_host.now_ms;
-        ++count;
+    while (count < max && !test_host.queued.empty()) {
+        HostEvent event = test_host.queued.front();
+        const uint32_t arrival = std::max(event.at_ms, test_host.queued_from_ms);
+        if (test_host.now_ms < arrival) break;
+        event.at_ms = event.at_ms == 0 ? test_host.now_ms : arrival;
+        out[count++] = event;
         test_host.queued.pop_front();
     }
     if (count) test_host.idle_since_ms = test_host.now_ms;

@@ -21,11 +21,14 @@ struct TestHost {
     bool display_ok = true;
     int mouse_buttons = 3;
     bool memory_ok = true;
-    std::deque<HostEvent> queued;    // handed over in order at the next poll; at_ms 0 means
-                                     // it arrives at the poll that hands it over, a later
-                                     // at_ms holds it (and all behind it) until then
+    // Input the test made, handed over as every host does: all of it that
+    // has arrived, in order, at the next poll, each event stamped with its
+    // arrival. An event arrives at the poll after the test queued it, or at
+    // its own at_ms or queued_from_ms if later (inside a delay, say); one
+    // pushed here with at_ms 0 arrives at the poll that hands it over.
+    std::deque<HostEvent> queued;
     HostWait last_wait;              // what the PC allowed at the last poll
-    uint32_t queued_from_ms = 0;     // ... but not before virtual time reaches this
+    uint32_t queued_from_ms = 0;     // nothing arrives before virtual time reaches this
     std::string stdout_text;
     int polls = 0;
     int polls_waiting_for_key = 0;   // of which the game was waiting for a key
@@ -46,6 +49,7 @@ void test_host_key(int key);
 void test_host_key_at(int key, uint32_t at_ms);  // arrives once virtual time reaches at_ms
 void test_host_move(int x, int y);
 void test_host_button(int button, bool down);
+void test_host_close();   // the player closed the window
 
 // Thrown by host_exit so a test can see the program end.
 struct TestHostExit {

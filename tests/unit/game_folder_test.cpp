@@ -32,7 +32,10 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
         {"/home/ann", "BASE/home/ann", 46, "~"},
         {"/home/anna", "BASE/home/ann", 46, "BASE/home/anna"},   // only a whole folder is home
         {"/a-folder-with-a-rather-long-name/for-the-best-times", "", 30, "...ong-name/for-the-best-times"},
-        {"/Jos\xC3\xA9/jeux", "", 46, "BASE/Jos?/jeux"},   // one ? for the two bytes of é
+        // The PC's own characters as themselves (é is 130, ë 137), one ? for any other.
+        {"/Jos\xC3\xA9/jeux", "", 46, "BASE/Jos\x82/jeux"},
+        {"/Zo\xC3\xAB Player/My Games", "BASE/Zo\xC3\xAB Player", 46, "~/My Games"},
+        {"/Zo\xC3\xAB/\xE2\x82\xAC 5", "", 46, "BASE/Zo\x89/? 5"},
     };
     for (const auto& c : cases) {
         const fs::path folder = base + c.folder;
@@ -59,17 +62,25 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     fs::remove_all(base);
 }
 #else
-// Windows has no HOME to shorten to "~"; the folder shows as it is, cut at
-// its start and with "?" for what the PC cannot show.
+// Windows sets no HOME: the home folder is USERPROFILE's.
 TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     const fs::path before = fs::current_path();
-    const fs::path base = make_temp_dir("quibbex-folder-test");
-    const fs::path folder = base / fs::path(u8"Jos\u00e9") / "a-folder-with-a-rather-long-name";
+    const wchar_t* const home_before = _wgetenv(L"USERPROFILE");
+    const std::wstring saved_home = home_before ? home_before : L"";
+    const fs::path base = fs::canonical(make_temp_dir("quibbex-folder-test"));
+    const fs::path home = base / fs::path(u8"Zo\u00eb Player");
+    const fs::path folder = home / fs::path(u8"Jos\u00e9 \u20ac") / "a-folder-with-a-rather-long-name";
     fs::create_directories(folder);
     fs::current_path(folder);
+    _wputenv_s(L"USERPROFILE", L"");
     EXPECT_EQ(game_folder_text(30), "...der-with-a-rather-long-name");
     const std::string whole = game_folder_text(400);
-    EXPECT_NE(whole.find("\\Jos?\\a-folder"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("\\Zo\x89 Player\\Jos\x82 ?\\a-folder"), std::string::npos) << whole;
+    _wputenv_s(L"USERPROFILE", home.wstring().c_str());
+    EXPECT_EQ(game_folder_text(400), "~\\Jos\x82 ?\\a-folder-with-a-rather-long-name");
+    _wputenv_s(L"USERPROFILE", (home.wstring() + L"x").c_str());
+    EXPECT_EQ(game_folder_text(400), whole) << "only a whole folder is home";
+    _wputenv_s(L"USERPROFILE", saved_home.c_str());
     fs::current_path(before);
     fs::remove_all(base);
 }

@@ -139,38 +139,44 @@ TEST_F(SaveFile, LoadTakesTheImageAndSaveGivesItBack) {
     EXPECT_EQ(read_bytes("QBX.SAV"), file);
 }
 
-// What a file may differ in and still load, and what makes it invalid.
+// What a file may differ in and still load, and what makes it invalid: Load
+// on the file and Save_file_problem on its bytes (the browser page's check)
+// give the same verdict.
 TEST_F(SaveFile, LoadAcceptsAndRejects) {
     struct Case {
         const char* what;
         void (*change)(Bytes&);
-        int16_t result;
+        int16_t problem;
     };
     const Case cases[] = {
-        {"as written", [](Bytes&) {}, 0},
-        {"bytes after the checksum", [](Bytes& f) { f.insert(f.end(), {'Q', '&', 'X', 2, 9}); }, 0},
-        {"a name changed", [](Bytes& f) { f[name_at(5, 2)] = 'Z'; }, 0},
-        {"a byte of place 9 changed", [](Bytes& f) { f[kTable + 8 * 45 + 40] ^= 0xFF; }, 0},
-        {"a byte of place 10 changed", [](Bytes& f) { f[kTable + 9 * 45 + 44] ^= 0xFF; }, 0},
-        {"empty", [](Bytes& f) { f.clear(); }, 1},
-        {"header only", [](Bytes& f) { f.resize(4); }, 1},
-        {"one byte short", [](Bytes& f) { f.pop_back(); }, 1},
-        {"table cut short", [](Bytes& f) { f.resize(200); }, 1},
-        {"line feed as third magic byte", [](Bytes& f) { f[2] = '\n'; }, 1},
-        {"line feed as second magic byte", [](Bytes& f) { f[1] = '\n'; }, 1},
-        {"magic in lower case", [](Bytes& f) { f[0] = 'q'; }, 1},
-        {"version 1", [](Bytes& f) { f[3] = 1; }, 1},
-        {"version 3", [](Bytes& f) { f[3] = 3; }, 1},
-        {"one time one more", [](Bytes& f) { f[time_at(4, 1)] += 1; }, 1},
-        {"place 8 Tri 7 time changed", [](Bytes& f) { f[time_at(8, 2) + 1] ^= 0x40; }, 1},
-        {"checksum one less", [](Bytes& f) { f[454] -= 1; }, 1},
-        {"checksum high byte", [](Bytes& f) { f[457] = 0x80; }, 1},
+        {"as written", [](Bytes&) {}, kSaveLoads},
+        {"bytes after the checksum", [](Bytes& f) { f.insert(f.end(), {'Q', '&', 'X', 2, 9}); }, kSaveLoads},
+        {"a name changed", [](Bytes& f) { f[name_at(5, 2)] = 'Z'; }, kSaveLoads},
+        {"a byte of place 9 changed", [](Bytes& f) { f[kTable + 8 * 45 + 40] ^= 0xFF; }, kSaveLoads},
+        {"a byte of place 10 changed", [](Bytes& f) { f[kTable + 9 * 45 + 44] ^= 0xFF; }, kSaveLoads},
+        {"empty", [](Bytes& f) { f.clear(); }, kSaveNotBestTimes},
+        {"the magic only", [](Bytes& f) { f.resize(3); }, kSaveTooShort},
+        {"header only", [](Bytes& f) { f.resize(4); }, kSaveTooShort},
+        {"one byte short", [](Bytes& f) { f.pop_back(); }, kSaveTooShort},
+        {"table cut short", [](Bytes& f) { f.resize(200); }, kSaveTooShort},
+        {"line feed as third magic byte", [](Bytes& f) { f[2] = '\n'; }, kSaveNotBestTimes},
+        {"line feed as second magic byte", [](Bytes& f) { f[1] = '\n'; }, kSaveNotBestTimes},
+        {"NUL as second magic byte", [](Bytes& f) { f[1] = 0; }, kSaveNotBestTimes},
+        {"magic in lower case", [](Bytes& f) { f[0] = 'q'; }, kSaveNotBestTimes},
+        {"version 1", [](Bytes& f) { f[3] = 1; }, kSaveOtherVersion},
+        {"version 3", [](Bytes& f) { f[3] = 3; }, kSaveOtherVersion},
+        {"version 3, cut short", [](Bytes& f) { f[3] = 3; f.resize(10); }, kSaveOtherVersion},
+        {"one time one more", [](Bytes& f) { f[time_at(4, 1)] += 1; }, kSaveWrongChecksum},
+        {"place 8 Tri 7 time changed", [](Bytes& f) { f[time_at(8, 2) + 1] ^= 0x40; }, kSaveWrongChecksum},
+        {"checksum one less", [](Bytes& f) { f[454] -= 1; }, kSaveWrongChecksum},
+        {"checksum high byte", [](Bytes& f) { f[457] = 0x80; }, kSaveWrongChecksum},
     };
     for (const Case& c : cases) {
         Bytes file = valid_file();
         c.change(file);
         write_bytes("QBX.SAV", file);
-        EXPECT_EQ(Load(), c.result) << c.what;
+        EXPECT_EQ(Load(), c.problem == kSaveLoads ? 0 : 1) << c.what;
+        EXPECT_EQ(Save_file_problem(file.data(), file.size()), c.problem) << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
 // pc_input_test.cpp: the mouse driver model, its wrappers, and the keyboard.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/conio.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -79,18 +81,67 @@ TEST_F(PcInput, ATapIsSeenByTheButtonReadWhateverElseIsPolled) {
     EXPECT_EQ(m_keyprs(0), 0);
 }
 
-// While only the keyboard is read (a name being typed) a click goes by as
-// it did on the PC: the driver takes it, and the next look at the buttons
-// long after finds them up, with the pointer where it went.
-TEST_F(PcInput, AClickNobodyLooksAtForAWhileIsNotActedOnLater) {
+// A name being typed reads only the keyboard: a click made meanwhile goes
+// by as on the PC, and the next look at the buttons finds them up, with the
+// pointer where it went.
+TEST_F(PcInput, AClickDuringABlockingKeyReadIsNotActedOnLater) {
     test_host_move(100, 100);
     test_host_button(0, true);
     test_host_button(0, false);
-    for (int i = 0; i < 300; ++i) kbhit();
+    test_host_key_at('x', test_host.now_ms + 300);
+    EXPECT_EQ(getkey(), 'x');
     m_readloc();
     EXPECT_EQ(mse_xin, 100);
     EXPECT_EQ(m_keyprs(0), 0);
     EXPECT_EQ(m_keyprs(0), 0);
+}
+
+// A delay of 200 ms or more is a pause: what the mouse did in it, or had
+// queued when it began, reaches the driver unseen. The press animation's
+// shorter waits leave every click for the reads after them.
+TEST_F(PcInput, ATapInsideAPauseIsNeverSeenAndAHoldAcrossItIsHeld) {
+    struct Case {
+        const char* name;
+        uint16_t delay_ms;
+        bool handed_before;   // the tap reached the PC before the delay began
+        bool release_after;   // released only after the first read that follows
+        int16_t first_read, second_read;
+    };
+    const Case cases[] = {
+        {"a tap in a 100 ms wait", 100, false, false, 1, 0},
+        {"a tap in a 199 ms wait", 199, false, false, 1, 0},
+        {"a tap in a 200 ms pause", 200, false, false, 0, 0},
+        {"a tap in a 2000 ms pause", 2000, false, false, 0, 0},
+        {"a tap waiting when a pause begins", 2000, true, false, 0, 0},
+        {"a tap waiting when a short wait begins", 45, true, false, 1, 0},
+        {"a press in a pause, released after it", 2000, false, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_host_reset();
+        test_host_button(0, true);
+        if (!c.release_after) test_host_button(0, false);
+        if (c.handed_before) kbhit();
+        delay(c.delay_ms);
+        EXPECT_EQ(m_keyprs(0), c.first_read);
+        if (c.release_after) test_host_button(0, false);
+        EXPECT_EQ(m_keyprs(0), c.second_read);
+    }
+}
+
+// Keys typed with a click reach the buffer one a poll; the click is not held
+// behind them.
+TEST_F(PcInput, KeysNeverHoldMouseInputBack) {
+    test_host_key('a');
+    test_host_key('b');
+    test_host_key('c');
+    test_host_button(0, true);
+    test_host_button(0, false);
+    EXPECT_EQ(m_keyprs(0), 1) << "the first poll after the click sees it";
+    EXPECT_EQ(m_keyprs(0), 0);
+    std::string keys;
+    while (kbhit()) keys += static_cast<char>(getkey());
+    EXPECT_EQ(keys, "abc");
 }
 
 TEST_F(PcInput, AnyButtonIsAPressAndReleaseIsSeenByALaterPoll) {
@@ -205,8 +256,12 @@ TEST_F(PcInput, TheHostSeesAWaitForAKeyOnlyWhileAKeyReadWaits) {
     EXPECT_EQ(test_host.polls_waiting_for_key, waited) << "a look for a key is no wait for one";
 }
 
+// Keys reach the buffer one a poll: while the game reads no keys at most 15
+// wait and further keys are dropped, but a burst the game reads as it comes
+// (a paste into a name) loses none.
 TEST_F(PcInput, AtMostFifteenKeysWaitAndFurtherKeysAreDropped) {
     for (int i = 0; i < 20; ++i) test_host_key(i < 14 ? 'a' : 256 + 59);
+    for (int i = 0; i < 30; ++i) m_readloc();
     int read = 0;
     while (kbhit()) {
         const int16_t code = getkey();
@@ -216,9 +271,17 @@ TEST_F(PcInput, AtMostFifteenKeysWaitAndFurtherKeysAreDropped) {
     EXPECT_EQ(read, 15);
 }
 
+TEST_F(PcInput, ABurstOfKeysReadAsTheyComeLosesNone) {
+    for (int i = 0; i < 20; ++i) test_host_key('a' + i);
+    std::string keys;
+    for (int i = 0; i < 20; ++i) keys += static_cast<char>(getkey());
+    EXPECT_EQ(keys, "abcdefghijklmnopqrst");
+    EXPECT_FALSE(kbhit());
+}
+
 TEST_F(PcInput, AfterTheCloseKeysEndTheNameAndTheMouseEndsTheProgram) {
     test_host_key('A');
-    test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
+    test_host_close();
     EXPECT_TRUE(kbhit()) << "a key typed before the close still waits";
     EXPECT_EQ(getkey(), 'A');
     EXPECT_FALSE(kbhit()) << "no further key comes after the close";
@@ -231,7 +294,7 @@ TEST_F(PcInput, AfterTheCloseKeysEndTheNameAndTheMouseEndsTheProgram) {
 // came after them must not turn them into the name.
 TEST_F(PcInput, KeysBeforeACloseAreStillDiscardedWhereTheGameDiscardsThem) {
     for (const int key : {'C', 'l', 'o', 's', 'e', 'r'}) test_host_key(key);
-    test_host.queued.push_back({HostEventType::Close, 0, 0, 0, 0});
+    test_host_close();
     int discarded = 0;
     while (kbhit()) {
         getkey();

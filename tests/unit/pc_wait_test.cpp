@@ -60,10 +60,16 @@ TEST_F(PcWait, TheDeadlineFollowsWhatTheGameDidSinceTheLastEvent) {
          PcPoll::Buttons, false, 0},
         {"a key waits for the keyboard poll", [] { test_host_key('a'); pc_poll(PcPoll::Position); },
          PcPoll::Keyboard, false, 0},
+        {"keys typed together, still going into the buffer",
+         [] {
+             for (int key : {'a', 'b', 'c'}) test_host_key(key);
+             pc_poll(PcPoll::Position);
+         },
+         PcPoll::Position, false, 0},
         {"a key waits, but the game reads the mouse", [] { test_host_key('a'); idle_polls(20); },
          PcPoll::Position, true, -1},
         {"a clock read is no wait for the player", [] {}, PcPoll::Clock, false, 0},
-        {"the window closed", [] { test_host.queued.push_back({HostEventType::Close}); pc_poll(PcPoll::Keyboard); },
+        {"the window closed", [] { test_host_close(); pc_poll(PcPoll::Keyboard); },
          PcPoll::Position, false, 0},
     };
     for (const WaitCase& c : cases) {

@@ -280,7 +280,7 @@ TEST_F(SaveScore, ClosingTheWindowKeepsTheName) {
     test_host.queued_from_ms = test_host.now_ms + 20;
     test_host_key('J');
     test_host_key('o');
-    test_host.queued.push_back({HostEventType::Close});
+    test_host_close();
     Save_score();
     EXPECT_STREQ(hi_score[0].name[0], "Jo");
     ASSERT_EQ(Load(), 0);

@@ -84,7 +84,11 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
   const solved = await state(page);
   const time = solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
   const shownAtName = await pointerAsDriver(page);
-  await type(page, 'Ada');
+  // The name entry reads every key: Tab stays in the game and erases, as any key outside the names' range.
+  await type(page, 'Adaz');
+  await page.keyboard.press('Tab');
+  await idle(page);
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen', 'Tab stays in the game');
   await page.keyboard.press('Enter');
   await idle(page);
 
@@ -113,18 +117,20 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
     assert.strictEqual(run.status, 0, run.stderr);
     assert.deepStrictEqual(JSON.parse(fs.readFileSync(path.join(run.dir, 'dump.json'))).hi_score, played.hi_score);
 
-    // Damaged files are refused and change nothing.
+    // Damaged files are refused, for the reason the game's own check gives,
+    // and change nothing.
     const wrongSum = Buffer.from(saved);
     wrongSum.writeInt16LE(time + 1, 4 + 39);
     const cases = [
-      ['short.sav', saved.subarray(0, 457)],
-      ['magic.sav', Buffer.concat([Buffer.from('QBY'), saved.subarray(3)])],
-      ['version.sav', Buffer.concat([saved.subarray(0, 3), Buffer.from([1]), saved.subarray(4)])],
-      ['checksum.sav', wrongSum],
+      ['short.sav', saved.subarray(0, 457), 'it is too short'],
+      ['magic.sav', Buffer.concat([Buffer.from('QBY'), saved.subarray(3)]), 'it is not a best-times file'],
+      ['version.sav', Buffer.concat([saved.subarray(0, 3), Buffer.from([1]), saved.subarray(4)]), 'it is of another version'],
+      ['checksum.sav', wrongSum, 'its checksum is wrong'],
     ];
-    for (const [name, bytes] of cases) {
+    for (const [name, bytes, reason] of cases) {
       const answer = await offer(page, name, bytes);
-      assert.ok(answer.error && /not loaded/.test(answer.text) && answer.text.includes(name), `${name}: ${answer.text}`);
+      assert.ok(answer.error && answer.text === `${name} was not loaded: ${reason}. Your best times are unchanged.`,
+        `${name}: ${answer.text}`);
       assert.deepStrictEqual((await state(page)).hi_score, played.hi_score, name);
       assert.deepStrictEqual(await download(page), saved, name);
     }

@@ -1,6 +1,7 @@
 // menu.test.js: the game in Chromium as the runner has it: the menu's
 // picture pixel for pixel, a puzzle started and given up by clicks, keys
-// reaching the game without moving the page, and a touch tap.
+// reaching the game without moving the page, Tab leaving the canvas, and a
+// touch tap.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -80,6 +81,39 @@ test('Space opens the Equal 6 calculator, digits type into it, the page stays pu
   assert.strictEqual((await state(page)).Game, 2);
 });
 
+test('Tab leaves the canvas for the buttons and Shift+Tab comes back, with a ring and a label', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  assert.strictEqual(await focused(), 'screen');
+  assert.match(await page.getAttribute('#screen', 'aria-label'), /Quibbex II.*mouse.*Tab/);
+  await click(page, 320, 132);   // Equal 6, which reads keys
+  assert.strictEqual((await state(page)).Game, 2);
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await focused(), 'download');
+  await page.keyboard.press('Tab');
+  assert.strictEqual(await focused(), 'load');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  assert.strictEqual(await focused(), 'screen');
+  const ring = await page.evaluate(() => {
+    const canvas = document.getElementById('screen'), style = getComputedStyle(canvas);
+    return { visible: canvas.matches(':focus-visible'), style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+      offset: parseFloat(style.outlineOffset) };
+  });
+  assert.deepStrictEqual([ring.visible, ring.style], [true, 'solid']);
+  // Drawn inside the canvas, so a picture that fills its room shows the ring whole.
+  assert.ok(ring.width >= 2 && ring.offset <= -ring.width, JSON.stringify(ring));
+  await idle(page);
+  const after = await state(page);
+  assert.strictEqual(after.Game, 2, 'Tab did not reach the game');
+  assert.strictEqual(after.entry, 0);
+  for (const key of ['Space', '4']) {
+    await page.keyboard.press(key);
+    await idle(page);
+  }
+  assert.strictEqual((await state(page)).entry, 40, 'keys reach the game again');
+});
+
 test('a touch tap on a menu button presses it', async () => {
   const context = await launch(undefined, { hasTouch: true, isMobile: true, viewport: { width: 412, height: 700 } });
   try {
@@ -99,6 +133,9 @@ test('the menu\'s Quit leaves the farewell on the canvas, and Play again starts 
   assert.ok(await page.evaluate(() => window.quibbex.ended()));
   const farewell = await picture(page);
   assert.deepStrictEqual([farewell.width, farewell.height], [640, 400], 'the text console');
+  // Where the best times are, as a browser has them: rows 11 and 12 from column 34.
+  const place = await page.evaluate(() => [10, 11].map((row) => window.quibbex.textRow(row).slice(33, 79).trimEnd()));
+  assert.deepStrictEqual(place, ['in this browser\'s storage', 'for this site']);
   assert.ok(await page.isVisible('#play-again'));
   assert.match(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor), /default|auto/);
 

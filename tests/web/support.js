@@ -28,8 +28,8 @@ function chromiumPath() {
 
 function freshDir(prefix) { return fs.mkdtempSync(path.join(os.tmpdir(), prefix)); }
 
-async function startServer() {
-  const server = await serve(site);
+async function startServer(root = site) {
+  const server = await serve(root);
   return { server, url: `http://localhost:${server.address().port}/` };
 }
 
@@ -48,6 +48,17 @@ async function launch(profile = freshDir('qbx-profile-'), options = {}) {
   context.profile = profile;
   return context;
 }
+
+// A copy of the built page to spoil; the file of the game whose name matches.
+function siteCopy() {
+  const dir = freshDir('qbx-site-');
+  fs.cpSync(site, dir, { recursive: true });
+  return dir;
+}
+const siteFile = (dir, pattern) => path.join(dir, fs.readdirSync(dir).find((name) => pattern.test(name)));
+
+// The words below the game, as the player reads them.
+const notice = (page) => page.locator('#message').innerText();
 
 // Opens the game and waits until it waits for the player.
 async function openGame(context, url) {
@@ -82,6 +93,19 @@ async function type(page, text) {
     await page.keyboard.press(c === ' ' ? 'Space' : c);
     await idle(page);
   }
+}
+
+// From the menu: the dealt Slide 5 board solved by clicks, Check, and `name`
+// typed where the game asks for it; returns the time as the table keeps it.
+async function solveSlide5(page, name) {
+  await click(page, 160, 132);
+  for (const [x, y] of slide5Clicks(await state(page))) await click(page, x, y);
+  await click(page, 500, 335);
+  const solved = await state(page);
+  await type(page, name);
+  await page.keyboard.press('Enter');
+  await idle(page);
+  return solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
 }
 
 // The 640x350 picture the page shows, as RGB triples.
@@ -156,6 +180,6 @@ function slide5Clicks(dump) {
 }
 
 module.exports = {
-  kWhen, site, runner, freshDir, startServer, launch, openGame, idle, state, pagePoint, click, type,
-  picture, runScript, decodePng, slide5Clicks,
+  kWhen, site, runner, freshDir, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, pagePoint, click, type,
+  picture, runScript, decodePng, slide5Clicks, solveSlide5,
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cp437.h"
+#include "look_alikes.h"
 #include "hershey.h"
 #include "psf.h"
 

@@ -15,10 +15,12 @@ double steady_ms() {
 }
 
 RealTimeSource source = steady_ms;
-double start_ms = 0;
 uint32_t game_now = 0;
 int64_t start_seconds = 0;
 bool calendar_fixed = false;
+double rate = 1;
+double rated_ms = 0;      // the rated clock when the rate was last set
+double rated_since = 0;   // and the source's time then
 
 // A delay or a sleep, counted from the game time it began at, so that a
 // rollover of either clock meanwhile changes nothing.
@@ -38,7 +40,9 @@ uint32_t within_span(int64_t elapsed) {
 void game_clock_use(RealTimeSource chosen) { source = chosen ? chosen : steady_ms; }
 
 void game_clock_start() {
-    start_ms = source();
+    rated_since = source();
+    rated_ms = 0;
+    rate = 1;
     start_seconds = static_cast<int64_t>(std::time(nullptr));
     calendar_fixed = false;
     game_now = 0;
@@ -52,7 +56,7 @@ void game_clock_fix_calendar(int64_t seconds) {
 
 uint32_t game_ms() { return game_now; }
 
-double real_ms_exact() { return source() - start_ms; }
+double real_ms_exact() { return rated_ms + rate * (source() - rated_since); }
 
 // Through 64 bits, so the real clock rolls over as the game's does.
 uint32_t real_ms() { return static_cast<uint32_t>(static_cast<int64_t>(real_ms_exact())); }
@@ -93,3 +97,11 @@ uint32_t game_clock_stamp() {
 
 int64_t game_start_seconds() { return start_seconds; }
 bool game_calendar_fixed() { return calendar_fixed; }
+
+void game_clock_set_rate(double new_rate) {
+    rated_ms = real_ms_exact();
+    rated_since = source();
+    rate = new_rate;
+}
+
+double game_clock_rate() { return rate; }

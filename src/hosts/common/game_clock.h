@@ -58,3 +58,7 @@ uint32_t game_clock_stamp();
 // The calendar second at start; the game's calendar is it plus game_ms.
 int64_t game_start_seconds();
 bool game_calendar_fixed();
+// A replay may run faster than real time or stand still (rate 0): the real
+// clock the game is kept in step with then runs at that rate.
+void game_clock_set_rate(double rate);
+double game_clock_rate();

@@ -8,19 +8,29 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
 #include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/utf8_path.h"
+#include "hosts/headless/link.h"
 #include "shell/game.h"
 
 namespace {
 
 [[noreturn]] void fail(const std::string& message) {
-    std::fprintf(stderr, "quibbex: %s\n", message.c_str());
+    say_ending(message, EndingKind::Error);
+    std::exit(2);
+}
+
+// FILE:LINE: message, as the runner gives it.
+[[noreturn]] void fail_plain(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(2);
 }
 
@@ -32,22 +42,53 @@ std::string from_start_dir(const std::string& path) {
     return error ? path : utf8_of_path(absolute);
 }
 
+// The recording's events at their times; the game then plays in a folder of
+// the recording's own, made from its header.
+void start_replay(HostOptions* options) {
+    Script script;
+    std::string text, error;
+    if (!load_recording(options->replay_path, &script, &text, &error)) fail_plain(error);
+    std::filesystem::path folder;
+    if (!recording_make_folder(script.start, &folder, &error)) fail(error);
+    options->replay_folder = utf8_of_path(folder);
+    std::error_code entered;
+    options->start_dir = utf8_of_path(std::filesystem::current_path(entered));
+    std::filesystem::current_path(folder, entered);
+    if (entered) fail("cannot use the folder " + options->replay_folder + ": " + entered.message());
+
+    std::vector<HostEvent> events;
+    uint32_t end_ms = static_cast<uint32_t>(script.end_ms);
+    for (const ScriptAction& action : script.actions) {
+        if (action.kind == ScriptActionKind::Quit) {
+            end_ms = static_cast<uint32_t>(action.at_ms);
+            break;
+        }
+        if (action.kind != ScriptActionKind::Event) continue;
+        HostEvent event = action.event;
+        event.at_ms = static_cast<uint32_t>(action.at_ms);
+        events.push_back(event);
+    }
+    game_clock_fix_calendar(script.start.start_seconds);
+    replay_start(std::move(events), end_ms);
+}
+
 }  // namespace
 
 int host_main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     switch (parse_options(argc, argv, &options, &error)) {
-    case ParseResult::Help: std::fputs(kUsageText, stdout); return 0;
-    case ParseResult::Version: std::printf("quibbex (Quibbex II) %s\n", QBX_VERSION); return 0;
-    case ParseResult::Error:
-        std::fprintf(stderr, "quibbex: %s (see quibbex --help)\n", error.c_str());
-        return 2;
+    case ParseResult::Help: say_ending(kUsageText, EndingKind::Information); return 0;
+    case ParseResult::Version:
+        say_ending(std::string("quibbex (Quibbex II) ") + QBX_VERSION + "\n", EndingKind::Information);
+        return 0;
+    case ParseResult::Error: say_ending(error + " (see quibbex --help)", EndingKind::Error); return 2;
     case ParseResult::Run: break;
     }
     options.record_path = from_start_dir(options.record_path);
     options.shot_path = from_start_dir(options.shot_path);
     options.trace_path = from_start_dir(options.trace_path);
+    options.replay_path = from_start_dir(options.replay_path);
 
     if (!options.dir.empty()) {
         std::error_code error;
@@ -58,7 +99,8 @@ int host_main(int argc, char** argv) {
         fail("cannot write " + options.trace_path + ": " + std::strerror(errno));
 
     game_clock_start();
-    if (!options.record_path.empty() && !record_open(options.record_path, &error))
+    if (!options.replay_path.empty()) start_replay(&options);
+    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), &error))
         fail("cannot write " + options.record_path + ": " + error);
     session_start(options);
     trace_mark("start");

@@ -10,6 +10,7 @@ namespace {
 
 std::deque<HostEvent> queue;
 bool closed = false;
+bool replaying = false;
 uint32_t presses = 0;
 int last_x = INT_MIN, last_y = INT_MIN;   // the position last queued
 
@@ -21,7 +22,7 @@ void push(HostEvent event) {
 }  // namespace
 
 void input_pointer_at(int x, int y) {
-    if (closed || (x == last_x && y == last_y)) return;
+    if (closed || replaying || (x == last_x && y == last_y)) return;
     last_x = x;
     last_y = y;
     if (!queue.empty() && queue.back().type == HostEventType::PointerMove) {
@@ -46,6 +47,10 @@ void input_pointer_forget() { last_x = last_y = INT_MIN; }
 
 void input_button(bool down, int button) {
     if (closed) return;
+    if (replaying) {
+        if (down) ++presses;
+        return;
+    }
     HostEvent event;
     event.type = down ? HostEventType::ButtonDown : HostEventType::ButtonUp;
     event.button = button;
@@ -55,6 +60,10 @@ void input_button(bool down, int button) {
 
 void input_key(int code) {
     if (closed) return;
+    if (replaying) {
+        ++presses;
+        return;
+    }
     HostEvent event;
     event.type = HostEventType::Key;
     event.key = code;
@@ -72,21 +81,23 @@ bool input_close() {
     return true;
 }
 
+void input_replaying() { replaying = true; }
+
+void input_recorded(const HostEvent& event) {
+    if (closed) return;
+    if (event.type == HostEventType::Close) closed = true;
+    queue.push_back(event);
+}
+
 bool input_pending() { return !queue.empty(); }
 
 uint32_t input_last_arrival() { return queue.empty() ? 0 : queue.back().at_ms; }
 
-// Keys go over one a poll, as the runner hands them, so a burst of them (a
-// busy machine, a paste) neither overflows the PC's small keyboard buffer
-// nor reaches the game otherwise than in a replay.
+// Everything that came, in order: the PC decides from each event's arrival
+// what the game sees, and feeds keys to its buffer one a poll itself.
 size_t input_take(HostEvent* out, size_t max) {
     size_t count = 0;
-    bool key_sent = false;
     while (count < max && !queue.empty()) {
-        if (queue.front().type == HostEventType::Key) {
-            if (key_sent) break;
-            key_sent = true;
-        }
         out[count++] = queue.front();
         queue.pop_front();
     }

@@ -23,10 +23,15 @@ void input_count_press();                   // a key press that gives the game n
 // Returns false when it was closed already.
 bool input_close();
 
+// A replay: from now on the player's moves, buttons and keys are counted
+// (input_presses) but not queued; input_recorded queues a recorded event
+// with its own time. A close still closes.
+void input_replaying();
+void input_recorded(const HostEvent& event);
+
 bool input_pending();
 uint32_t input_last_arrival();   // the stamp of the newest queued event
-// Hands queued input to the PC, in order; the PC lets each button change
-// reach the game's own look at the buttons.
+// Hands queued input to the PC, in order, as much as fits.
 size_t input_take(HostEvent* out, size_t max);
 void input_discard();
 

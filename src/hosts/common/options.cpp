@@ -11,13 +11,16 @@ const char kUsageText[] =
     "  --fullscreen       start in fullscreen (Alt+Enter or F11 toggles it)\n"
     "  --window WxH       the window's size in points, e.g. 1280x960\n"
     "  --integer-scale    whole-multiple pixels only, no smooth step\n"
-    "  --record FILE      write what the player does as a quibbex-script script\n"
+    "  --record FILE      write the game as a recording (a quibbex-script script)\n"
+    "  --replay FILE      play a recording, or a file holding its link, in the\n"
+    "                     window; the player's own best times are not touched\n"
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
     "  --help, --version\n"
     "Keys: PrintScreen or F12 writes two PNG pictures of the screen into the\n"
     "game's folder.\n"
-    "Exit status: 0; 2 for a bad option or a folder that cannot be used.\n";
+    "Exit status: 0; 2 for a bad option, a folder that cannot be used or a\n"
+    "recording that cannot be replayed.\n";
 
 namespace {
 
@@ -48,7 +51,7 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             }
         }
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
-                                 option == "--shot" || option == "--trace";
+                                 option == "--replay" || option == "--shot" || option == "--trace";
         if (takes_value && !has_value) {
             if (i + 1 >= argc) {
                 *error = "option " + option + " needs a value";
@@ -79,6 +82,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             options->display.integer_scale = true;
         } else if (option == "--record") {
             options->record_path = value;
+        } else if (option == "--replay") {
+            options->replay_path = value;
         } else if (option == "--shot") {
             options->shot_path = value;
         } else if (option == "--trace") {
@@ -90,6 +95,10 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             *error = "unknown option " + option;
             return ParseResult::Error;
         }
+    }
+    if (!options->replay_path.empty() && !options->dir.empty()) {
+        *error = "--replay plays in a folder of its own; --dir does not go with it";
+        return ParseResult::Error;
     }
     return ParseResult::Run;
 }

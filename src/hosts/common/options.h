@@ -14,9 +14,13 @@ struct DisplayOptions {
 struct HostOptions {
     DisplayOptions display;
     std::string dir;          // the game's current directory
-    std::string record_path;  // --record: the session as a script
+    std::string record_path;  // --record: the session as a recording
+    std::string replay_path;  // --replay: a recording (or its link) played instead of the player
     std::string shot_path;    // --shot: the screen as a PNG when the program ends
     std::string trace_path;   // --trace: timing marks for the benchmarks
+    // Set while replaying: the replay's own folder, removed at the end, and
+    // the folder the game was started in.
+    std::string replay_folder, start_dir;
 };
 
 enum class ParseResult { Run, Help, Version, Error };

@@ -1,23 +1,28 @@
-// record.h: --record FILE, the session as a quibbex-script script. Each
-// event is written at the game time of the poll that took it, so the runner,
-// whose virtual time moves as the game clock does, hands it to the same poll.
+// record.h: --record FILE, the session as a recording (recording.h): a
+// quibbex-script script with a header. Each event is written at the game
+// time of the poll that took it, so the runner, whose virtual time moves as
+// the game clock does, hands it to the same poll.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "hosts/common/recording.h"
 #include "platform/host.h"
 
-bool record_open(const std::string& path, std::string* error);
-bool record_on();
+// Opens FILE and writes the header of a game starting now in the current
+// folder at the calendar second start_seconds.
+bool record_open(const std::string& path, int64_t start_seconds, std::string* error);
 void record_events(const HostEvent* events, size_t count);
-void record_note(const std::string& comment);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);
 
 // The script line of one event ("move 12 34", "key Enter", ...).
 std::string script_line(const HostEvent& event);
-// The runner's --time for a session that started at the calendar second
-// start_seconds: the runner takes --time as UTC.
-std::string script_time(int64_t start_seconds);
+
+// Pointer moves while no button is held matter to the game only as where
+// the pointer is when something else happens, so the recording keeps one of
+// them every this many milliseconds (and always the last before any other
+// event); while a button is held it keeps every move.
+inline constexpr uint32_t kRecordMoveEveryMs = 200;

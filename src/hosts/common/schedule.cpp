@@ -23,6 +23,7 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/local_time.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
 
@@ -109,6 +110,8 @@ bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
+    replay_feed(game_ms());
+    if (replay_just_ended(game_ms())) backend_replay_over();
     pump_if_due();
     if (kind == HostPoll::Input && !input_polled) {
         input_polled = true;
@@ -117,7 +120,8 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     const uint32_t now = real_ms();
     show(now, kForever);
     if (!input_closed() && !input_pending()) {
-        const uint32_t deadline = wait.deadline_ms;
+        // A replay wakes for its next event as for the player's.
+        const uint32_t deadline = std::min(wait.deadline_ms, replay_next_ms());
         const bool no_deadline = deadline == kHostNoDeadline;
         if (wait.may_wait && (no_deadline || ms_before(game_ms(), deadline))) {
             // Game and real time count from the same start, so the deadline
@@ -129,6 +133,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
                 wait_for(show(at, no_deadline ? kForever : deadline - at), true);
             }
             game_clock_sleep_end(input_pending(), input_last_arrival());
+            replay_feed(game_ms());
         } else if (ms_before(now + kLeadMs, game_ms())) {
             wait_for(show(now, game_ms() - now), false);
         }

@@ -34,6 +34,8 @@ void backend_write_stdout(const char* text);        // start-up messages
 // line_open: standard output's last line has no newline yet.
 void backend_print_end(const HostScreen& screen, bool farewell, bool line_open);
 void backend_shut();
+// A replay (replay_feed.h) has handed over the last of its recording.
+void backend_replay_over();
 
 // Given by the schedule to the end of a session (session.h).
 const HostScreen* schedule_screen();

@@ -5,14 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/record.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
+#include "hosts/common/utf8_path.h"
 
 namespace {
 
@@ -46,13 +49,18 @@ void session_end(int status) {
     if (!options.shot_path.empty() && screen) {
         std::string error;
         if (!write_raw_shot(*screen, options.shot_path, &error))
-            std::fprintf(stderr, "quibbex: cannot write %s: %s\n", options.shot_path.c_str(), error.c_str());
+            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
     }
     const bool farewell = schedule_farewell_on_show();
     if (screen) backend_print_end(*screen, farewell, schedule_stdout_line_open());
     if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
     backend_shut();
     trace_close();
+    if (!options.replay_folder.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(options.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(options.replay_folder), error);
+    }
     std::fflush(nullptr);
     std::exit(status);
 }

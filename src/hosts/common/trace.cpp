@@ -15,8 +15,6 @@ bool trace_open(const std::string& path) {
     return file != nullptr;
 }
 
-bool trace_on() { return file != nullptr; }
-
 void trace_mark(const char* name) {
     if (!file) return;
     const long long us = std::chrono::duration_cast<std::chrono::microseconds>(

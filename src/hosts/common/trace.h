@@ -6,6 +6,5 @@
 #include <string>
 
 bool trace_open(const std::string& path);
-bool trace_on();
 void trace_mark(const char* name);
 void trace_close();

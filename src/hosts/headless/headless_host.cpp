@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "hosts/common/local_time.h"
+#include "hosts/common/record.h"
+#include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
+#include "hosts/headless/verify.h"
 
 namespace {
 
@@ -108,6 +112,16 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (!config.dump_path.empty() && !write_output(ScriptActionKind::Dump, config.dump_path))
             status = kStatusWriteFailed;
+        if (config.record) record_finish(static_cast<uint32_t>(now_ms));
+        if (!config.verify_name.empty()) {
+            const std::string line = verify_line(config.verify_name, screen->state_json()) + "\n";
+            write_fully(STDOUT_FILENO, line.c_str());
+        }
+    }
+    if (!config.remove_at_end.empty()) {
+        std::error_code error;
+        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
+        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
     }
     std::fflush(nullptr);
     std::_Exit(status);
@@ -130,19 +144,13 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
             waiting_polls = 0;
         }
     }
-    // Keys go over one a poll, as from a fast typist: a burst of them at once
-    // would overflow the PC's small keyboard buffer.
+    // Everything due, in order, as every host hands it over.
     size_t count = 0;
-    bool key_sent = false;
     while (count < max && !queued.empty()) {
-        const HostEvent& event = queued.front();
-        if (event.type == HostEventType::Key) {
-            if (key_sent) break;
-            key_sent = true;
-        }
-        out[count++] = event;
+        out[count++] = queued.front();
         queued.pop_front();
     }
+    if (config.record) record_events(out, count);
     return count;
 }
 

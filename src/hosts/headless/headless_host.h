@@ -19,6 +19,10 @@ struct HeadlessConfig {
     bool fixed_time = false;        // start_seconds is --time taken as UTC
     int64_t start_seconds = 0;      // local time at start, seconds since 1970
     std::string shot_path, text_path, dump_path;  // written when the run ends
+    bool record = false;            // the run is being recorded (record.h)
+    std::string verify_name;        // --verify: the recording's name for the line it prints
+    std::string start_dir;          // where the runner was started
+    std::string remove_at_end;      // a folder of the run's own, removed as it ends
 };
 
 // Before the game starts.

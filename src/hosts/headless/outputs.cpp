@@ -6,11 +6,11 @@
 #include <cstring>
 #include <vector>
 
-#include "hosts/common/cp437.h"
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/png_write.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/text_render.h"
+#include "platform/cp437.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,15 +18,19 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/common/start_time.h"
+#include "files/dos_name.h"
+#include "hosts/common/record.h"
+#include "hosts/common/recording.h"
 #include "hosts/common/utf8_path.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/link.h"
 #include "shell/game.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: quibbex-script [options] SCRIPT        (SCRIPT is a file, or - for standard input)\n"
+    "       quibbex-script --verify RECORDING | --link RECORDING [--base URL]\n"
     "  --dir DIR          the run's current directory (QBX.SAV, VORTELAN.PCX)\n"
     "  --time WHEN        local time at start, YYYY-MM-DDTHH:MM:SS (default: now)\n"
     "  --shot FILE.png    when the run ends, write the screen as a PNG\n"
@@ -35,8 +40,14 @@ const char kUsage[] =
     "  --no-graphics      no display can be opened\n"
     "  --no-memory        far allocation fails\n"
     "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
+    "  --record FILE      write the run as a recording (its input, with a header)\n"
+    "  --verify FILE      replay a recording and print what it solved, with the\n"
+    "                     times and names (a recording, or a file holding its link)\n"
+    "  --link FILE        print the recording as a link; --base URL goes before it\n"
     "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
     "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit | close\n"
+    "A recording (first command quibbex-recording) replays in a folder of its own\n"
+    "made from its header, or in --dir DIR if that holds no QBX.SAV or VORTELAN.PCX.\n"
     "The run ends when the game ends (its own status), at quit (0), once the script\n"
     "is over and the game waits for input (0), or past the limit (3). A bad option\n"
     "or script gives 2 before the game starts; a file that cannot be written, 4.\n";
@@ -70,12 +81,39 @@ bool read_script(const std::string& name, std::string* text) {
         *text = std::string(std::istreambuf_iterator<char>(std::cin), {});
         return !std::cin.bad();
     }
-    std::ifstream file(name, std::ios::binary);
+    std::ifstream file(path_of_utf8(name), std::ios::binary);
     if (!file) return false;
     std::ostringstream bytes;
     bytes << file.rdbuf();
     *text = bytes.str();
     return !file.bad();
+}
+
+// A recording's folder: DIR if the player named one that holds no table and
+// no picture yet, else a new one of its own, removed as the run ends.
+bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    if (dir.empty()) {
+        fs::path folder;
+        if (!recording_make_folder(config->script.start, &folder, error)) return false;
+        config->remove_at_end = utf8_of_path(folder);
+        fs::current_path(folder, failed);
+        if (failed) *error = "cannot enter " + config->remove_at_end + ": " + failed.message();
+        return !failed;
+    }
+    fs::current_path(path_of_utf8(dir), failed);
+    if (failed) {
+        *error = "cannot enter " + dir + ": " + failed.message();
+        return false;
+    }
+    for (const char* name : {"QBX.SAV", "VORTELAN.PCX"}) {
+        if (fs::exists(path_of_utf8(find_dos_name(name)), failed)) {
+            *error = dir + " holds " + name + " already; a recording brings its own";
+            return false;
+        }
+    }
+    return recording_fill_folder(fs::path("."), config->script.start, error);
 }
 
 }  // namespace
@@ -87,8 +125,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     HeadlessConfig config;
-    std::string dir, script_name;
-    bool have_script = false;
+    std::string dir, script_name, record_path, base;
+    bool have_script = false, have_limit = false, link = false, have_base = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -118,7 +156,7 @@ int main(int argc, char** argv) {
             dir = take_value();
         } else if (option == "--time") {
             const std::string when = take_value();
-            if (!parse_start_time(when.c_str(), &config.start_seconds))
+            if (!parse_script_time(when, &config.start_seconds))
                 usage_error("bad --time '" + when + "' (YYYY-MM-DDTHH:MM:SS)");
             config.fixed_time = true;
         } else if (option == "--shot") {
@@ -130,6 +168,19 @@ int main(int argc, char** argv) {
         } else if (option == "--limit") {
             const std::string ms = take_value();
             if (!parse_limit(ms, &config.limit_ms)) usage_error("bad --limit '" + ms + "' (milliseconds)");
+            have_limit = true;
+        } else if (option == "--record") {
+            record_path = take_value();
+            if (record_path.empty()) usage_error("option --record needs a value");
+        } else if (option == "--verify" || option == "--link") {
+            if (have_script) usage_error("one script only, and '" + option + "' names a second");
+            script_name = take_value();
+            have_script = true;
+            if (option == "--link") link = true;
+            else config.verify_name = script_name;
+        } else if (option == "--base") {
+            base = take_value();
+            have_base = true;
         } else if (option == "--no-mouse") {
             no_value();
             config.mouse_buttons = 0;
@@ -148,16 +199,36 @@ int main(int argc, char** argv) {
         }
     }
     if (!have_script) usage_error("no script given");
+    if (have_base && !link) usage_error("--base goes with --link");
+    const bool recording_asked = link || !config.verify_name.empty();
 
-    std::string text;
-    if (!read_script(script_name, &text)) {
-        std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
-        return kStatusScriptError;
+    std::string text, error;
+    if (recording_asked) {
+        if (!load_recording(script_name, &config.script, &text, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kStatusScriptError;
+        }
+    } else {
+        if (!read_script(script_name, &text)) {
+            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+            return kStatusScriptError;
+        }
+        if (!parse_script(text, script_name, &config.script, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kStatusScriptError;
+        }
     }
-    std::string error;
-    if (!parse_script(text, script_name, &config.script, &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kStatusScriptError;
+    const bool recording = config.script.recording;
+    if (link) {
+        std::printf("%s\n", make_link(base, link_text(text)).c_str());
+        return 0;
+    }
+    if (recording) {
+        if (config.fixed_time) usage_error("a recording gives its own start time; --time does not go with it");
+        config.start_seconds = config.script.start.start_seconds;
+        config.fixed_time = true;
+        // A recording plays to its end, however long it is.
+        if (!have_limit) config.limit_ms = std::max(config.limit_ms, config.script.end_ms + 60000);
     }
 
     const std::filesystem::path start_dir = current_dir();
@@ -165,14 +236,35 @@ int main(int argc, char** argv) {
     config.text_path = resolve(config.text_path, start_dir);
     config.dump_path = resolve(config.dump_path, start_dir);
     for (ScriptAction& action : config.script.actions) action.path = resolve(action.path, start_dir);
+    record_path = resolve(record_path, start_dir);
+    config.start_dir = utf8_of_path(start_dir);
 
-    std::error_code entered;
-    if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
-    if (entered) {
-        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
-        return kStatusScriptError;
+    if (recording) {
+        if (!prepare_recording_folder(dir, &config, &error)) {
+            std::fprintf(stderr, "quibbex-script: %s\n", error.c_str());
+            if (!config.remove_at_end.empty()) {
+                std::error_code ignored;
+                std::filesystem::current_path(start_dir, ignored);
+                std::filesystem::remove_all(path_of_utf8(config.remove_at_end), ignored);
+            }
+            return kStatusScriptError;
+        }
+    } else {
+        std::error_code entered;
+        if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
+        if (entered) {
+            std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
+            return kStatusScriptError;
+        }
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
+    if (!record_path.empty()) {
+        if (!record_open(record_path, config.start_seconds, &error)) {
+            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", record_path.c_str(), error.c_str());
+            return kStatusWriteFailed;
+        }
+        config.record = true;
+    }
 
     // The game's output may be cut off by a kill; nothing of ours is buffered.
     std::setvbuf(stdout, nullptr, _IONBF, 0);

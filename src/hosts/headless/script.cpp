@@ -8,37 +8,26 @@
 //   wait MS               shot FILE    text FILE    dump FILE    quit
 //   close                 the player closes the window
 //
+// A recording starts with its header (recording.h): quibbex-recording 1,
+// start WHEN, table HEX|empty|none, splash game|own|none.
+//
 // Quoted words take a backslash before a quote or a backslash. Characters
 // outside ASCII are written in UTF-8 and become their code page 437 codes.
 #include "hosts/headless/script.h"
 
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <limits>
 
-#include "hosts/common/cp437.h"
+#include "hosts/common/key_names.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
 struct Word {
     std::string text;
     bool quoted;
-};
-
-struct KeyName {
-    const char* name;
-    int code;
-};
-
-const KeyName kKeyNames[] = {
-    {"Enter", 13},        {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
-    {"Delete", 256 + 83}, {"Insert", 256 + 82}, {"Home", 256 + 71},   {"End", 256 + 79},
-    {"PgUp", 256 + 73},   {"PgDn", 256 + 81},   {"Up", 256 + 72},     {"Down", 256 + 80},
-    {"Left", 256 + 75},   {"Right", 256 + 77},  {"F1", 256 + 59},     {"F2", 256 + 60},
-    {"F3", 256 + 61},     {"F4", 256 + 62},     {"F5", 256 + 63},     {"F6", 256 + 64},
-    {"F7", 256 + 65},     {"F8", 256 + 66},     {"F9", 256 + 67},     {"F10", 256 + 68},
-    {"F11", 256 + 133},   {"F12", 256 + 134},
 };
 
 constexpr uint64_t kClickHoldMs = 50;
@@ -79,6 +68,16 @@ public:
         const std::string command = words[0].quoted ? "\"" + words[0].text + "\"" : words[0].text;
         args_.assign(words.begin() + 1, words.end());
 
+        if (command == kRecordingFormat) return recording_format();
+        if (command == "start" || command == "table" || command == "splash") return header_line(command);
+        const bool first = !seen_command_;
+        seen_command_ = true;
+        if (script_->recording) {
+            if (first && !header_complete()) return false;
+            if (command == "shot" || command == "text" || command == "dump")
+                return fail("a recording writes no files ('" + command + "')");
+        }
+
         if (command == "move") return move();
         if (command == "down" || command == "up") return button(command == "down");
         if (command == "click") return click();
@@ -93,7 +92,73 @@ public:
         return fail("unknown command " + shown(command));
     }
 
+    // At the end of the text: a recording of nothing but its header is whole too.
+    bool finish(int number) {
+        number_ = number;
+        return !script_->recording || seen_command_ || header_complete();
+    }
+
 private:
+    bool recording_format() {
+        if (seen_command_ || script_->recording)
+            return fail(std::string("'") + kRecordingFormat + "' comes first, before every other command");
+        int64_t version;
+        if (!need(1, "the version") || !number(0, 1, 999999, &version) || !done(1)) return false;
+        if (version > kRecordingVersion)
+            return fail("a recording of version " + std::to_string(version) + "; this program reads version " +
+                        std::to_string(kRecordingVersion) + " and earlier");
+        if (text_size_ > kRecordingMaxBytes)
+            return fail("a recording of " + std::to_string(text_size_) + " bytes; at most " +
+                        std::to_string(kRecordingMaxBytes) + " are read");
+        script_->recording = true;
+        return true;
+    }
+
+    bool header_line(const std::string& command) {
+        if (!script_->recording) return fail("'" + command + "' belongs to a recording's header");
+        if (seen_command_) return fail("'" + command + "' belongs to the header, before the first event");
+        bool& seen = command == "start" ? seen_start_ : command == "table" ? seen_table_ : seen_splash_;
+        if (seen) return fail("a second '" + command + "' line");
+        seen = true;
+        if (!need(1, command == "start" ? "the time" : command == "table" ? "the table" : "the picture") || !done(1))
+            return false;
+        const std::string& value = args_[0].text;
+        RecordingStart& start = script_->start;
+        if (command == "start") {
+            if (args_[0].quoted || !parse_script_time(value, &start.start_seconds))
+                return fail("bad start time " + shown(value) + " (YYYY-MM-DDTHH:MM:SS)");
+        } else if (command == "table") {
+            start.has_table = value != "none";
+            start.table.clear();
+            if (value == "none" || value == "empty") return true;
+            if (args_[0].quoted || value.size() > 2 * kRecordingTableBytes || !bytes_of_hex(value, &start.table))
+                return fail("bad table (hex, at most " + std::to_string(kRecordingTableBytes) +
+                            " bytes; or empty or none)");
+        } else {
+            if (value == "game") start.splash = RecordedSplash::Game;
+            else if (value == "own") start.splash = RecordedSplash::Own;
+            else if (value == "none") start.splash = RecordedSplash::None;
+            else return fail("bad splash " + shown(value) + " (game, own or none)");
+        }
+        return true;
+    }
+
+    bool header_complete() {
+        const char* missing = !seen_start_ ? "start" : !seen_table_ ? "table" : !seen_splash_ ? "splash" : nullptr;
+        if (missing) return fail(std::string("the recording's header has no '") + missing + "' line");
+        return true;
+    }
+
+    // A recording stays within its bounds, whatever made it.
+    bool within_bounds() {
+        if (!script_->recording) return true;
+        if (events_ > kRecordingMaxEvents)
+            return fail("more than " + std::to_string(kRecordingMaxEvents) + " events in a recording");
+        if (clock_ > kRecordingMaxMs)
+            return fail("a recording longer than " + std::to_string(kRecordingMaxMs) + " ms");
+        return true;
+    }
+
     bool fail(const std::string& message) {
         *error_ = name_ + ":" + std::to_string(number_) + ": " + message;
         return false;
@@ -177,6 +242,8 @@ private:
     }
 
     bool add_event(HostEventType type, int x, int y, int button, int key) {
+        ++events_;
+        if (!within_bounds()) return false;
         HostEvent event;
         event.type = type;
         event.x = x;
@@ -202,12 +269,13 @@ private:
         int64_t x, y;
         int which;
         if (!coordinates(&x, &y) || !button_arg(2, &which) || !done(3)) return false;
-        add_event(HostEventType::PointerMove, static_cast<int>(x), static_cast<int>(y), 0, 0);
-        add_event(HostEventType::ButtonDown, 0, 0, which, 0);
+        if (!add_event(HostEventType::PointerMove, static_cast<int>(x), static_cast<int>(y), 0, 0) ||
+            !add_event(HostEventType::ButtonDown, 0, 0, which, 0))
+            return false;
         clock_ += kClickHoldMs;
-        add_event(HostEventType::ButtonUp, 0, 0, which, 0);
+        if (!add_event(HostEventType::ButtonUp, 0, 0, which, 0)) return false;
         clock_ += kClickHoldMs;
-        return true;
+        return within_bounds();
     }
 
     // The PC code of each character of a quoted word.
@@ -232,11 +300,11 @@ private:
             if (codes.size() != 1) return fail("bad key name " + shown(word.text) + " (one character goes in quotes)");
             return add_event(HostEventType::Key, 0, 0, 0, codes[0]);
         }
-        if (const int code = script_key_code(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
+        if (const int code = key_code_of_name(word.text)) return add_event(HostEventType::Key, 0, 0, 0, code);
         if (std::isdigit(static_cast<unsigned char>(word.text[0]))) {
             int64_t code;
             if (!number(0, 1, 511, &code)) return false;
-            if (code == 256) return fail("bad number '256' (not a key code)");
+            if (code == kExtendedKey) return fail("bad number '256' (not a key code)");
             return add_event(HostEventType::Key, 0, 0, 0, static_cast<int>(code));
         }
         if (word.text.size() == 1)
@@ -253,7 +321,8 @@ private:
         std::vector<int> codes;
         if (!characters(args_[0].text, &codes)) return false;
         if (codes.size() > kMaxTyped) return fail(too_long);
-        for (const int code : codes) add_event(HostEventType::Key, 0, 0, 0, code);
+        for (const int code : codes)
+            if (!add_event(HostEventType::Key, 0, 0, 0, code)) return false;
         return true;
     }
 
@@ -261,7 +330,7 @@ private:
         int64_t ms;
         if (!need(1, "MS") || !number(0, 0, std::numeric_limits<uint32_t>::max(), &ms) || !done(1)) return false;
         clock_ += static_cast<uint64_t>(ms);
-        return true;
+        return within_bounds();
     }
 
     bool file(ScriptActionKind kind) {
@@ -276,23 +345,24 @@ private:
     int number_ = 0;
     std::vector<Word> args_;
 
+    bool seen_command_ = false;
+    bool seen_start_ = false, seen_table_ = false, seen_splash_ = false;
+    size_t events_ = 0;
+
 public:
     uint64_t clock_ = 0;
+    size_t text_size_ = 0;
 };
 
 }  // namespace
 
-int script_key_code(const std::string& name) {
-    for (const KeyName& key : kKeyNames)
-        if (strcasecmp(key.name, name.c_str()) == 0) return key.code;
-    return 0;
-}
-
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error) {
     *script = Script{};
     Parser parser(name, script);
+    parser.text_size_ = text.size();
     size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;  // a byte order mark
-    for (int number = 1; at < text.size() || number == 1; ++number) {
+    int number = 1;
+    for (; at < text.size() || number == 1; ++number) {
         size_t end = text.find('\n', at);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(at, end - at);
@@ -300,6 +370,7 @@ bool parse_script(const std::string& text, const std::string& name, Script* scri
         if (!parser.line(line, number, error)) return false;
         at = end + 1;
     }
+    if (!parser.finish(number - 1)) return false;
     script->end_ms = parser.clock_;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/recording.h"
 #include "platform/host.h"
 
 enum class ScriptActionKind {
@@ -28,11 +29,14 @@ struct ScriptAction {
 struct Script {
     std::vector<ScriptAction> actions;  // in time order
     uint64_t end_ms = 0;                // the clock after the last command
+    // A recording (recording.h): its header, read from its first lines. A
+    // recording writes no files and is bounded in size, events and time.
+    bool recording = false;
+    RecordingStart start;
 };
 
 // Parses the whole script before anything runs. On a fault returns false and
 // sets *error to "NAME:LINE: message", NAME being how the script was named.
+// A recording's faults are its header's and its bounds'; a script whose
+// first command is not `quibbex-recording` is no recording.
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
-
-// The getkey code of a key name (Enter, Esc, F1, ...; any case), or 0.
-int script_key_code(const std::string& name);

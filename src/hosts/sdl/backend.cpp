@@ -57,6 +57,8 @@ void backend_print_end(const HostScreen& screen, bool farewell, bool line_open) 
     if (farewell) print_console_to_terminal(screen);
 }
 
+void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
+
 void backend_shut() {
     on_window([] { display_shut(); });
     // SDL's own end would destroy a window that is gone, and wait for it.

@@ -18,11 +18,8 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/shown_picture.h"
 #include "signal_wake.h"
+#include "window_icon.h"
 #include "x_errors.h"
-
-// The game's icon, drawn at build time with the game's own title font.
-extern const int kWindowIconSize;
-extern const uint32_t kWindowIcon[];
 
 namespace {
 

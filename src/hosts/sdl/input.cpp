@@ -10,6 +10,7 @@
 #include "hosts/common/schedule.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/viewport.h"
+#include "hosts/common/window_policy.h"
 #include "keys.h"
 #include "terminal.h"
 #include "x_errors.h"
@@ -153,19 +154,11 @@ void input_wait(uint32_t timeout_ms) {
 
 void input_pointer_moved_by_game(int x, int y) {
     if (!display_is_open() || input_closed()) return;
-    // Only a window the player is using takes the pointer: one in the
-    // background never pulls it away from another program.
-    if (display_can_warp() && display_has_focus()) {
-        int wx, wy;
-        screen_to_window(display_geometry(), display_pointer_viewport(), x, y, &wx, &wy);
-        input_pointer_placed(x, y);
-        display_warp(wx, wy);
-        return;
-    }
-    // Where the pointer is not moved, the game learns where it really is.
-    int wx, wy;
-    if (display_pointer_in_window(&wx, &wy)) {
-        input_pointer_forget();
-        pointer_at(wx, wy);
-    }
+    PointerWindow window;
+    window.geometry = display_geometry();
+    window.viewport = display_pointer_viewport();
+    window.may_move = display_can_warp() && display_has_focus();
+    window.move = display_warp;
+    window.pointer_inside = display_pointer_in_window;
+    pointer_moved_by_game(window, x, y);
 }

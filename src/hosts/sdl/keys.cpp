@@ -1,7 +1,8 @@
 // keys.cpp: SDL's keys to the PC's key codes.
 #include "keys.h"
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -10,47 +11,52 @@ struct KeyCode {
     int code;
 };
 
-// Scan codes of the PC keyboard for the keys the game can be given.
+// The PC keyboard's extended keys that the game can be given.
 const KeyCode kExtendedKeys[] = {
-    {SDLK_INSERT, 82}, {SDLK_DELETE, 83},   {SDLK_HOME, 71}, {SDLK_END, 79},
-    {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81}, {SDLK_UP, 72},   {SDLK_DOWN, 80},
-    {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},    {SDLK_F1, 59},   {SDLK_F2, 60},
-    {SDLK_F3, 61},     {SDLK_F4, 62},       {SDLK_F5, 63},   {SDLK_F6, 64},
-    {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},   {SDLK_F10, 68},
-    {SDLK_F11, 133},   {SDLK_F12, 134},
+    {SDLK_INSERT, kKeyInsert}, {SDLK_DELETE, kKeyDelete},   {SDLK_HOME, kKeyHome}, {SDLK_END, kKeyEnd},
+    {SDLK_PAGEUP, kKeyPgUp},   {SDLK_PAGEDOWN, kKeyPgDn},   {SDLK_UP, kKeyUp},     {SDLK_DOWN, kKeyDown},
+    {SDLK_LEFT, kKeyLeft},     {SDLK_RIGHT, kKeyRight},     {SDLK_F1, kKeyF1},     {SDLK_F2, kKeyF2},
+    {SDLK_F3, kKeyF3},         {SDLK_F4, kKeyF4},           {SDLK_F5, kKeyF5},     {SDLK_F6, kKeyF6},
+    {SDLK_F7, kKeyF7},         {SDLK_F8, kKeyF8},           {SDLK_F9, kKeyF9},     {SDLK_F10, kKeyF10},
+    {SDLK_F11, kKeyF11},       {SDLK_F12, kKeyF12},
 };
 
 // The keypad without Num Lock is the cursor block, as on the PC.
 // With Num Lock the key makes text, which is taken in its place.
 const KeyCode kKeypadKeys[] = {
-    {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83}, {SDLK_KP_7, 71}, {SDLK_KP_1, 79},
-    {SDLK_KP_9, 73}, {SDLK_KP_3, 81},      {SDLK_KP_8, 72}, {SDLK_KP_2, 80},
-    {SDLK_KP_4, 75}, {SDLK_KP_6, 77},
+    {SDLK_KP_0, kKeyInsert}, {SDLK_KP_PERIOD, kKeyDelete}, {SDLK_KP_7, kKeyHome}, {SDLK_KP_1, kKeyEnd},
+    {SDLK_KP_9, kKeyPgUp},   {SDLK_KP_3, kKeyPgDn},        {SDLK_KP_8, kKeyUp},   {SDLK_KP_2, kKeyDown},
+    {SDLK_KP_4, kKeyLeft},   {SDLK_KP_6, kKeyRight},
 };
 
 }  // namespace
 
 HostKey host_key_of(SDL_Keycode sym, Uint16 mod) {
-    if (sym == SDLK_F11) return HostKey::Fullscreen;
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return HostKey::Fullscreen;
-    // Most window managers take PrintScreen for themselves; F12 reaches us.
-    if (sym == SDLK_PRINTSCREEN || sym == SDLK_F12) return HostKey::Screenshot;
-    return HostKey::None;
+    WindowKey key = WindowKey::Other;
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: key = WindowKey::Enter; break;
+    case SDLK_F11: key = WindowKey::F11; break;
+    case SDLK_F12: key = WindowKey::F12; break;
+    case SDLK_PRINTSCREEN: key = WindowKey::PrintScreen; break;
+    default: break;
+    }
+    return host_key_of(key, (mod & KMOD_ALT) != 0);
 }
 
 int game_key_of(SDL_Keycode sym) {
     switch (sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_KP_ENTER: return kKeyEnter;
+    case SDLK_ESCAPE: return kKeyEscape;
+    case SDLK_BACKSPACE: return kKeyBackspace;
+    case SDLK_TAB: return kKeyTab;
     default: break;
     }
     for (const KeyCode& key : kExtendedKeys)
-        if (key.sym == sym) return 256 + key.code;
+        if (key.sym == sym) return key.code;
     for (const KeyCode& key : kKeypadKeys)
-        if (key.sym == sym) return 256 + key.code;
+        if (key.sym == sym) return key.code;
     return 0;
 }
 

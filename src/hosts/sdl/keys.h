@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-// What a key press means to the host itself; the game never sees these.
-enum class HostKey { None, Fullscreen, Screenshot };
+#include "hosts/common/window_policy.h"
 
+// What a key press means to the host itself, by the window hosts' rule.
 HostKey host_key_of(SDL_Keycode sym, Uint16 mod);
 
 // The getkey code of a control or extended key (a keypad digit key as its

@@ -12,8 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "hosts/common/cp437.h"
 #include "hosts/common/ega_colour.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ int terminal_wait_key(uint32_t timeout_ms) {
     if (ready < 0) return errno == EINTR ? 0 : -1;
     unsigned char byte = 0;
     if (read(STDIN_FILENO, &byte, 1) != 1) return -1;  // the terminal hung up
-    if (byte == '\n') return 13;
-    if (byte == 127) return 8;
+    if (byte == '\n') return kKeyEnter;
+    if (byte == 127) return kKeyBackspace;
     return byte;
 }
 

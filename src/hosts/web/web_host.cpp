@@ -28,10 +28,13 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/record.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
 #include "hosts/common/scaler.h"
 #include "platform/host.h"
+#include "platform/inspect.h"
 #include "web_host.h"
 #include "web_keys.h"
 
@@ -74,10 +77,18 @@ EM_JS(void, js_request_frame, (), { Module.qbxHost.requestFrame(); });
 EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
 EM_JS(void, js_show_pointer, (int shown), { Module.qbxHost.showPointer(shown != 0); });
 EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
+EM_JS(void, js_replay_ended, (), { Module.qbxHost.replayEnded(); });
 
 namespace {
 
 void resumed() { last_yield_ms = real_ms_exact(); }
+
+// A span of the game's real clock in the page's milliseconds: a replay may
+// run faster, or stand still (-1: until something wakes the game).
+double wall_ms(double ms) {
+    const double rate = game_clock_rate();
+    return rate <= 0 ? -1.0 : ms / rate;
+}
 
 FileMark save_mark() {
     struct stat info;
@@ -89,6 +100,7 @@ FileMark save_mark() {
 // The game saves by writing beside and renaming; a new file is stored in
 // the browser at once, not when the page closes.
 void store_saves_if_changed(bool now) {
+    if (replay_on()) return;   // a replay's table is not the player's
     const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;
@@ -122,7 +134,7 @@ void backend_pump() {
 
 void backend_wait(uint32_t timeout_ms, bool for_player) {
     if (for_player) store_saves_if_changed(true);
-    js_wait(timeout_ms == kBackendForever ? -1.0 : timeout_ms, for_player ? 1 : 0);
+    js_wait(timeout_ms == kBackendForever ? -1.0 : wall_ms(timeout_ms), for_player ? 1 : 0);
     resumed();
 }
 
@@ -150,12 +162,14 @@ void backend_write_stdout(const char* text) {
     std::fflush(stdout);
 }
 
-// The page records nothing and keeps no trace.
-void session_events(const HostEvent*, size_t) {}
+// The game is recorded as it is played, for "Share this game"; the page
+// keeps no trace.
+void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
 void session_mark(const char*) {}
 
 // The page has no terminal to leave anything on, and nothing to shut.
 void backend_print_end(const HostScreen&, bool, bool) {}
+void backend_replay_over() { js_replay_ended(); }
 void backend_shut() {}
 
 // The farewell stays on the canvas, blinking as text mode does, until the
@@ -227,6 +241,34 @@ EMSCRIPTEN_KEEPALIVE int web_render_width() { return rgba_width; }
 // The box web_render found changed: 0 x0, 1 y0, 2 x1, 3 y1.
 EMSCRIPTEN_KEEPALIVE int web_render_changed(int which) { return changed[which & 3]; }
 EMSCRIPTEN_KEEPALIVE int web_render_height() { return rgba_height; }
+
+// The driver's pointer, for the page to draw in a replay: 0 x, 1 y, 2 shown.
+EMSCRIPTEN_KEEPALIVE int web_pointer_shown(int which) {
+    const HostScreen* screen = schedule_screen();
+    if (which == 0) return *screen->mouse_x;
+    if (which == 1) return *screen->mouse_y;
+    return *screen->graphics_mode && *screen->mouse_visible ? 1 : 0;
+}
+
+// A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.
+EMSCRIPTEN_KEEPALIVE void web_replay_rate(double rate) { game_clock_set_rate(rate); }
+
+// Back at the menu with a puzzle solved: the game can be shared.
+EMSCRIPTEN_KEEPALIVE int web_share_ready() {
+    return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
+}
+
+// Row `row` of the text console (0-based) in printable ASCII, for tests.
+EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
+    const HostScreen* screen = schedule_screen();
+    static char text[kTextColumns + 1];
+    for (int column = 0; column < kTextColumns; ++column) {
+        const int c = row >= 0 && row < kTextRows ? screen->text_cells[row * kTextColumns + column] & 0xFF : ' ';
+        text[column] = c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+    }
+    text[kTextColumns] = 0;
+    return text;
+}
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {

@@ -1,7 +1,8 @@
 // web_keys.cpp: event.key and event.code to the PC's key codes.
 #include "web_keys.h"
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -11,21 +12,23 @@ struct KeyCode {
 };
 
 const KeyCode kControlKeys[] = {
-    {"Enter", 13}, {"NumpadEnter", 13}, {"Escape", 27}, {"Backspace", 8}, {"Tab", 9},
+    {"Enter", kKeyEnter}, {"NumpadEnter", kKeyEnter}, {"Escape", kKeyEscape}, {"Backspace", kKeyBackspace},
+    {"Tab", kKeyTab},
 };
 
-// Scan codes of the PC keyboard for the keys the game can be given.
+// The PC keyboard's extended keys that the game can be given.
 const KeyCode kExtendedKeys[] = {
-    {"Insert", 82}, {"Delete", 83},   {"Home", 71},    {"End", 79},   {"PageUp", 73},
-    {"PageDown", 81}, {"ArrowUp", 72}, {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77},
-    {"F1", 59},     {"F2", 60},       {"F3", 61},      {"F4", 62},    {"F5", 63},
-    {"F6", 64},     {"F7", 65},       {"F8", 66},      {"F9", 67},    {"F10", 68},
-    {"F11", 133},   {"F12", 134},
+    {"Insert", kKeyInsert},   {"Delete", kKeyDelete},       {"Home", kKeyHome},           {"End", kKeyEnd},
+    {"PageUp", kKeyPgUp},     {"PageDown", kKeyPgDn},       {"ArrowUp", kKeyUp},          {"ArrowDown", kKeyDown},
+    {"ArrowLeft", kKeyLeft},  {"ArrowRight", kKeyRight},    {"F1", kKeyF1},               {"F2", kKeyF2},
+    {"F3", kKeyF3},           {"F4", kKeyF4},               {"F5", kKeyF5},               {"F6", kKeyF6},
+    {"F7", kKeyF7},           {"F8", kKeyF8},               {"F9", kKeyF9},               {"F10", kKeyF10},
+    {"F11", kKeyF11},         {"F12", kKeyF12},
     // The keypad without Num Lock is the cursor block, as on the PC; with
     // Num Lock its keys come as characters and never reach this table.
-    {"Numpad0", 82}, {"NumpadDecimal", 83}, {"Numpad7", 71}, {"Numpad1", 79},
-    {"Numpad9", 73}, {"Numpad3", 81},       {"Numpad8", 72}, {"Numpad2", 80},
-    {"Numpad4", 75}, {"Numpad6", 77},
+    {"Numpad0", kKeyInsert}, {"NumpadDecimal", kKeyDelete}, {"Numpad7", kKeyHome}, {"Numpad1", kKeyEnd},
+    {"Numpad9", kKeyPgUp},   {"Numpad3", kKeyPgDn},         {"Numpad8", kKeyUp},   {"Numpad2", kKeyDown},
+    {"Numpad4", kKeyLeft},   {"Numpad6", kKeyRight},
 };
 
 // event.key of a printable key is the one character it types.
@@ -47,6 +50,6 @@ int web_key_code(const std::string& key, const std::string& code, bool ctrl_or_m
     if (ctrl_or_meta) return 0;
     if (const int c = character_code(key)) return c;
     for (const KeyCode& entry : kExtendedKeys)
-        if (code == entry.code) return 256 + entry.key;
+        if (code == entry.code) return entry.key;
     return 0;
 }

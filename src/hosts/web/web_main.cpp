@@ -1,14 +1,23 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include <emscripten.h>
+
+#include <vector>
+
 #include "hosts/common/game_clock.h"
+#include "hosts/common/record.h"
+#include "hosts/common/recording.h"
+#include "hosts/common/recording_fields.h"
+#include "hosts/common/replay_feed.h"
+#include "hosts/headless/script.h"
 #include "hosts/common/session.h"
-#include "hosts/common/start_time.h"
 #include "platform/host.h"
 #include "shell/game.h"
 #include "web_host.h"
@@ -16,6 +25,10 @@
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
+// A replay plays in a folder of its own, never in the player's.
+constexpr const char* kReplayDir = "/replay";
+// The game as it is played, for "Share this game".
+constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
 // The splash picture is part of the program; the folder holds it beside the
 // best times, as the game expects.
@@ -30,17 +43,71 @@ void place_splash_picture() {
     std::fclose(in);
 }
 
+EM_JS(void, js_replay_refused, (const char* message), {
+    Module.qbxHost.replayRefused(UTF8ToString(message));
+});
+
+// The recording the page wrote at path, read into its folder and fed to the
+// game; false (and the page told why) when it cannot be replayed.
+bool start_replay(const char* path, int64_t* start_seconds) {
+    std::string text;
+    if (std::FILE* file = std::fopen(path, "rb")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
+        std::fclose(file);
+    }
+    Script script;
+    std::string error;
+    if (parse_script(text, "link", &script, &error) && !script.recording)
+        error = "link:1: not a recording (its first command is not quibbex-recording)";
+    if (!error.empty()) {
+        js_replay_refused(error.c_str());
+        return false;
+    }
+    mkdir(kReplayDir, 0700);
+    if (chdir(kReplayDir) != 0 || !recording_fill_folder(".", script.start, &error)) {
+        js_replay_refused(error.c_str());
+        return false;
+    }
+    std::vector<HostEvent> events;
+    uint32_t end_ms = static_cast<uint32_t>(script.end_ms);
+    for (const ScriptAction& action : script.actions) {
+        if (action.kind == ScriptActionKind::Quit) {
+            end_ms = static_cast<uint32_t>(action.at_ms);
+            break;
+        }
+        if (action.kind != ScriptActionKind::Event) continue;
+        HostEvent event = action.event;
+        event.at_ms = static_cast<uint32_t>(action.at_ms);
+        events.push_back(event);
+    }
+    *start_seconds = script.start.start_seconds;
+    replay_start(std::move(events), end_ms);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
-    place_splash_picture();
-
     game_clock_start();
+    const char* replay = nullptr;
     int64_t start_seconds = 0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--time") == 0 && parse_start_time(argv[i + 1], &start_seconds))
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
             game_clock_fix_calendar(start_seconds);
+        if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
+    }
+    if (replay) {
+        // The recording's calendar, on the clock with no time zone, as the runner has it.
+        if (!start_replay(replay, &start_seconds)) return 2;
+        game_clock_fix_calendar(start_seconds);
+    } else {
+        if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
+        place_splash_picture();
+        std::string error;
+        if (!record_open(kRecordingFile, game_start_seconds(), &error))
+            std::fprintf(stderr, "no recording: %s\n", error.c_str());
+    }
     web_host_start();
     session_end(game_main());
 }

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/common/cp437.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "platform/cp437.h"
 #include "window.h"
 
 namespace {
@@ -71,6 +71,8 @@ void backend_write_stdout(const char* text) {
 void backend_print_end(const HostScreen&, bool, bool line_open) {
     if (line_open) write_to_stdout("\n");
 }
+
+void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
 
 void backend_shut() {
     window_shut();

@@ -3,7 +3,8 @@
 
 #include <windows.h>
 
-#include "hosts/common/cp437.h"
+#include "platform/cp437.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -12,32 +13,39 @@ struct KeyCode {
     int code;
 };
 
-// Scan codes of the PC keyboard for the keys the game can be given.
+// The PC keyboard's extended keys that the game can be given.
 const KeyCode kExtendedKeys[] = {
-    {VK_INSERT, 82}, {VK_DELETE, 83}, {VK_HOME, 71}, {VK_END, 79}, {VK_PRIOR, 73}, {VK_NEXT, 81},
-    {VK_UP, 72},     {VK_DOWN, 80},   {VK_LEFT, 75}, {VK_RIGHT, 77}, {VK_F1, 59},  {VK_F2, 60},
-    {VK_F3, 61},     {VK_F4, 62},     {VK_F5, 63},   {VK_F6, 64},    {VK_F7, 65},  {VK_F8, 66},
-    {VK_F9, 67},     {VK_F10, 68},
+    {VK_INSERT, kKeyInsert}, {VK_DELETE, kKeyDelete}, {VK_HOME, kKeyHome}, {VK_END, kKeyEnd},
+    {VK_PRIOR, kKeyPgUp},    {VK_NEXT, kKeyPgDn},     {VK_UP, kKeyUp},     {VK_DOWN, kKeyDown},
+    {VK_LEFT, kKeyLeft},     {VK_RIGHT, kKeyRight},   {VK_F1, kKeyF1},     {VK_F2, kKeyF2},
+    {VK_F3, kKeyF3},         {VK_F4, kKeyF4},         {VK_F5, kKeyF5},     {VK_F6, kKeyF6},
+    {VK_F7, kKeyF7},         {VK_F8, kKeyF8},         {VK_F9, kKeyF9},     {VK_F10, kKeyF10},
 };
 
 }  // namespace
 
-Win32HostKey win32_host_key(unsigned virtual_key, bool alt) {
-    if (virtual_key == VK_F11 || (virtual_key == VK_RETURN && alt)) return Win32HostKey::Fullscreen;
-    if (virtual_key == VK_SNAPSHOT || virtual_key == VK_F12) return Win32HostKey::Screenshot;
-    return Win32HostKey::None;
+HostKey win32_host_key(unsigned virtual_key, bool alt) {
+    WindowKey key = WindowKey::Other;
+    switch (virtual_key) {
+    case VK_RETURN: key = WindowKey::Enter; break;
+    case VK_F11: key = WindowKey::F11; break;
+    case VK_F12: key = WindowKey::F12; break;
+    case VK_SNAPSHOT: key = WindowKey::PrintScreen; break;
+    default: break;
+    }
+    return host_key_of(key, alt);
 }
 
 int win32_game_key(unsigned virtual_key) {
     switch (virtual_key) {
-    case VK_RETURN: return 13;
-    case VK_ESCAPE: return 27;
-    case VK_BACK: return 8;
-    case VK_TAB: return 9;
+    case VK_RETURN: return kKeyEnter;
+    case VK_ESCAPE: return kKeyEscape;
+    case VK_BACK: return kKeyBackspace;
+    case VK_TAB: return kKeyTab;
     default: break;
     }
     for (const KeyCode& key : kExtendedKeys)
-        if (key.virtual_key == virtual_key) return 256 + key.code;
+        if (key.virtual_key == virtual_key) return key.code;
     return 0;
 }
 

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-enum class Win32HostKey { None, Fullscreen, Screenshot };
+#include "hosts/common/window_policy.h"
 
-// What a key press means to the host itself; the game never sees these.
-Win32HostKey win32_host_key(unsigned virtual_key, bool alt);
+// What a key press means to the host itself, by the window hosts' rule.
+HostKey win32_host_key(unsigned virtual_key, bool alt);
 
 // The getkey code of a control or extended key, or 0 when the key is none
 // (printable keys arrive as characters instead). The keypad without Num

@@ -19,6 +19,7 @@
 #include "hosts/common/schedule.h"
 #include "hosts/common/trace.h"
 #include "hosts/common/viewport.h"
+#include "hosts/common/window_policy.h"
 #include "keys.h"
 
 namespace {
@@ -135,14 +136,14 @@ bool key_down(WPARAM virtual_key, LPARAM flags) {
     const bool repeat = (flags & (1 << 30)) != 0;
     const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     switch (win32_host_key(static_cast<unsigned>(virtual_key), alt)) {
-    case Win32HostKey::Fullscreen:
+    case HostKey::Fullscreen:
         if (!repeat) toggle_fullscreen();
         return true;
-    case Win32HostKey::Screenshot:
+    case HostKey::Screenshot:
         // PrintScreen only comes as its release; F12 is taken when pressed.
         if (!repeat && virtual_key != VK_SNAPSHOT) host_screenshot();
         return true;
-    case Win32HostKey::None: break;
+    case HostKey::None: break;
     }
     if (virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
     if (!repeat) input_count_press();
@@ -237,26 +238,12 @@ LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
     return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-// The largest comfortable size: most of the work area's height, at 4:3,
-// never below 640x480 unless the screen itself is smaller. --window asks
-// for a size in points, which a high-DPI monitor has more pixels for.
+// The common opening rule on the work area, which a per-monitor aware
+// window sees in real pixels; --window asks for points.
 void initial_client_size(UINT dpi, int* w, int* h) {
-    if (options.window_w > 0) {
-        *w = MulDiv(options.window_w, static_cast<int>(dpi), 96);
-        *h = MulDiv(options.window_h, static_cast<int>(dpi), 96);
-        return;
-    }
     RECT usable{0, 0, 1024, 768};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &usable, 0);
-    const int usable_w = usable.right - usable.left, usable_h = usable.bottom - usable.top;
-    int height = usable_h * 85 / 100;
-    int width = height * 4 / 3;
-    if (width > usable_w * 90 / 100) {
-        width = usable_w * 90 / 100;
-        height = width * 3 / 4;
-    }
-    *w = std::max(width, std::min(640, usable_w));
-    *h = std::max(height, std::min(480, usable_h));
+    opening_window_pixels(usable.right - usable.left, usable.bottom - usable.top, static_cast<int>(dpi), options, w, h);
 }
 
 UINT system_dpi() {
@@ -357,25 +344,33 @@ void window_show_pointer(bool shown_now) {
         SetCursor(pointer_shown ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)) : nullptr);
 }
 
-void window_pointer_moved_by_game(int x, int y) {
-    if (!window || input_closed()) return;
-    // Only a window the player is using takes the pointer: one in the
-    // background never pulls it away from another program.
-    if (GetForegroundWindow() == window) {
-        int wx, wy;
-        screen_to_window(geometry(), pointer_viewport(), x, y, &wx, &wy);
-        POINT at{wx, wy};
-        ClientToScreen(window, &at);
-        input_pointer_placed(x, y);
-        SetCursorPos(at.x, at.y);
-        return;
-    }
-    // Where the pointer is not moved, the game learns where it really is.
+namespace {
+
+void move_pointer(int window_x, int window_y) {
+    POINT at{window_x, window_y};
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+}
+
+bool pointer_inside(int* window_x, int* window_y) {
     POINT at;
     RECT client;
-    if (GetCursorPos(&at) && ScreenToClient(window, &at) && GetClientRect(window, &client) &&
-        PtInRect(&client, at)) {
-        input_pointer_forget();
-        pointer_at(at.x, at.y);
-    }
+    if (!GetCursorPos(&at) || !ScreenToClient(window, &at) || !GetClientRect(window, &client) || !PtInRect(&client, at))
+        return false;
+    *window_x = at.x;
+    *window_y = at.y;
+    return true;
+}
+
+}  // namespace
+
+void window_pointer_moved_by_game(int x, int y) {
+    if (!window || input_closed()) return;
+    PointerWindow pointer;
+    pointer.geometry = geometry();
+    pointer.viewport = pointer_viewport();
+    pointer.may_move = GetForegroundWindow() == window;
+    pointer.move = move_pointer;
+    pointer.pointer_inside = pointer_inside;
+    pointer_moved_by_game(pointer, x, y);
 }

@@ -5,58 +5,59 @@
 #include <cstdlib>
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "platform/runtime.h"
 #include "puzzles/equal6/calc.h"
 #include "puzzles/equal6/draw.h"
 #include "puzzles/equal6/input.h"
 #include "ui/buttons.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
 
 namespace {
 
-enum : int16_t { kZero = 70, kBack = 80, kPlusKey = 81, kDivideKey = 84, kEquals = 85, kOff = 86 };
 constexpr int16_t kLeft = 456, kTop = 53, kRight = 626, kBottom = 204;
 
 // The button a key plays, or 0 for a key the calculator does not take.
 int16_t button_of_key(int key) {
-    if (key >= '0' && key <= '9') return static_cast<int16_t>(kZero + key - '0');
+    if (key >= '0' && key <= '9') return static_cast<int16_t>(kButtonCalcDigit + key - '0');
     switch (key) {
-        case 8:
-        case 339: return kBack;
-        case '+': return 81;
-        case '-': return 82;
+        case kKeyBackspace:
+        case kKeyDelete: return kButtonCalcBack;
+        case '+': return kButtonCalcPlus;
+        case '-': return kButtonCalcMinus;
         case '*':
         case 'X':
-        case 'x': return 83;
-        case '/': return 84;
-        case 13:
-        case '=': return kEquals;
-        case 27: return kOff;
+        case 'x': return kButtonCalcTimes;
+        case '/': return kButtonCalcDivide;
+        case kKeyEnter:
+        case '=': return kButtonCalcEquals;
+        case kKeyEscape: return kButtonCalcOff;
         default: return 0;
     }
 }
 
 int16_t pressed_button() {
-    for (int16_t b = kZero; b <= kOff; ++b)
+    for (int16_t b = kButtonCalcDigit; b <= kButtonCalcOff; ++b)
         if (Check_button(b)) return b;
     return 0;
 }
 
 // False once the calculator is switched off.
 bool apply(int16_t button, CalcState& state) {
-    if (button >= kPlusKey && button <= kDivideKey) {
-        Calc_operator(static_cast<int16_t>(button - kPlusKey), state);  // the display stays
+    if (button >= kButtonCalcPlus && button <= kButtonCalcDivide) {
+        Calc_operator(static_cast<int16_t>(button - kButtonCalcPlus), state);  // the display stays
         return true;
     }
-    if (button == kOff) return false;
+    if (button == kButtonCalcOff) return false;
     Calc_display(0);
-    if (button == kBack) {
+    if (button == kButtonCalcBack) {
         Calc_back();
-    } else if (button == kEquals) {
+    } else if (button == kButtonCalcEquals) {
         Calc_equals(state);
     } else {
-        Calc_digit(static_cast<int16_t>(button - kZero), state);
+        Calc_digit(static_cast<int16_t>(button - kButtonCalcDigit), state);
     }
     Calc_display(1);
     return true;
@@ -91,9 +92,9 @@ void Calculator() {
 void Draw_calc() {
     Hide_puzzle_buttons();
     getimage(kLeft, kTop, kRight, kBottom, Screenstore);
-    for (int16_t b = kZero; b <= kOff; ++b) Make_Button(b);
+    for (int16_t b = kButtonCalcDigit; b <= kButtonCalcOff; ++b) Make_Button(b);
 
-    setcolor(6);
+    setcolor(kBrown);
     rectangle(459, 79, 621, 201);
     rectangle(458, 78, 622, 202);
     rectangle(457, 77, 623, 203);
@@ -104,8 +105,8 @@ void Draw_calc() {
     line(624, 53, 624, 203);
     for (int16_t x = 491; x <= 494; ++x) line(x, 55, x, 77);
 
-    setcolor(1);
-    setfillstyle(SOLID_FILL, 15);
+    setcolor(kBlack);
+    setfillstyle(SOLID_FILL, kWhite);
     const int16_t display[] = {495, 56, 620, 56, 620, 76, 495, 76, 495, 56};
     fillpoly(5, display);
 
@@ -116,7 +117,7 @@ void Draw_calc() {
 
 void Calc_display(int16_t flag) {
     settextjustify(RIGHT_TEXT, CENTER_TEXT);
-    setcolor(flag ? 1 : 15);
+    setcolor(flag ? kBlack : kWhite);
     const int32_t whole = entry / 10;
     char text[16];
     outtextxy(589, 66, ltoa(whole, text, 10));

@@ -8,6 +8,7 @@
 #include "platform/runtime.h"
 #include "puzzles/equal6/grid.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Show_number(int16_t k) {
 
 void Equitext(int16_t type) {
     const char* text = kTexts[type];
-    setcolor(15);
+    setcolor(kWhite);
     rectangle(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     outtextxy(kTextX, kTextY, text);
@@ -48,16 +49,16 @@ void Equitext(int16_t type) {
     if (type == kCorrectText) {
         // Four seconds of blinking that the clock does not see.
         for (int step = 0; step < 8; ++step) {
-            show_all(step % 2 ? 15 : 0);
+            show_all(step % 2 ? kWhite : kBlue);
             delay(500);
         }
     }
     if (type == kGiveUpText) {
         for (int16_t k = 0; k < kSquares; ++k) {
-            setcolor(0);
+            setcolor(kBlue);
             Show_number(k);
             EQUIDATA[k] = EQUISTORE[k];
-            setcolor(15);
+            setcolor(kWhite);
             Show_number(k);
         }
     }
@@ -67,7 +68,7 @@ void Equitext(int16_t type) {
         while (!kbhit() && !m_keyprs(0)) Show_time(1);
     }
 
-    setcolor(0);
+    setcolor(kBlue);
     outtextxy(kTextX, kTextY, text);
     rectangle(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
 }

@@ -9,10 +9,11 @@
 #include "puzzles/equal6/grid.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 
 namespace {
 
-constexpr int16_t kPuzzleButtons[] = {2, 3, 4, 8};
+constexpr int16_t kPuzzleButtons[] = {kButtonHelp, kButtonCheck, kButtonQuit, kButtonCalculator};
 
 const char* sign_of(int32_t op) { return op == kPlus ? "+" : op == kMinus ? "-" : "x"; }
 
@@ -37,11 +38,11 @@ void Draw_equal_6() {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
 
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
-    setcolor(15);
+    setcolor(kWhite);
     outtextxy(470, 300, "Equal 6");
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setcolor(11);
+    setcolor(kLightCyan);
     for (int16_t r = 0; r < 3; ++r)
         for (int16_t c = 0; c < 3; ++c)
             rectangle(static_cast<int16_t>(50 + 110 * c), static_cast<int16_t>(30 + 60 * r),
@@ -51,7 +52,7 @@ void Draw_equal_6() {
     for (int16_t c = 0; c < 3; ++c) show_value(static_cast<int16_t>(85 + 110 * c), 220, EQUIRESULT[c]);
     for (int16_t r = 0; r < 3; ++r) show_value(425, static_cast<int16_t>(40 + 60 * r), EQUIRESULT[3 + r]);
 
-    setcolor(15);
+    setcolor(kWhite);
     for (int16_t k = 0; k < kSquares; ++k) Show_number(k);
     for (int16_t c = 0; c < 3; ++c)
         for (int16_t j = 0; j < 2; ++j)

@@ -4,18 +4,18 @@
 #include "puzzles/equal6/pad.h"
 
 #include "platform/graphics.h"
+#include "platform/key_codes.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/draw.h"
 #include "puzzles/equal6/grid.h"
 #include "puzzles/equal6/input.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 
 namespace {
 
-enum : int16_t { kZero = 50, kDelete = 60, kEnter = 61, kHelp = 2 };
-enum : int { kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeyDelete = 339 };
 // The puzzle's help button is hidden while the pad is open, but a press on
 // its place still plays its animation, which draws the button there; so it
 // opens the puzzle's own page, which tells how numbers are entered. The page
@@ -37,10 +37,10 @@ void highlight_frame(int16_t k) {
 
 void set_value(int16_t k, int32_t value) {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(0);
+    setcolor(kBlue);
     Show_number(k);
     EQUIDATA[k] = value;
-    setcolor(15);
+    setcolor(kWhite);
     Show_number(k);  // lowers a value above 100 to 100
 }
 
@@ -62,8 +62,8 @@ bool erase_digit(int16_t k, int32_t previous) {
 }
 
 void draw_pad() {
-    for (int16_t b = kZero; b <= kEnter; ++b) Make_Button(b);
-    setcolor(6);
+    for (int16_t b = kButtonPadDigit; b <= kButtonPadEnter; ++b) Make_Button(b);
+    setcolor(kBrown);
     rectangle(479, 29, 601, 181);
     rectangle(478, 28, 602, 182);
     rectangle(477, 27, 603, 183);
@@ -75,17 +75,17 @@ void draw_pad() {
 bool on_key(int16_t k, int32_t previous) {
     const int key = getkey();
     if (key >= '0' && key <= '9') {
-        Button_move(static_cast<int16_t>(kZero + key - '0'));
+        Button_move(static_cast<int16_t>(kButtonPadDigit + key - '0'));
         digit(k, static_cast<int16_t>(key - '0'));
         return true;
     }
     switch (key) {
         case kKeyBackspace:
         case kKeyDelete:
-            Button_move(kDelete);
+            Button_move(kButtonPadDelete);
             return erase_digit(k, previous);
         case kKeyEnter:
-            Button_move(kEnter);
+            Button_move(kButtonPadEnter);
             return false;
         case kKeyEscape:
             set_value(k, previous);
@@ -98,15 +98,15 @@ bool on_key(int16_t k, int32_t previous) {
 
 // False when the press closes the pad.
 bool on_press(int16_t k, int32_t previous) {
-    for (int16_t b = kZero; b < kDelete; ++b) {
+    for (int16_t b = kButtonPadDigit; b < kButtonPadDelete; ++b) {
         if (Check_button(b)) {
-            digit(k, static_cast<int16_t>(b - kZero));
+            digit(k, static_cast<int16_t>(b - kButtonPadDigit));
             return true;
         }
     }
-    if (Check_button(kDelete)) return erase_digit(k, previous);
-    if (Check_button(kEnter)) return false;
-    if (Check_button(kHelp)) {
+    if (Check_button(kButtonPadDelete)) return erase_digit(k, previous);
+    if (Check_button(kButtonPadEnter)) return false;
+    if (Check_button(kButtonHelp)) {
         Help(kPadHelpPage);
         // What closed the page must not act on the pad, as nothing could
         // when the page closed by itself.
@@ -120,21 +120,21 @@ bool on_press(int16_t k, int32_t previous) {
 }  // namespace
 
 void Enter_pad(int16_t k) {
-    setcolor(14);
+    setcolor(kYellow);
     square_outline(k);
     highlight_frame(k);
     Hide_puzzle_buttons();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(0);
+    setcolor(kBlue);
     Show_number(k);
 
     Data_pad(k);
 
-    setcolor(11);
+    setcolor(kLightCyan);
     square_outline(k);
-    setcolor(0);
+    setcolor(kBlue);
     highlight_frame(k);
-    setfillstyle(SOLID_FILL, 0);
+    setfillstyle(SOLID_FILL, kBlue);
     const int16_t pad[] = {476, 27, 604, 27, 604, 185, 476, 185, 476, 27};
     fillpoly(5, pad);
     Show_puzzle_buttons();
@@ -144,7 +144,7 @@ void Data_pad(int16_t k) {
     const int32_t previous = EQUIDATA[k];
     EQUIDATA[k] = 0;
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(15);
+    setcolor(kWhite);
     Show_number(k);
     draw_pad();
     Discard_keys();

@@ -4,6 +4,7 @@
 #include "puzzles/equal6/equal6.h"
 
 #include "platform/conio.h"
+#include "platform/key_codes.h"
 #include "puzzles/equal6/calculator.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/draw.h"
@@ -52,7 +53,7 @@ void Equal_6() {
 
         if (Wait_key_or_press()) {
             switch (getkey()) {
-                case 27: finish(); return;
+                case kKeyEscape: finish(); return;
                 case ' ':
                 case 'C':
                 case 'c': Calculator(); break;
@@ -64,19 +65,19 @@ void Equal_6() {
             continue;
         }
 
-        if (Check_button(2)) Help(kHelpPage);
-        if (Check_button(3)) {
+        if (Check_button(kButtonHelp)) Help(kHelpPage);
+        if (Check_button(kButtonCheck)) {
             if (Check_equals()) {
                 Save_score();
                 return;
             }
             Equitext(kWrongText);
         }
-        if (Check_button(4)) {
+        if (Check_button(kButtonQuit)) {
             finish();
             return;
         }
-        if (Check_button(8)) Calculator();
+        if (Check_button(kButtonCalculator)) Calculator();
         const int16_t k = square_at(mse_xin, mse_yin);
         if (k >= 0) Enter_pad(k);
     }

@@ -8,6 +8,7 @@
 #include "puzzles/slide5/board.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 
 namespace {
 constexpr int16_t kCellWidth = 40, kCellHeight = 30;
@@ -48,12 +49,12 @@ void Draw_slide_5_screen() {
 
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(15);
+    setcolor(kWhite);
     outtextxy(500, 305, "Slide 5");
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
-    setfillstyle(SOLID_FILL, 15);
-    setcolor(1);
+    setfillstyle(SOLID_FILL, kWhite);
+    setcolor(kBlack);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
 
     // White cells with black outlines; neighbours share their outline.
@@ -76,13 +77,13 @@ void Draw_slide_5_screen() {
         }
     }
 
-    setcolor(11);
+    setcolor(kLightCyan);
     Show_sums();
 
-    Make_Button(2);
-    Make_Button(3);
-    Make_Button(4);
-    for (int16_t b = 30; b <= 49; ++b) Make_Button(b);
+    Make_Button(kButtonHelp);
+    Make_Button(kButtonCheck);
+    Make_Button(kButtonQuit);
+    for (int16_t b = kButtonRowLeft; b <= kButtonLastArrow; ++b) Make_Button(b);
 
     // Leaves the 8x8 font at size 1, which the rest of the game uses.
     Show_score(0, 0);

@@ -12,35 +12,36 @@
 #include "shell/game.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 
 namespace {
 
-// Arrow buttons: 30 + r left, 35 + r right, 40 + c up, 45 + c down.
+// The arrows come in blocks of five: rows left, rows right, columns up, columns down.
 void shift(int16_t button) {
-    setcolor(0);
+    setcolor(kBlue);
     Show_sums();
-    setcolor(15);
+    setcolor(kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     Show_numbers();
 
-    const int16_t line = static_cast<int16_t>((button - 30) % 5);
-    switch ((button - 30) / 5) {
+    const int16_t line = static_cast<int16_t>((button - kButtonRowLeft) % 5);
+    switch ((button - kButtonRowLeft) / 5) {
         case 0: Shift_row_left(line); break;
         case 1: Shift_row_right(line); break;
         case 2: Shift_column_up(line); break;
         default: Shift_column_down(line); break;
     }
 
-    setcolor(1);
+    setcolor(kBlack);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     Show_numbers();
-    setcolor(11);
+    setcolor(kLightCyan);
     Show_sums();
 }
 
 void success() {
-    setcolor(15);
+    setcolor(kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     outtextxy(320, 309, "CORRECT !!");
     delay(2000);  // the clock stands still meanwhile
@@ -49,22 +50,22 @@ void success() {
 
 void give_up() {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(0);
+    setcolor(kBlue);
     Show_sums();
     for (int16_t c = 0; c < kSlide5Size; ++c) {
         for (int16_t r = 0; r < kSlide5Size; ++r) {
-            setcolor(15);
+            setcolor(kWhite);
             Show_number(c, r);
             N[c][r] = S[c][r];
-            setcolor(1);
+            setcolor(kBlack);
             Show_number(c, r);
         }
     }
-    setcolor(11);
+    setcolor(kLightCyan);
     Show_sums();
 
     while (kbhit()) getkey();
-    setcolor(15);
+    setcolor(kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     outtextxy(320, 309, "Click to continue...");
     // The cursor stays hidden; the key that ends the wait is left pending.
@@ -88,12 +89,12 @@ void Slide_5() {
         m_hidecur();
 
         // The position that opened the help page lies on no other button.
-        if (Check_button(2)) Help(5);
-        if (Check_button(3) && Check_sums()) {
+        if (Check_button(kButtonHelp)) Help(5);
+        if (Check_button(kButtonCheck) && Check_sums()) {
             success();
             return;
         }
-        if (Check_button(4)) {
+        if (Check_button(kButtonQuit)) {
             if (Check_sums()) {
                 success();
             } else {
@@ -101,7 +102,7 @@ void Slide_5() {
             }
             return;
         }
-        for (int16_t b = 30; b <= 49; ++b) {
+        for (int16_t b = kButtonRowLeft; b <= kButtonLastArrow; ++b) {
             if (Check_button(b)) {
                 shift(b);
                 break;

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/shared.h"
 
 int16_t I_loc_x, I_loc_y;
@@ -20,8 +21,8 @@ void number(int16_t x, int16_t y, int16_t value) {
 }
 
 void fill(const int16_t (&points)[8], int16_t mode) {
-    setcolor(1);
-    setfillstyle(SOLID_FILL, mode == kTriNormal ? 11 : 0);
+    setcolor(kBlack);
+    setfillstyle(SOLID_FILL, mode == kTriNormal ? kLightCyan : kBlue);
     fillpoly(4, points);
 }
 
@@ -60,9 +61,9 @@ void R_triangle(int16_t x, int16_t y, Tri_record& record, int16_t mode) {
     }
     if (mode != kTriNormal) return;
 
-    bevel_upright(x, y, 8, 8, 15);
+    bevel_upright(x, y, kDarkBlue, kDarkBlue, kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(1);
+    setcolor(kBlack);
     number(x, static_cast<int16_t>(y + 14), record.corner[0]);
     number(static_cast<int16_t>(x - 17), static_cast<int16_t>(y + 32), record.corner[1]);
     number(static_cast<int16_t>(x + 17), static_cast<int16_t>(y + 32), record.corner[2]);
@@ -79,16 +80,16 @@ void I_triangle(int16_t x, int16_t y, Tri_record& record, int16_t mode) {
     }
     if (mode != kTriNormal) return;
 
-    bevel_inverted(x, y, 8, 8, 15);
+    bevel_inverted(x, y, kDarkBlue, kDarkBlue, kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    setcolor(1);
+    setcolor(kBlack);
     number(x, static_cast<int16_t>(y - 14), record.corner[1]);
     number(static_cast<int16_t>(x + 17), static_cast<int16_t>(y - 31), record.corner[2]);
     number(static_cast<int16_t>(x - 17), static_cast<int16_t>(y - 31), record.corner[0]);
 }
 
-void Shade_R_tri(int16_t x, int16_t y) { bevel_upright(x, y, 11, 15, 8); }
-void Shade_I_tri(int16_t x, int16_t y) { bevel_inverted(x, y, 11, 15, 8); }
+void Shade_R_tri(int16_t x, int16_t y) { bevel_upright(x, y, kLightCyan, kWhite, kDarkBlue); }
+void Shade_I_tri(int16_t x, int16_t y) { bevel_inverted(x, y, kLightCyan, kWhite, kDarkBlue); }
 
 void Draw_tri(int16_t index, int16_t mode) {
     int16_t row, place;
@@ -132,10 +133,10 @@ void Draw_tri_7() {
         setactivepage(static_cast<int16_t>(1 - pass));
         setvisualpage(pass);
         if (pass == 0) cleardevice();
-        Make_Button(2);
-        Make_Button(3);
-        Make_Button(4);
-        setcolor(15);
+        Make_Button(kButtonHelp);
+        Make_Button(kButtonCheck);
+        Make_Button(kButtonQuit);
+        setcolor(kWhite);
         settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
         outtextxy(500, 310, "Tri 7");
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);

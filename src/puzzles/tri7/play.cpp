@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
+#include "ui/colours.h"
 #include "ui/mouse.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr int16_t kHelpPage = 7;
 constexpr int16_t kMessageX = 320, kMessageY = 305;
 
 void message_style() {
-    setcolor(15);
+    setcolor(kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
 }
 void message_frame() { rectangle(260, 295, 380, 315); }
@@ -41,7 +42,7 @@ void try_again() {
     do {
         Show_time(1);
     } while (!kbhit() && !m_keyprs(0));
-    setcolor(0);
+    setcolor(kBlue);
     outtextxy(kMessageX, kMessageY, "Try again");
     message_frame();
 }
@@ -83,8 +84,8 @@ void Tri_7() {
         m_hidecur();
 
         // The buttons and the board do not overlap: one click acts once.
-        if (Check_button(2)) Help(kHelpPage);
-        if (Check_button(3)) {
+        if (Check_button(kButtonHelp)) Help(kHelpPage);
+        if (Check_button(kButtonCheck)) {
             message_style();
             message_frame();
             if (Check_tri()) {
@@ -93,7 +94,7 @@ void Tri_7() {
             }
             try_again();
         }
-        if (Check_button(4)) {
+        if (Check_button(kButtonQuit)) {
             if (Check_tri()) {
                 message_style();
                 solved();

@@ -118,6 +118,7 @@ void backend_warp(int, int) {}
 void backend_write_stdout(const char*) {}
 void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_shut() {}
+void backend_replay_over() {}
 bool host_open_display() { return true; }
 void session_events(const HostEvent*, size_t) {}
 void session_mark(const char*) {}

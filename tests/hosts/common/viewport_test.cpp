@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/common/viewport.h"
+#include "hosts/common/window_policy.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(Viewport, TheWindowOpensAtASizeThatFitsTheScreen) {
         {1024, 768, 0, 0, true, 640, 350},
         {1280, 1024, 0, 0, true, 640, 350},
         {1920, 1080, 0, 0, true, 1280, 700},
+        {1920, 1040, 0, 0, true, 1280, 700},   // a work area less the task bar
         {2560, 1440, 0, 0, true, 1280, 1050},
         {3840, 2160, 0, 0, true, 2560, 1750},
         {640, 400, 0, 0, true, 640, 400},    // not even one whole multiple fits: as without
@@ -91,6 +93,37 @@ TEST(Viewport, TheWindowOpensAtASizeThatFitsTheScreen) {
                           << (c.integer ? " integer" : "");
         EXPECT_EQ(h, c.h) << c.usable_w << "x" << c.usable_h << " asked " << c.asked_w << "x" << c.asked_h
                           << (c.integer ? " integer" : "");
+    }
+}
+
+// The same rule where the window system works in pixels (Windows, aware of
+// each monitor's DPI): --window asks for points, the rest is in pixels.
+TEST(Viewport, TheOpeningSizeScalesWithTheMonitorsDpi) {
+    const struct {
+        int usable_w, usable_h, dpi;
+        DisplayOptions options;   // fullscreen, window_w, window_h, integer_scale
+        int w, h;
+    } cases[] = {
+        {1920, 1040, 96, {false, 0, 0, false}, 1178, 884},
+        {1920, 1040, 96, {false, 0, 0, true}, 1280, 700},
+        {2880, 1560, 144, {false, 0, 0, true}, 1280, 1050},   // 150 %: whole multiples of real pixels
+        {1920, 1040, 96, {false, 800, 600, false}, 800, 600},
+        {2880, 1560, 144, {false, 800, 600, false}, 1200, 900},
+        {3840, 2080, 192, {false, 800, 600, true}, 1600, 1200},
+        // A side larger than the work area is cut to the comfortable size.
+        {1920, 1040, 96, {false, 5000, 5000, false}, 1728, 884},
+        {2880, 1560, 144, {false, 1600, 1200, false}, 2400, 1326},
+        {1920, 1040, 96, {false, 1920, 1040, false}, 1920, 1040},   // exactly the work area: kept
+        {1920, 1040, 96, {false, 1921, 1040, false}, 1728, 1040},   // one past it: cut
+        {1920, 1040, 0, {false, 800, 600, false}, 800, 600},         // no DPI known: 96
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        opening_window_pixels(c.usable_w, c.usable_h, c.dpi, c.options, &w, &h);
+        EXPECT_EQ(w, c.w) << c.usable_w << "x" << c.usable_h << " at " << c.dpi << " dpi, asked "
+                          << c.options.window_w << "x" << c.options.window_h;
+        EXPECT_EQ(h, c.h) << c.usable_w << "x" << c.usable_h << " at " << c.dpi << " dpi, asked "
+                          << c.options.window_w << "x" << c.options.window_h;
     }
 }
 

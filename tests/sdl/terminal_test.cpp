@@ -1,11 +1,9 @@
-// terminal_record_test.cpp: the final console as terminal text, and the
-// lines of a recorded session as the runner reads them.
+// terminal_test.cpp: the final console as terminal text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "hosts/common/record.h"
 #include "terminal.h"
 
 namespace {
@@ -45,33 +43,6 @@ TEST(TerminalText, BoxDrawingColoursAndBlinkStayOnTheTerminal) {
     // Without 24-bit colour: the 16 standard ones, blue being the terminal's colour 4.
     const std::string plain = console_as_terminal_text(c.screen, false);
     EXPECT_NE(plain.find("\x1b[0;97;44m\xE2\x95\x94"), std::string::npos);
-}
-
-TEST(Record, EventsBecomeScriptLines) {
-    const struct {
-        HostEvent event;
-        const char* line;
-    } cases[] = {
-        {{HostEventType::PointerMove, 12, 34, 0, 0}, "move 12 34"},
-        {{HostEventType::PointerMove, -5, 400, 0, 0}, "move 0 349"},   // kept on the screen, as the driver does
-        {{HostEventType::ButtonDown, 0, 0, 0, 0}, "down left"},
-        {{HostEventType::ButtonUp, 0, 0, 1, 0}, "up right"},
-        {{HostEventType::ButtonDown, 0, 0, 2, 0}, "down middle"},
-        {{HostEventType::Key, 0, 0, 0, 'a'}, "key 'a'"},
-        {{HostEventType::Key, 0, 0, 0, ' '}, "key ' '"},
-        {{HostEventType::Key, 0, 0, 0, '\''}, "key 39"},
-        {{HostEventType::Key, 0, 0, 0, 130}, "key 130"},
-        {{HostEventType::Key, 0, 0, 0, 13}, "key Enter"},
-        {{HostEventType::Key, 0, 0, 0, 339}, "key Delete"},
-        {{HostEventType::Key, 0, 0, 0, 256 + 134}, "key F12"},
-        {{HostEventType::Close, 0, 0, 0, 0}, "close"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(script_line(c.event), c.line);
-}
-
-TEST(Record, TheStartTimeIsGivenAsTheRunnerReadsIt) {
-    EXPECT_EQ(script_time(0), "1970-01-01T00:00:00");
-    EXPECT_EQ(script_time(762865230), "1994-03-05T11:00:30");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// cp437.h: look-alikes for PC characters a console font lacks.
+// look_alikes.h: look-alikes for PC characters a console font lacks.
 #pragma once
 
 #include <cstdint>
 
-// The PC character set itself is the one the hosts use.
-#include "hosts/common/cp437.h"
+// The PC character set itself is the PC layer's.
+#include "platform/cp437.h"
 
 // Look-alikes tried in order when a font lacks a code point; a code point
 // with none of them in the font gets a blank glyph.

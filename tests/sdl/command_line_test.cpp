@@ -1,4 +1,4 @@
-// options_test.cpp: the desktop game's command line, checked before any
+// command_line_test.cpp: the desktop game's command line, checked before any
 // window opens: a bad option or folder is one line on standard error and
 // status 2.
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Options, AreCheckedBeforeAnythingStarts) {
+TEST(CommandLine, AreCheckedBeforeAnythingStarts) {
     const struct {
         std::vector<std::string> args;
         std::string message;   // the start of the one line
@@ -35,7 +35,7 @@ TEST(Options, AreCheckedBeforeAnythingStarts) {
     }
 }
 
-TEST(Options, HelpAndVersionSayWhatTheyShouldAndEnd) {
+TEST(CommandLine, HelpAndVersionSayWhatTheyShouldAndEnd) {
     for (const char* option : {"--help", "--version"}) {
         GameRun run({option});
         run.pass_dir = false;

@@ -1,0 +1,43 @@
+// replay_feed.cpp: the recording's events, handed over as time reaches them.
+#include "hosts/common/replay_feed.h"
+
+#include "hosts/common/input_queue.h"
+
+namespace {
+
+std::vector<HostEvent> recorded;
+size_t next_event = 0;
+uint32_t recording_end_ms = 0;
+bool on = false;
+bool ended = false;
+
+}  // namespace
+
+void replay_start(std::vector<HostEvent> events, uint32_t end_ms) {
+    recorded = std::move(events);
+    next_event = 0;
+    recording_end_ms = end_ms;
+    on = true;
+    ended = false;
+    input_replaying();
+}
+
+bool replay_on() { return on; }
+
+void replay_feed(uint32_t now) {
+    while (on && next_event < recorded.size() && recorded[next_event].at_ms <= now)
+        input_recorded(recorded[next_event++]);
+}
+
+// After the last event the game is still woken at the recording's end, so
+// that the end is seen even by a game asleep for the player.
+uint32_t replay_next_ms() {
+    if (!on || ended) return kReplayNone;
+    return next_event < recorded.size() ? recorded[next_event].at_ms : recording_end_ms;
+}
+
+bool replay_just_ended(uint32_t now) {
+    if (!on || ended || next_event < recorded.size() || now < recording_end_ms) return false;
+    ended = true;
+    return true;
+}

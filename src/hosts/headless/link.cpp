@@ -1,0 +1,179 @@
+// link.cpp: recordings to links and back, with zlib.
+#include "hosts/headless/link.h"
+
+#include <zlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "hosts/common/recording.h"
+#include "hosts/common/utf8_path.h"
+
+namespace {
+
+const char kBase64url[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+int base64url_digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '-') return 62;
+    if (c == '_') return 63;
+    return -1;
+}
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string trimmed(const std::string& text) {
+    size_t from = 0, to = text.size();
+    while (from < to && blank(text[from])) ++from;
+    while (to > from && blank(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
+}  // namespace
+
+std::string base64url_of(const std::string& bytes) {
+    std::string out;
+    uint32_t bits = 0;
+    int held = 0;
+    for (const unsigned char c : bytes) {
+        bits = bits << 8 | c;
+        held += 8;
+        while (held >= 6) {
+            held -= 6;
+            out += kBase64url[bits >> held & 63];
+        }
+    }
+    if (held > 0) out += kBase64url[bits << (6 - held) & 63];
+    return out;
+}
+
+bool bytes_of_base64url(const std::string& text, std::string* bytes) {
+    bytes->clear();
+    if (text.size() % 4 == 1) return false;
+    uint32_t bits = 0;
+    int held = 0;
+    for (const char c : text) {
+        const int digit = base64url_digit(c);
+        if (digit < 0) return false;
+        bits = bits << 6 | static_cast<uint32_t>(digit);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            *bytes += static_cast<char>(bits >> held & 0xFF);
+        }
+    }
+    // The bits left over are padding and must be zero.
+    return (bits & ((1u << held) - 1)) == 0;
+}
+
+std::string link_text(const std::string& recording) {
+    std::string out;
+    size_t at = recording.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < recording.size()) {
+        size_t end = recording.find('\n', at);
+        if (end == std::string::npos) end = recording.size();
+        const std::string line = trimmed(recording.substr(at, end - at));
+        if (!line.empty() && line[0] != '#') out += line + "\n";
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string make_link(const std::string& base, const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = static_cast<uInt>(packed.size());
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    return base + kLinkFragment + base64url_of(packed);
+}
+
+bool looks_like_link(const std::string& text) {
+    const std::string link = trimmed(text);
+    if (link.empty() || link.find_first_of(" \t\r\n") != std::string::npos) return false;
+    return link.find(kLinkFragment) != std::string::npos;
+}
+
+bool read_link(const std::string& link_or_text, std::string* text, std::string* error) {
+    const std::string link = trimmed(link_or_text);
+    const size_t at = link.find(kLinkFragment);
+    if (at == std::string::npos) {
+        *error = "not a link to a recording (no #r= in it)";
+        return false;
+    }
+    const std::string packed64 = link.substr(at + std::strlen(kLinkFragment));
+    std::string packed;
+    // A fragment that could not inflate within the bound is refused unread.
+    if (packed64.size() > 2 * kRecordingMaxBytes || !bytes_of_base64url(packed64, &packed)) {
+        *error = "the link is damaged (its recording is not base64url)";
+        return false;
+    }
+    z_stream z{};
+    inflateInit2(&z, -15);
+    text->assign(kRecordingMaxBytes + 1, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(text->data());
+    z.avail_out = static_cast<uInt>(text->size());
+    const int result = inflate(&z, Z_FINISH);
+    const size_t got = z.total_out;
+    const bool used_all = z.avail_in == 0;
+    const bool full = z.avail_out == 0;
+    inflateEnd(&z);
+    if (got > kRecordingMaxBytes || (full && result != Z_STREAM_END)) {
+        *error = "the link's recording is longer than " + std::to_string(kRecordingMaxBytes) + " bytes";
+        return false;
+    }
+    if (result != Z_STREAM_END || !used_all) {
+        *error = "the link is damaged (its recording does not inflate)";
+        return false;
+    }
+    text->resize(got);
+    return true;
+}
+
+bool load_recording(const std::string& name, Script* script, std::string* text, std::string* error) {
+    // A link may take a third more than its recording's bytes, and no more.
+    const size_t most = 2 * kRecordingMaxBytes + 64;
+    std::istream* in = &std::cin;
+    std::ifstream file;
+    if (name != "-") {
+        file.open(path_of_utf8(name), std::ios::binary);
+        if (!file) {
+            *error = "cannot read " + name + ": " + std::strerror(errno);
+            return false;
+        }
+        in = &file;
+    }
+    text->clear();
+    char buffer[65536];
+    while (text->size() < most && in->read(buffer, sizeof buffer).gcount() > 0)
+        text->append(buffer, static_cast<size_t>(in->gcount()));
+    if (in->bad()) {
+        *error = "cannot read " + name;
+        return false;
+    }
+    if (looks_like_link(*text)) {
+        std::string held, why;
+        if (!read_link(*text, &held, &why)) {
+            *error = name + ":1: " + why;
+            return false;
+        }
+        *text = held;
+    }
+    if (!parse_script(*text, name, script, error)) return false;
+    if (!script->recording) {
+        *error = name + ":1: not a recording (its first command is not " + kRecordingFormat + ")";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+// link.h: a recording as a link. The fragment (after '#', never sent to a
+// server) is "r=" and the recording's text, deflated raw (RFC 1951) and
+// written in base64url without padding, so that a browser undoes it with
+// DecompressionStream("deflate-raw") and atob.
+#pragma once
+
+#include <string>
+
+#include "hosts/headless/script.h"
+
+inline constexpr const char* kLinkFragment = "#r=";
+
+// The recording's text as the link's fragment holds it: comments and blank
+// lines left out, each line ending in a newline.
+std::string link_text(const std::string& recording);
+
+// BASE (may be empty) + "#r=" + the text, compressed.
+std::string make_link(const std::string& base, const std::string& text);
+
+// Whether the text is a link (one word holding "#r=") rather than a script.
+bool looks_like_link(const std::string& text);
+
+// The recording a link holds. False with *error (a message without a file
+// name) when the link is damaged or would give more than
+// kRecordingMaxBytes of text.
+bool read_link(const std::string& link, std::string* text, std::string* error);
+
+std::string base64url_of(const std::string& bytes);
+bool bytes_of_base64url(const std::string& text, std::string* bytes);
+
+// Reads the file NAME (or - for standard input), a recording or a link to
+// one, and parses it. False with *error ("NAME:LINE: message") when it
+// cannot be read, is damaged or is not a recording.
+bool load_recording(const std::string& name, Script* script, std::string* text, std::string* error);

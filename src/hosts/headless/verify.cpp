@@ -1,0 +1,105 @@
+// verify.cpp: the solves in the state, as one line.
+#include "hosts/headless/verify.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Solve {
+    long puzzle = 0, reading = 0, place = 0;
+    std::string name;
+};
+
+const char* const kPuzzleName[3] = {"Slide 5", "Equals 6", "Tri 7"};
+
+// The state is the game's own JSON: "solved":[[1,123,1,"Ada"],...].
+class Reader {
+public:
+    explicit Reader(const std::string& text) : text_(text) {}
+
+    bool solves(std::vector<Solve>* out) {
+        at_ = text_.find("\"solved\":[");
+        if (at_ == std::string::npos) return false;
+        at_ += 10;
+        while (at_ < text_.size() && text_[at_] == '[') {
+            ++at_;
+            Solve solve;
+            if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() ||
+                !number(&solve.place) || !comma() || !string(&solve.name) || !take(']'))
+                return false;
+            out->push_back(solve);
+            if (at_ < text_.size() && text_[at_] == ',') ++at_;
+        }
+        return take(']');
+    }
+
+private:
+    bool take(char c) {
+        if (at_ >= text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+    bool comma() { return take(','); }
+
+    bool number(long* value) {
+        const size_t from = at_;
+        bool negative = take('-');
+        *value = 0;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && at_ - from < 12)
+            *value = *value * 10 + (text_[at_++] - '0');
+        if (negative) *value = -*value;
+        return at_ > from + (negative ? 1 : 0);
+    }
+
+    // Names typed are ASCII; json_string escapes quotes, backslashes and \u00XX.
+    bool string(std::string* out) {
+        if (!take('"')) return false;
+        while (at_ < text_.size() && text_[at_] != '"') {
+            char c = text_[at_++];
+            if (c == '\\' && at_ < text_.size()) {
+                c = text_[at_++];
+                if (c == 'u' && at_ + 4 <= text_.size()) {
+                    c = static_cast<char>(std::stoi(text_.substr(at_ + 2, 2), nullptr, 16));
+                    at_ += 4;
+                }
+            }
+            *out += c;
+        }
+        return take('"');
+    }
+
+    const std::string& text_;
+    size_t at_ = 0;
+};
+
+// The name as a message shows it: printable ASCII, quotes escaped.
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (const unsigned char c : name) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string verify_line(const std::string& name, const std::string& state_json) {
+    std::vector<Solve> solves;
+    if (!Reader(state_json).solves(&solves)) return name + ": the game's state could not be read";
+    if (solves.empty()) return name + ": no puzzle solved";
+    std::string line = name + ": ";
+    for (size_t i = 0; i < solves.size(); ++i) {
+        const Solve& s = solves[i];
+        if (i) line += "; ";
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02ld:%02ld", s.reading / 100 % 100, s.reading % 100);
+        line += std::string(s.puzzle >= 1 && s.puzzle <= 3 ? kPuzzleName[s.puzzle - 1] : "?") + " solved in " + clock;
+        if (s.place >= 1 && s.place <= 8)
+            line += ", place " + std::to_string(s.place) + ", name " + quoted(s.name);
+        else
+            line += ", no place";
+    }
+    return line;
+}

@@ -1,0 +1,68 @@
+// options_test.cpp: the windowed games' command line as parse_options reads
+// it (the programs' own test of it, status and message, is in tests/sdl).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/common/options.h"
+
+namespace {
+
+struct Parsed {
+    ParseResult result;
+    HostOptions options;
+    std::string error;
+};
+
+Parsed parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "quibbex");
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Parsed parsed;
+    parsed.result = parse_options(static_cast<int>(argv.size()), argv.data(), &parsed.options, &parsed.error);
+    return parsed;
+}
+
+TEST(Options, EachOptionSetsItsValueInEitherSpelling) {
+    const Parsed p = parse({"--dir", "/games", "--window=1024x768", "--fullscreen", "--integer-scale",
+                            "--record", "a.qbx", "--shot=b.png", "--trace", "c.txt"});
+    ASSERT_EQ(p.result, ParseResult::Run) << p.error;
+    EXPECT_EQ(p.options.dir, "/games");
+    EXPECT_EQ(p.options.display.window_w, 1024);
+    EXPECT_EQ(p.options.display.window_h, 768);
+    EXPECT_TRUE(p.options.display.fullscreen);
+    EXPECT_TRUE(p.options.display.integer_scale);
+    EXPECT_EQ(p.options.record_path, "a.qbx");
+    EXPECT_EQ(p.options.shot_path, "b.png");
+    EXPECT_EQ(p.options.trace_path, "c.txt");
+
+    const Parsed none = parse({});
+    EXPECT_EQ(none.result, ParseResult::Run);
+    EXPECT_EQ(none.options.display.window_w, 0);  // the largest comfortable size
+    EXPECT_EQ(parse({"-h"}).result, ParseResult::Help);
+    EXPECT_EQ(parse({"--version"}).result, ParseResult::Version);
+}
+
+// The window's size goes from 320x240 to 16384x16384.
+TEST(Options, TheWindowSizeIsTakenUpToItsBoundsAndNotPast) {
+    const struct {
+        const char* size;
+        bool taken;
+    } cases[] = {
+        {"320x240", true},     {"319x240", false},    {"320x239", false},
+        {"16384x16384", true}, {"16385x16384", false}, {"16384x16385", false},
+        {"640x", false},       {"x480", false},       {"640x480x", false},
+        {"-640x480", false},   {"640X480", false},    {"0640x0480", true},
+        {"000640x480", false},  // more than five digits
+    };
+    for (const auto& c : cases) {
+        const Parsed p = parse({"--window", c.size});
+        EXPECT_EQ(p.result == ParseResult::Run, c.taken) << c.size << ": " << p.error;
+        if (!c.taken) {
+            EXPECT_EQ(p.error, std::string("bad --window '") + c.size + "' (WxH, from 320x240 to 16384x16384)");
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// share.js: games as links. "Share this game" turns the game's recording
+// into a link whose fragment holds it (deflate-raw, then base64url), and a
+// page opened at such a link replays it on the canvas with the real game:
+// the pointer drawn where the player's was, pause, four times faster, skip
+// to the end, then "Play it yourself". The fragment never reaches a server.
+// A replay plays in a folder of its own: the viewer's best times are never
+// read, mounted or stored. The page (page.js) calls in at its few seams.
+'use strict';
+
+const qbxShare = (() => {
+  const kFragment = '#r=';
+  const kRecordingFile = '/tmp/game.qbx';   // where the game records itself (web_main.cpp)
+  const kReplayFile = '/tmp/replay.qbx';
+  const kMaxBytes = 1 << 20;                // a recording's bound, as the game's reader has it
+  const kSkipRate = 1000;                   // "to the end": as fast as the game runs
+
+  const bar = document.getElementById('bar');
+  const canvas = document.getElementById('screen');
+
+  function button(id, text) {
+    const made = document.createElement('button');
+    made.id = id;
+    made.type = 'button';
+    made.textContent = text;
+    made.hidden = true;
+    bar.insertBefore(made, document.getElementById('message'));
+    return made;
+  }
+
+  const share = button('share', 'Share this game');
+  const shareLink = document.createElement('input');
+  shareLink.id = 'share-link';
+  shareLink.readOnly = true;
+  shareLink.hidden = true;
+  shareLink.setAttribute('aria-label', 'The link to this game');
+  bar.insertBefore(shareLink, document.getElementById('message'));
+  const pause = button('replay-pause', 'Pause');
+  const fast = button('replay-fast', '4x');
+  const skip = button('replay-skip', 'Skip to the end');
+  const own = button('replay-own', 'Play it yourself');
+
+  const pointer = document.createElement('div');
+  pointer.id = 'replay-pointer';
+  pointer.hidden = true;
+  document.body.appendChild(pointer);
+
+  let replaying = false;
+  let replayOver = false;
+  let rate = 1;
+  let paused = false;
+  let host = null;
+  let rateGiven = false;    // the speed chosen before the game was ready is given at its first frame
+
+  // --- links
+  function base64url(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+
+  // Comments and blank lines are left out, as quibbex-script --link does.
+  function linkText(recording) {
+    return recording.split('\n').map((line) => line.trim()).filter((line) => line && line[0] !== '#')
+      .map((line) => line + '\n').join('');
+  }
+
+  async function makeLink(recording) {
+    const stream = new Blob([linkText(recording)]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+    const packed = new Uint8Array(await new Response(stream).arrayBuffer());
+    return location.origin + location.pathname + kFragment + base64url(packed);
+  }
+
+  // The recording a link holds: { text } or { problem }, read only as far as
+  // the recording's bound.
+  async function readLink(fragment) {
+    const digits = fragment.slice(kFragment.length);
+    if (digits.length > 2 * kMaxBytes || !/^[A-Za-z0-9_-]*$/.test(digits) || digits.length % 4 === 1)
+      return { problem: 'the link is damaged (its recording is not base64url)' };
+    const binary = atob(digits.replace(/-/g, '+').replace(/_/g, '/'));
+    const packed = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+    const reader = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+    const parts = [];
+    let size = 0;
+    try {
+      for (;;) {
+        const { done, value } = await reader.read();
+        if (done) break;
+        size += value.length;
+        if (size > kMaxBytes) {
+          reader.cancel().catch(() => {});
+          return { problem: `the link's recording is longer than ${kMaxBytes} bytes` };
+        }
+        parts.push(value);
+      }
+    } catch (error) {
+      return { problem: 'the link is damaged (its recording does not inflate)' };
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    return { text: new TextDecoder().decode(bytes) };
+  }
+
+  function refuse(problem) {
+    qbxNotice.tell('share', `This link does not hold a game that can be replayed: ${problem}. ` +
+      'Nothing was played, and your best times are unchanged.', true);
+    for (const made of [pause, fast, skip]) made.hidden = true;
+    own.hidden = false;
+    pointer.hidden = true;
+  }
+
+  // --- the replay's controls
+  function setRate() { if (host) host.setRate(paused ? 0 : rate); }
+  pause.addEventListener('click', () => {
+    paused = !paused;
+    pause.textContent = paused ? 'Go on' : 'Pause';
+    setRate();
+  });
+  fast.addEventListener('click', () => {
+    rate = rate === 4 ? 1 : 4;
+    fast.textContent = rate === 4 ? '1x' : '4x';
+    setRate();
+  });
+  skip.addEventListener('click', () => {
+    rate = kSkipRate;
+    paused = false;
+    pause.textContent = 'Pause';
+    setRate();
+  });
+  own.addEventListener('click', () => location.assign(location.pathname + location.search));
+  // A link pasted over this page changes only its fragment: the page starts again with it.
+  window.addEventListener('hashchange', () => {
+    if (location.hash.startsWith(kFragment) || replaying) location.reload();
+  });
+
+  share.addEventListener('click', async () => {
+    if (!host || !host.module) return;
+    let recording;
+    try { recording = host.module.FS.readFile(kRecordingFile, { encoding: 'utf8' }); } catch (error) { return; }
+    const link = await makeLink(recording);
+    shareLink.value = link;
+    shareLink.hidden = false;
+    shareLink.select();
+    try {
+      await navigator.clipboard.writeText(link);
+      qbxNotice.tell('share', `The link to this game is on the clipboard (${link.length} characters).`);
+    } catch (error) {
+      qbxNotice.tell('share', 'Copy the link to this game from the box.');
+    }
+  });
+
+  return {
+    // The page's start: the recording the address holds, { text } or
+    // { problem }; null when it holds none.
+    async fromAddress() {
+      if (!location.hash.startsWith(kFragment)) return null;
+      replaying = true;
+      for (const id of ['download', 'load']) document.getElementById(id).hidden = true;
+      const read = await readLink(location.hash);
+      if (read.problem) refuse(read.problem);
+      return read;
+    },
+    replayArgs: () => ['--replay', kReplayFile],
+    replayFiles: (text) => (module) => module.FS.writeFile(kReplayFile, text),
+
+    // A new game (or replay) has its host.
+    started(running) {
+      host = running;
+      share.hidden = true;
+      shareLink.hidden = true;
+      rateGiven = false;
+      if (replaying) for (const made of [pause, fast, skip, own]) made.hidden = false;
+    },
+    // The game drew a frame: in a replay, the player's pointer over it.
+    drawn(module) {
+      if (!replaying) return;
+      if (!rateGiven) {
+        rateGiven = true;
+        setRate();
+      }
+      const shown = module._web_pointer_shown(2) === 1;
+      pointer.hidden = !shown;
+      if (!shown) return;
+      const rect = canvas.getBoundingClientRect();
+      pointer.style.left = `${rect.left + window.scrollX + module._web_pointer_shown(0) * rect.width / 640}px`;
+      pointer.style.top = `${rect.top + window.scrollY + module._web_pointer_shown(1) * rect.height / 350}px`;
+    },
+    // The game waits for the player: back at the menu after a solve, it can be shared.
+    idle(running) {
+      if (replaying || !running.live() || running.hasEnded) return;
+      if (running.module._web_share_ready() === 1) share.hidden = false;
+    },
+    ended() { if (!replaying) share.hidden = false; },
+    replayEnded() {
+      replayOver = true;
+      for (const made of [pause, fast, skip]) made.hidden = true;
+    },
+    replayRefused(problem) { refuse(problem); },
+    replaying: () => replaying,
+    replayOver: () => replayOver,
+  };
+})();
