@@ -13,9 +13,10 @@
 // Frames: presenting asks the page for an animation frame, at which it draws
 // what is on show then, only the box that changed; the animation frames
 // alone pace them, so the game's drawing reaches the screen at most once a
-// frame, also while the game sleeps. The best times
-// live in /save, which the page keeps in IndexedDB; QBX.SAV replaced is
-// stored at once.
+// frame, also while the game sleeps.
+//
+// The best times live in /save, which the page keeps in IndexedDB; QBX.SAV
+// replaced is stored at once.
 #include <emscripten.h>
 #include <sys/stat.h>
 

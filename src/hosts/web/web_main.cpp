@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include <emscripten.h>
@@ -15,6 +14,7 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/record.h"
 #include "hosts/common/recording.h"
+#include "hosts/common/recording_fields.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/headless/script.h"
 #include "hosts/common/session.h"
@@ -41,19 +41,6 @@ void place_splash_picture() {
     while (out && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, got, out);
     if (out) std::fclose(out);
     std::fclose(in);
-}
-
-// YYYY-MM-DDTHH:MM:SS, the runner's --time; false when malformed.
-bool parse_time(const char* text, int64_t* seconds) {
-    std::tm tm{};
-    char rest = 0;
-    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &rest) != 6)
-        return false;
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    *seconds = static_cast<int64_t>(timegm(&tm));
-    return true;
 }
 
 EM_JS(void, js_replay_refused, (const char* message), {
@@ -106,7 +93,7 @@ int main(int argc, char** argv) {
     const char* replay = nullptr;
     int64_t start_seconds = 0;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--time") == 0 && parse_time(argv[i + 1], &start_seconds))
+        if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
             game_clock_fix_calendar(start_seconds);
         if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
     }
