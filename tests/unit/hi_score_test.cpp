@@ -320,7 +320,9 @@ TEST_F(SaveFile, ATableThatCouldNotBeReadIsNeverWrittenOver) {
     Save();
 #else
     // The player's own file, which they may write but not read.
-    if (geteuid() == 0) ASSERT_EQ(chown("QBX.SAV", 65534, 65534), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown("QBX.SAV", 65534, 65534), 0);
+    }
     fs::permissions("QBX.SAV", fs::perms::owner_write);
     ASSERT_EQ(as_unprivileged_user(dir_, [] {
                   if (Load() != 1) return 2;
