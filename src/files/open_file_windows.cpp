@@ -57,4 +57,6 @@ std::FILE* open_to_read(const std::string& path) {
     return file;   // closing it ends the lock
 }
 
-std::FILE* open_to_write(const std::string& path) { return open_plain(path, L"w", true); }
+// Binary, so that a recording made here is the same bytes as on every other
+// system, and its link the same link.
+std::FILE* open_to_write(const std::string& path) { return open_plain(path, L"wb", true); }
