@@ -56,18 +56,8 @@ void start_replay(HostOptions* options) {
     std::filesystem::current_path(folder, entered);
     if (entered) fail("cannot use the folder " + options->replay_folder + ": " + entered.message());
 
-    std::vector<HostEvent> events;
-    uint32_t end_ms = static_cast<uint32_t>(script.end_ms);
-    for (const ScriptAction& action : script.actions) {
-        if (action.kind == ScriptActionKind::Quit) {
-            end_ms = static_cast<uint32_t>(action.at_ms);
-            break;
-        }
-        if (action.kind != ScriptActionKind::Event) continue;
-        HostEvent event = action.event;
-        event.at_ms = static_cast<uint32_t>(action.at_ms);
-        events.push_back(event);
-    }
+    uint32_t end_ms = 0;
+    std::vector<HostEvent> events = script_events(script, &end_ms);
     game_clock_fix_calendar(script.start.start_seconds);
     replay_start(std::move(events), end_ms);
 }

@@ -374,3 +374,19 @@ bool parse_script(const std::string& text, const std::string& name, Script* scri
     script->end_ms = parser.clock_;
     return true;
 }
+
+std::vector<HostEvent> script_events(const Script& script, uint32_t* end_ms) {
+    std::vector<HostEvent> events;
+    *end_ms = static_cast<uint32_t>(script.end_ms);
+    for (const ScriptAction& action : script.actions) {
+        if (action.kind == ScriptActionKind::Quit) {
+            *end_ms = static_cast<uint32_t>(action.at_ms);
+            break;
+        }
+        if (action.kind != ScriptActionKind::Event) continue;
+        HostEvent event = action.event;
+        event.at_ms = static_cast<uint32_t>(action.at_ms);
+        events.push_back(event);
+    }
+    return events;
+}

@@ -40,3 +40,7 @@ struct Script {
 // A recording's faults are its header's and its bounds'; a script whose
 // first command is not `quibbex-recording` is no recording.
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
+
+// The script's input events at their game times, as a window or a page
+// replays them; *end_ms: where the script ends (its `quit`, else its end).
+std::vector<HostEvent> script_events(const Script& script, uint32_t* end_ms);

@@ -69,18 +69,8 @@ bool start_replay(const char* path, int64_t* start_seconds) {
         js_replay_refused(error.c_str());
         return false;
     }
-    std::vector<HostEvent> events;
-    uint32_t end_ms = static_cast<uint32_t>(script.end_ms);
-    for (const ScriptAction& action : script.actions) {
-        if (action.kind == ScriptActionKind::Quit) {
-            end_ms = static_cast<uint32_t>(action.at_ms);
-            break;
-        }
-        if (action.kind != ScriptActionKind::Event) continue;
-        HostEvent event = action.event;
-        event.at_ms = static_cast<uint32_t>(action.at_ms);
-        events.push_back(event);
-    }
+    uint32_t end_ms = 0;
+    std::vector<HostEvent> events = script_events(script, &end_ms);
     *start_seconds = script.start.start_seconds;
     replay_start(std::move(events), end_ms);
     return true;
