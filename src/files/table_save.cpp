@@ -6,6 +6,7 @@
 namespace {
 
 const char* problem = nullptr;
+bool replay = false;
 
 const char* in_words(const ReplaceResult& outcome) {
     switch (outcome.error) {
@@ -33,3 +34,6 @@ void note_table_save(const ReplaceResult& outcome) { problem = outcome.written()
 void note_table_unread() { problem = "QBX.SAV there could not be read."; }
 
 const char* table_save_problem() { return problem; }
+
+void note_replay() { replay = true; }
+bool table_is_replays() { return replay; }

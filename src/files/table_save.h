@@ -12,6 +12,11 @@ void note_table_save(const ReplaceResult& outcome);
 // write over it.
 void note_table_unread();
 
+// This run replays a recording in a folder of its own, removed as it ends:
+// none of its times are the player's, and the farewell says so.
+void note_replay();
+bool table_is_replays();
+
 // Why the last save of this run kept nothing, in the game's words, at most
 // 46 characters ("QBX.SAV may not be written there."); nullptr when every
 // save was kept or none was made. A later save that goes through writes the

@@ -1,6 +1,11 @@
 // read_box.cpp: waits up to 30 s for a message box titled "Quibbex II",
 // prints its text (UTF-8) and presses its OK button, for the tests of what a
 // player sees under wine. Status 1 when no box came.
+//
+//   read_box [TITLE]
+//
+// With TITLE, the window of that title (an installer's page) is read once
+// it is drawn and closed as its close box would close it.
 #include <windows.h>
 
 #include <cstdio>
@@ -22,13 +27,19 @@ BOOL CALLBACK print_text(HWND control, LPARAM) {
 
 }  // namespace
 
-int main() {
+int wmain(int argc, wchar_t** argv) {
+    const bool page = argc > 1;
+    const wchar_t* const title = page ? argv[1] : L"Quibbex II";
     for (int waited = 0; waited < 30000; waited += 50) {
-        const HWND box = FindWindowW(L"#32770", L"Quibbex II");
+        const HWND box = FindWindowW(L"#32770", title);
         if (box) {
+            if (page) Sleep(1500);   // its page's controls come after the window
             EnumChildWindows(box, print_text, 0);
             std::fflush(stdout);
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            if (page)
+                PostMessageW(box, WM_CLOSE, 0, 0);
+            else
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
             return 0;
         }
         Sleep(50);

@@ -3,13 +3,14 @@
 #include "hosts/common/host_main.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "files/table_save.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
@@ -23,14 +24,10 @@
 
 namespace {
 
+// Every ending of the program's own goes this one way, so a player who
+// started it without a console is told too.
 [[noreturn]] void fail(const std::string& message) {
     say_ending(message, EndingKind::Error);
-    std::exit(2);
-}
-
-// FILE:LINE: message, as the runner gives it.
-[[noreturn]] void fail_plain(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(2);
 }
 
@@ -47,10 +44,11 @@ std::string from_start_dir(const std::string& path) {
 void start_replay(HostOptions* options) {
     Script script;
     std::string text, error;
-    if (!load_recording(options->replay_path, &script, &text, &error)) fail_plain(error);
+    if (!load_recording(options->replay_path, &script, &text, &error)) fail(error);
     std::filesystem::path folder;
     if (!recording_make_folder(script.start, &folder, &error)) fail(error);
     options->replay_folder = utf8_of_path(folder);
+    note_replay();
     std::error_code entered;
     options->start_dir = utf8_of_path(std::filesystem::current_path(entered));
     std::filesystem::current_path(folder, entered);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hosts/common/console_text.h"
 #include "hosts/common/local_time.h"
 #include "hosts/common/record.h"
 #include "hosts/common/utf8_path.h"
@@ -37,11 +38,7 @@ bool finishing = false;
 constexpr int kWaitingPolls = 10;
 int waiting_polls = 0;
 
-void write_error(const std::string& message) {
-    const std::string line = "quibbex-script: " + message + "\n";
-    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-    (void)written;
-}
+void write_error(const std::string& message) { say_text(stderr, "quibbex-script: " + message + "\n"); }
 
 // Writes one of the run's files; false (and a message) when it fails.
 bool write_output(ScriptActionKind kind, const std::string& path) {
@@ -114,8 +111,7 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (config.record) record_finish(static_cast<uint32_t>(now_ms));
         if (!config.verify_name.empty()) {
-            const std::string line = verify_line(config.verify_name, screen->state_json()) + "\n";
-            write_fully(STDOUT_FILENO, line.c_str());
+            say_text(stdout, verify_line(config.verify_name, screen->state_json()) + "\n");
         }
     }
     if (!config.remove_at_end.empty()) {

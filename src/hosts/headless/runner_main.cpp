@@ -19,6 +19,8 @@
 #include <string>
 
 #include "files/dos_name.h"
+#include "files/table_save.h"
+#include "hosts/common/console_text.h"
 #include "hosts/common/record.h"
 #include "hosts/common/recording.h"
 #include "hosts/common/utf8_path.h"
@@ -53,7 +55,7 @@ const char kUsage[] =
     "or script gives 2 before the game starts; a file that cannot be written, 4.\n";
 
 [[noreturn]] void usage_error(const std::string& message) {
-    std::fprintf(stderr, "quibbex-script: %s (see quibbex-script --help)\n", message.c_str());
+    say_text(stderr, "quibbex-script: " + message + " (see quibbex-script --help)\n");
     std::exit(kStatusScriptError);
 }
 
@@ -98,6 +100,7 @@ bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, st
         fs::path folder;
         if (!recording_make_folder(config->script.start, &folder, error)) return false;
         config->remove_at_end = utf8_of_path(folder);
+        note_replay();
         fs::current_path(folder, failed);
         if (failed) *error = "cannot enter " + config->remove_at_end + ": " + failed.message();
         return !failed;
@@ -205,16 +208,16 @@ int main(int argc, char** argv) {
     std::string text, error;
     if (recording_asked) {
         if (!load_recording(script_name, &config.script, &text, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            say_text(stderr, error + "\n");
             return kStatusScriptError;
         }
     } else {
         if (!read_script(script_name, &text)) {
-            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+            say_text(stderr, "quibbex-script: cannot read " + script_name + ": " + std::strerror(errno) + "\n");
             return kStatusScriptError;
         }
         if (!parse_script(text, script_name, &config.script, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            say_text(stderr, error + "\n");
             return kStatusScriptError;
         }
     }
@@ -241,7 +244,7 @@ int main(int argc, char** argv) {
 
     if (recording) {
         if (!prepare_recording_folder(dir, &config, &error)) {
-            std::fprintf(stderr, "quibbex-script: %s\n", error.c_str());
+            say_text(stderr, "quibbex-script: " + error + "\n");
             if (!config.remove_at_end.empty()) {
                 std::error_code ignored;
                 std::filesystem::current_path(start_dir, ignored);
@@ -253,14 +256,14 @@ int main(int argc, char** argv) {
         std::error_code entered;
         if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
         if (entered) {
-            std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
+            say_text(stderr, "quibbex-script: cannot enter " + dir + ": " + entered.message() + "\n");
             return kStatusScriptError;
         }
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
         if (!record_open(record_path, config.start_seconds, &error)) {
-            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", record_path.c_str(), error.c_str());
+            say_text(stderr, "quibbex-script: cannot write " + record_path + ": " + error + "\n");
             return kStatusWriteFailed;
         }
         config.record = true;

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "files/table_save.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/record.h"
 #include "hosts/common/recording.h"
@@ -69,6 +70,7 @@ bool start_replay(const char* path, int64_t* start_seconds) {
         js_replay_refused(error.c_str());
         return false;
     }
+    note_replay();
     uint32_t end_ms = 0;
     std::vector<HostEvent> events = script_events(script, &end_ms);
     *start_seconds = script.start.start_seconds;
