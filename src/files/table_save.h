@@ -12,8 +12,9 @@ void note_table_save(const ReplaceResult& outcome);
 // write over it.
 void note_table_unread();
 
-// This run replays a recording in a folder of its own, removed as it ends:
-// none of its times are the player's, and the farewell says so.
+// This run replays a recording, in a folder of its own (most often removed
+// as it ends): none of its times are the player's, and the farewell says so
+// and names no folder.
 void note_replay();
 bool table_is_replays();
 

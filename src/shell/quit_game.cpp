@@ -43,8 +43,8 @@ const FarewellLine kFarewell[] = {
 // play stay silent on it, as they always were.
 const char kKept[] = "Your best times wait for you, right where you left them:";
 const char kNotKept[] = "Your new best times could not be kept, and end with this game:";
-// A replay plays in a folder of its own, gone as it ends: it names none.
-const char kReplayed[] = "This game was a replay of a recording, and its times end with it.";
+// A replay plays in a folder of its own, often gone as it ends: it names none.
+const char kReplayed[] = "This game was a replay of a recording. Its times are not kept as yours:";
 const SavesPlace kReplayPlace = {"a replay leaves your own best times", "where you left them"};
 
 constexpr int16_t kFolderColumn = 34;

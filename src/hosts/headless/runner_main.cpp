@@ -100,7 +100,6 @@ bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, st
         fs::path folder;
         if (!recording_make_folder(config->script.start, &folder, error)) return false;
         config->remove_at_end = utf8_of_path(folder);
-        note_replay();
         fs::current_path(folder, failed);
         if (failed) *error = "cannot enter " + config->remove_at_end + ": " + failed.message();
         return !failed;
@@ -252,6 +251,7 @@ int main(int argc, char** argv) {
             }
             return kStatusScriptError;
         }
+        note_replay();
     } else {
         std::error_code entered;
         if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
