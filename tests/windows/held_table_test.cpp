@@ -1,0 +1,103 @@
+// held_table_test.cpp: the Windows game (quibbex.exe under wine) saving a
+// best time while another program holds QBX.SAV (tests/windows/hold_file.exe,
+// QBX_HOLD_FILE): the save that found the table held is tried again, so a
+// hold that is over by the time the game ends loses nothing; a hold that
+// outlasts the game is named in the farewell as another program's. The
+// suite (scripts/suites/30-windows) sets QBX_WINDOWS_GAME, QBX_WINE_RUN and
+// QBX_HOLD_FILE.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/runner.h"
+#include "support/slide5_game.h"
+#include "window_play.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A path of the game's folder as Windows names it under wine.
+std::string windows_path(const std::string& unix_path) {
+    std::string path = "Z:" + unix_path;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
+// hold_file HOW on FILE until MARK is removed, once it holds the file.
+bool hold(const std::string& file, const std::string& how, const std::string& mark) {
+    std::ofstream(mark).put('\n');
+    const std::string line = "'" + windows_env("QBX_WINE_RUN") + "' '" + windows_env("QBX_HOLD_FILE") + "' '" +
+                             windows_path(file) + "' " + how + " 'gone:" + windows_path(mark) + "' &";
+    if (std::system(line.c_str()) != 0) return false;
+    return eventually([&] { return fs::exists(file + ".held"); }, 20);
+}
+
+void let_go(const std::string& file, const std::string& mark) {
+    fs::remove(mark);
+    ASSERT_TRUE(eventually([&] { return !fs::exists(file + ".held"); }, 20)) << "hold_file let go";
+}
+
+std::vector<std::string> first_names(const std::string& dir) {
+    ScriptRun next("wait 500\n");
+    next.dir = dir;
+    const ScriptResult r = run_script(next);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return {r.dump["hi_score"][0]["names"][0], r.dump["hi_score"][1]["names"][0]};
+}
+
+}  // namespace
+
+// Held without sharing while the time is saved, let go before the player
+// quits: the time is in the file once the game has ended.
+TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
+    const std::string recording = make_temp_dir() + "/session.qbx";
+    Game game(windows_game({"--window", "1280x960", "--record", recording}));
+    ASSERT_TRUE(game.wait_ready(60)) << game.err();
+    solve_slide5(game, recording, "Ann");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const std::string sav = game.dir() + "/QBX.SAV", mark = game.dir() + "/keep";
+    ASSERT_TRUE(fs::exists(sav)) << "the first time was saved";
+    ASSERT_TRUE(hold(sav, "none", mark));
+    solve_slide5(game, recording, "Bob");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    let_go(sav, mark);
+    ASSERT_TRUE(game.xdotool("windowfocus --sync " + std::to_string(game.window()) + " key alt+F4"));
+    ASSERT_EQ(game.wait_exit(20), 0);
+    EXPECT_EQ(first_names(game.dir()), (std::vector<std::string>{"Bob", "Ann"}))
+        << "the time saved while the table was held";
+}
+
+// Held throughout, through the Windows runner: the farewell says another
+// program held the table, and the file is as it was.
+TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
+    const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
+    const std::string solve = slide5_solved_script(when) + "wait 2500\n";
+    ScriptRun first(solve + "type \"Ann\"\nkey Enter\nwait 1000\n", when);
+    const ScriptResult saved = run_script(first);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const std::string sav = saved.dir + "/QBX.SAV", mark = saved.dir + "/keep";
+    const std::string before = saved.game_file("QBX.SAV");
+    ASSERT_EQ(before.size(), 458u);
+
+    std::ofstream(saved.dir + "/script.qbx")
+        << solve << "type \"Bob\"\nkey Enter\nwait 1000\nmove 575 333\nwait 20\ndown\nwait 50\nup\nwait 1000\n";
+    ASSERT_TRUE(hold(sav, "none", mark));
+    const std::string line = "cd '" + saved.dir + "' && '" + windows_env("QBX_WINE_RUN") + "' '" +
+                             windows_env("QBX_WINDOWS_RUNNER") + "' --dir . --time 1994-03-05T10:20:30 --text text.txt" +
+                             " script.qbx > out.txt 2>&1";
+    const int status = std::system(line.c_str());
+    let_go(sav, mark);
+    ASSERT_EQ(status, 0) << read_file(saved.dir + "/out.txt");
+    EXPECT_EQ(read_file(sav), before) << "the held file as it was";
+    std::ifstream text(saved.dir + "/text.txt");
+    std::string row, said;
+    for (int n = 1; std::getline(text, row); ++n)
+        if (n >= 7 && n <= 13) said += row + "\n";
+    EXPECT_NE(said.find("another program"), std::string::npos) << said;
+}
