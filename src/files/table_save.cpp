@@ -36,4 +36,4 @@ void note_table_unread() { problem = "QBX.SAV there could not be read."; }
 const char* table_save_problem() { return problem; }
 
 void note_replay() { replay = true; }
-bool table_is_replays() { return replay; }
+bool playing_a_replay() { return replay; }

@@ -16,7 +16,7 @@ void note_table_unread();
 // as it ends): none of its times are the player's, and the farewell says so
 // and names no folder.
 void note_replay();
-bool table_is_replays();
+bool playing_a_replay();
 
 // Why the last save of this run kept nothing, in the game's words, at most
 // 46 characters ("QBX.SAV may not be written there."); nullptr when every

@@ -62,7 +62,7 @@ void Quit_game() {
     for (int row = 2; row <= 16; ++row) frame_row('\xBA', ' ', '\xBA');
     frame_row('\xC8', '\xCD', '\xBC');
 
-    const bool replay = table_is_replays();
+    const bool replay = playing_a_replay();
     const char* const problem = replay ? nullptr : table_save_problem();
     for (const FarewellLine& line : kFarewell) {
         gotoxy(line.column, line.row);

@@ -4,8 +4,8 @@
 //
 //   read_box [TITLE]
 //
-// With TITLE, the window of that title (an installer's page) is read once
-// it is drawn and closed as its close box would close it.
+// With TITLE, the window of that title (an installer's page; blanks at the
+// title's end aside) is read once it is drawn and closed by its Cancel button.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,21 +25,41 @@ BOOL CALLBACK print_text(HWND control, LPARAM) {
     return TRUE;
 }
 
+struct Wanted {
+    const wchar_t* title;
+    HWND found;
+};
+
+BOOL CALLBACK find_titled(HWND window, LPARAM wanted_address) {
+    Wanted& wanted = *reinterpret_cast<Wanted*>(wanted_address);
+    wchar_t kind[16] = {}, title[256] = {};
+    GetClassNameW(window, kind, 16);
+    GetWindowTextW(window, title, 256);
+    std::wstring text = title;
+    text.erase(text.find_last_not_of(L' ') + 1);
+    if (lstrcmpW(kind, L"#32770") != 0 || text != wanted.title) return TRUE;
+    wanted.found = window;
+    return FALSE;
+}
+
+HWND window_titled(const wchar_t* title) {
+    Wanted wanted = {title, nullptr};
+    EnumWindows(find_titled, reinterpret_cast<LPARAM>(&wanted));
+    return wanted.found;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const bool page = argc > 1;
     const wchar_t* const title = page ? argv[1] : L"Quibbex II";
     for (int waited = 0; waited < 30000; waited += 50) {
-        const HWND box = FindWindowW(L"#32770", title);
+        const HWND box = window_titled(title);
         if (box) {
             if (page) Sleep(1500);   // its page's controls come after the window
             EnumChildWindows(box, print_text, 0);
             std::fflush(stdout);
-            if (page)
-                PostMessageW(box, WM_CLOSE, 0, 0);
-            else
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            PostMessageW(box, WM_COMMAND, page ? IDCANCEL : IDOK, 0);
             return 0;
         }
         Sleep(50);
