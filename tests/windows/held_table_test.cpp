@@ -73,8 +73,9 @@ TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
         << "the time saved while the table was held";
 }
 
-// Held throughout, through the Windows runner: the farewell says another
-// program held the table, and the file is as it was.
+// Held throughout by a program that lets others read the table (so the game
+// loads it) but not write it, through the Windows runner: the farewell says
+// another program held the table, and the file is as it was.
 TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
     const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
     const std::string solve = slide5_solved_script(when) + "wait 2500\n";
@@ -87,7 +88,7 @@ TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
 
     std::ofstream(saved.dir + "/script.qbx")
         << solve << "type \"Bob\"\nkey Enter\nwait 1000\nmove 575 333\nwait 20\ndown\nwait 50\nup\nwait 1000\n";
-    ASSERT_TRUE(hold(sav, "none", mark));
+    ASSERT_TRUE(hold(sav, "read", mark));
     const std::string line = "cd '" + saved.dir + "' && '" + windows_env("QBX_WINE_RUN") + "' '" +
                              windows_env("QBX_WINDOWS_RUNNER") + "' --dir . --time 1994-03-05T10:20:30 --text text.txt" +
                              " script.qbx > out.txt 2>&1";
