@@ -11,8 +11,9 @@
 //            gone:MARK: until the file MARK is removed
 //
 // Once it holds the file it makes FILE.held, so a test knows when to go on.
-// It gives up after 30 s, with status 3, so a save that never began fails
-// its test instead of hanging it.
+// It gives up after 120 s (a game played in its window meanwhile takes a
+// minute), with status 3, so a save that never began fails its test instead
+// of hanging it.
 #include <windows.h>
 
 #include <cstdio>
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     CloseHandle(mark);
     for (int waited = 0;; waited += 5) {
-        if (waited >= 30000) return 3;
+        if (waited >= 120000) return 3;
         if (until == "save" && exists(wide(file + ".new-*"))) {
             Sleep(100);
             break;
