@@ -104,5 +104,5 @@ TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
     std::string row, said;
     for (int n = 1; std::getline(text, row); ++n)
         if (n >= 7 && n <= 13) said += row + "\n";
-    EXPECT_NE(said.find("another program"), std::string::npos) << said;
+    EXPECT_NE(said.find("nother program held QBX.SAV"), std::string::npos) << said;
 }
