@@ -13,7 +13,9 @@
 
 namespace {
 
-BOOL CALLBACK print_text(HWND control, LPARAM) {
+// The texts of a window's controls, one a line, in UTF-8.
+BOOL CALLBACK add_text(HWND control, LPARAM texts_address) {
+    std::string& texts = *reinterpret_cast<std::string*>(texts_address);
     wchar_t kind[16] = {};
     GetClassNameW(control, kind, 16);
     if (lstrcmpiW(kind, L"Static") != 0) return TRUE;
@@ -21,8 +23,14 @@ BOOL CALLBACK print_text(HWND control, LPARAM) {
     GetWindowTextW(control, text, 4096);
     char utf8[16384] = {};
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
-    if (utf8[0]) std::printf("%s\n", utf8);
+    if (utf8[0]) texts += std::string(utf8) + "\n";
     return TRUE;
+}
+
+std::string texts_of(HWND window) {
+    std::string texts;
+    EnumChildWindows(window, add_text, reinterpret_cast<LPARAM>(&texts));
+    return texts;
 }
 
 struct Wanted {
@@ -56,8 +64,16 @@ int wmain(int argc, wchar_t** argv) {
     for (int waited = 0; waited < 30000; waited += 50) {
         const HWND box = window_titled(title);
         if (box) {
-            if (page) Sleep(1500);   // its page's controls come after the window
-            EnumChildWindows(box, print_text, 0);
+            // A page's controls come after its window: read once they
+            // have stood still for a second.
+            std::string texts = texts_of(box);
+            for (int still = 0; page && still < 20 && waited < 30000; waited += 50) {
+                Sleep(50);
+                const std::string now = texts_of(box);
+                still = now == texts ? still + 1 : 0;
+                texts = now;
+            }
+            std::fputs(texts.c_str(), stdout);
             std::fflush(stdout);
             PostMessageW(box, WM_COMMAND, page ? IDCANCEL : IDOK, 0);
             return 0;
