@@ -162,8 +162,14 @@ int main(int argc, char** argv) {
     if (stop_after_load) raise(SIGSTOP);
     std::string saved;
     if (!load_only) {
-        hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[arg + 1]));
-        std::strcpy(hi_score[0].name[0], "probe");
+        // Ranked as the game ranks a solve, so that the save keeps it.
+        const int16_t time = static_cast<int16_t>(std::atoi(argv[arg + 1]));
+        const int16_t place = Make_room(hi_score, 0, time);
+        if (place > 0) {
+            hi_score[place - 1].time[0] = time;
+            std::strcpy(hi_score[place - 1].name[0], "probe");
+            Note_new_time(0, place);
+        }
         Save();
         saved = table_save_problem() ? table_save_problem() : "kept";
     }

@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <string>
 
+#include "files/folder.h"
 #include "hosts/common/local_time.h"
 #include "hosts/common/record.h"
-#include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
@@ -118,11 +117,7 @@ void headless_finish(int status) {
             write_fully(STDOUT_FILENO, line.c_str());
         }
     }
-    if (!config.remove_at_end.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
-    }
+    remove_own_folder(config.remove_at_end);
     std::fflush(nullptr);
     std::_Exit(status);
 }

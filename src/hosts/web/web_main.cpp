@@ -1,8 +1,5 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -11,7 +8,10 @@
 
 #include <vector>
 
+#include "files/folder.h"
+#include "files/open_file.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/output_file.h"
 #include "hosts/common/record.h"
 #include "hosts/common/recording.h"
 #include "hosts/common/recording_fields.h"
@@ -33,14 +33,11 @@ constexpr const char* kRecordingFile = "/tmp/game.qbx";
 // The splash picture is part of the program; the folder holds it beside the
 // best times, as the game expects.
 void place_splash_picture() {
-    std::FILE* in = std::fopen("/data/VORTELAN.PCX", "rb");
-    if (!in) return;
-    std::FILE* out = std::fopen("VORTELAN.PCX", "wb");
-    char buffer[4096];
-    size_t got;
-    while (out && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, got, out);
-    if (out) std::fclose(out);
-    std::fclose(in);
+    std::string bytes, error;
+    if (!read_file_start("/data/VORTELAN.PCX", 1 << 20, &bytes)) return;
+    write_output_file("VORTELAN.PCX", [&](std::FILE* out) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    }, &error);
 }
 
 EM_JS(void, js_replay_refused, (const char* message), {
@@ -51,11 +48,7 @@ EM_JS(void, js_replay_refused, (const char* message), {
 // game; false (and the page told why) when it cannot be replayed.
 bool start_replay(const char* path, int64_t* start_seconds) {
     std::string text;
-    if (std::FILE* file = std::fopen(path, "rb")) {
-        char buffer[4096];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
-        std::fclose(file);
-    }
+    read_file_start(path, kRecordingMaxBytes + 1, &text);
     Script script;
     std::string error;
     if (parse_script(text, "link", &script, &error) && !script.recording)
@@ -64,8 +57,8 @@ bool start_replay(const char* path, int64_t* start_seconds) {
         js_replay_refused(error.c_str());
         return false;
     }
-    mkdir(kReplayDir, 0700);
-    if (chdir(kReplayDir) != 0 || !recording_fill_folder(".", script.start, &error)) {
+    if (!make_folder(kReplayDir) || !enter_folder(kReplayDir) || !recording_fill_folder(script.start, &error)) {
+        if (error.empty()) error = "the replay's folder could not be made";
         js_replay_refused(error.c_str());
         return false;
     }
@@ -92,7 +85,7 @@ int main(int argc, char** argv) {
         if (!start_replay(replay, &start_seconds)) return 2;
         game_clock_fix_calendar(start_seconds);
     } else {
-        if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
+        if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();
         std::string error;
         if (!record_open(kRecordingFile, game_start_seconds(), &error))

@@ -1,0 +1,30 @@
+// folder_posix.cpp: folders entered and files made new, with POSIX calls.
+#include "files/folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files/held_path.h"
+
+bool enter_folder(const std::string& path) {
+    Descriptor folder;
+    if (!hold_folder(path, &folder)) return false;
+    return fchdir(folder.fd) == 0;
+}
+
+bool create_new_file(const std::string& name, const std::string& bytes) {
+    Descriptor file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.fd < 0) return false;
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return close(file.release()) == 0;
+}
