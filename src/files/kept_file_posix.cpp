@@ -105,9 +105,14 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         const bool saved_since = now.st_nlink == 1 && (now.st_uid == geteuid() || (h.loaded && now.st_uid == h.file.st_uid));
         if (!loaded_file && !saved_since) return refusal(EACCES);
 
-        Descriptor file;
-        const Opened opened = open_looked_up(target, O_RDWR, &file);
-        if (!opened.ok) return opened.refusal;
+        Descriptor file(openat(target.folder.fd, target.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.fd < 0) {
+            if (errno == ENOENT || errno == ELOOP) continue;  // replaced since the look: look again
+            return refused_or_failed(errno);
+        }
+        struct stat opened;
+        if (fstat(file.fd, &opened) != 0) return {Replaced::failed, errno};
+        if (!same_file(opened, now)) continue;
         const Lock lock = lock_briefly(file.fd, true);
         if (lock == Lock::held) return {Replaced::failed, EBUSY};
         struct stat after;

@@ -136,18 +136,22 @@ TEST_F(Links, AStrangersLinkInASharedFolderIsNeverFollowed) {
     }
 }
 
-// Links the player may rely on: the player's own, and those of the folder's
-// owner. The table behind them is loaded and saved, the link kept.
-TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
+// Links the player may rely on: the player's own, and root's. The table
+// behind them is loaded and saved, the link kept. The folder's owner is no
+// longer trusted for it: whoever set up a game folder could aim a link of
+// theirs at any file of the player's.
+TEST_F(Links, OnlyThePlayersOwnLinkAndRootsAreFollowed) {
     struct Case {
         const char* what;
         uid_t folder_owner, link_owner;
         bool as_player;
+        bool followed;
     };
     const Case cases[] = {
-        {"root's link in root's sticky folder", 0, 0, false},
-        {"the folder owner's link, root playing", kPlayer, kPlayer, false},
-        {"the player's own link in a sticky folder of root's", 0, kPlayer, true},
+        {"root's link in root's sticky folder", 0, 0, false, true},
+        {"root's link in root's sticky folder, the player playing", 0, 0, true, true},
+        {"the player's own link in a sticky folder of root's", 0, kPlayer, true, true},
+        {"the folder owner's link, root playing", kPlayer, kPlayer, false, false},
     };
     HoldSetting hold;
     for (const std::string& value : settings_to_try()) {
@@ -164,6 +168,7 @@ TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
             own(synced, c.link_owner, c.link_owner);
             write_text(synced / "table.sav", table_file(kOldTime));
             own(synced / "table.sav", c.link_owner, c.link_owner);
+            set_mode(synced / "table.sav", 0666);  // the player may write it, in place
             fs::create_symlink(synced / "table.sav", dir / "QBX.SAV");
             own(dir / "QBX.SAV", c.link_owner, c.link_owner);
             const fs::path report = box / "report";
@@ -171,8 +176,13 @@ TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
             own(report, kPlayer, kPlayer);
 
             EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}, c.as_player).exited_ok());
-            EXPECT_EQ(report_of(report), "valid 1234 old\nkept");
-            EXPECT_EQ(best_time(synced / "table.sav"), kNewTime);
+            if (c.followed) {
+                EXPECT_EQ(report_of(report), "valid 1234 old\nkept");
+                EXPECT_EQ(best_time(synced / "table.sav"), kNewTime);
+            } else {
+                EXPECT_EQ(report_of(report), "invalid\nQBX.SAV may not be written there.");
+                EXPECT_EQ(best_time(synced / "table.sav"), kOldTime);
+            }
             EXPECT_TRUE(fs::is_symlink(dir / "QBX.SAV"));
             EXPECT_EQ(entries(synced), std::set<std::string>{"table.sav"});
         }

@@ -66,6 +66,17 @@ inline int best_time(const fs::path& path) {
     return sum == le32(bytes, 454) ? sav_time(bytes, 1, 1) : -1;
 }
 
+// The Slide 5 times of places 1 to 8 that are not empty, of a valid table
+// file; empty for anything else.
+inline std::vector<int> slide5_times(const fs::path& path) {
+    std::vector<int> times;
+    if (best_time(path) < 0) return times;
+    const std::string bytes = file_bytes(path);
+    for (int place = 1; place <= 8; ++place)
+        if (sav_time(bytes, place, 1) != 9999) times.push_back(sav_time(bytes, place, 1));
+    return times;
+}
+
 inline void write_text(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }

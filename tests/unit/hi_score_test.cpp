@@ -102,6 +102,7 @@ protected:
         home_ = fs::current_path();
         dir_ = make_temp_dir("qbx-hi-score");
         fs::current_path(dir_);
+        Load();  // the folder a save writes in is the one the load looked in
         std::memset(hi_score, 0, sizeof hi_score);
     }
     void TearDown() override {
