@@ -13,11 +13,11 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
-#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/trace.h"
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
+#include "recordings/record.h"
 #include "shell/game.h"
 
 namespace {
@@ -39,12 +39,10 @@ void start_replay(HostOptions* options) {
     Script script;
     std::string text, error;
     if (!load_recording(options->replay_path, &script, &text, &error)) fail_plain(error);
-    if (!recording_make_folder(script.start, &options->replay_folder, &error)) fail(error);
-
-    uint32_t end_ms = 0;
-    std::vector<HostEvent> events = script_events(script, &end_ms);
-    game_clock_fix_calendar(script.start.start_seconds);
-    replay_start(std::move(events), end_ms);
+    ReplayStart replay;
+    if (!replay_prepare(script, &replay, &error)) fail(error);
+    options->replay_folder = replay.folder;
+    replay_start(std::move(replay));
 }
 
 }  // namespace

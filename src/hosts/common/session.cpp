@@ -11,10 +11,10 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
-#include "hosts/common/record.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
+#include "recordings/record.h"
 
 namespace {
 

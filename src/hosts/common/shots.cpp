@@ -9,10 +9,10 @@
 
 #include "files/folder.h"
 #include "hosts/common/ega_colour.h"
-#include "hosts/common/local_time.h"
-#include "hosts/common/png_write.h"
 #include "hosts/common/output_file.h"
+#include "hosts/common/png_write.h"
 #include "hosts/common/text_render.h"
+#include "recordings/local_time.h"
 
 bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error) {
     Rgb palette[16];

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "files/folder.h"
-#include "hosts/common/local_time.h"
-#include "hosts/common/record.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
+#include "recordings/local_time.h"
+#include "recordings/record.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
-#include "hosts/common/record.h"
-#include "hosts/common/recording.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
+#include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {

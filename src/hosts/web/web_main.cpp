@@ -6,27 +6,22 @@
 
 #include <emscripten.h>
 
-#include <vector>
-
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
-#include "hosts/common/record.h"
-#include "hosts/common/recording.h"
-#include "hosts/common/recording_fields.h"
 #include "hosts/common/replay_feed.h"
-#include "hosts/headless/script.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
+#include "recordings/record.h"
+#include "recordings/recording_fields.h"
+#include "recordings/replay_start.h"
 #include "shell/game.h"
 #include "web_host.h"
 
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
-// A replay plays in a folder of its own, never in the player's.
-constexpr const char* kReplayDir = "/replay";
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -44,28 +39,19 @@ EM_JS(void, js_replay_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
 
-// The recording the page wrote at path, read into its folder and fed to the
-// game; false (and the page told why) when it cannot be replayed.
-bool start_replay(const char* path, int64_t* start_seconds) {
+// The recording the page wrote at path, fed to the game in a folder of its
+// own; false (and the page told why) when it cannot be replayed.
+bool start_replay(const char* path) {
     std::string text;
     read_file_start(path, kRecordingMaxBytes + 1, &text);
     Script script;
+    ReplayStart replay;
     std::string error;
-    if (parse_script(text, "link", &script, &error) && !script.recording)
-        error = "link:1: not a recording (its first command is not quibbex-recording)";
-    if (!error.empty()) {
+    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare(script, &replay, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
-    if (!make_folder(kReplayDir) || !enter_folder(kReplayDir) || !recording_fill_folder(script.start, &error)) {
-        if (error.empty()) error = "the replay's folder could not be made";
-        js_replay_refused(error.c_str());
-        return false;
-    }
-    uint32_t end_ms = 0;
-    std::vector<HostEvent> events = script_events(script, &end_ms);
-    *start_seconds = script.start.start_seconds;
-    replay_start(std::move(events), end_ms);
+    replay_start(std::move(replay));
     return true;
 }
 
@@ -81,9 +67,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
     }
     if (replay) {
-        // The recording's calendar, on the clock with no time zone, as the runner has it.
-        if (!start_replay(replay, &start_seconds)) return 2;
-        game_clock_fix_calendar(start_seconds);
+        if (!start_replay(replay)) return 2;
     } else {
         if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();

@@ -1,5 +1,5 @@
 // link.cpp: recordings to links and back, with zlib.
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
 
 #include <zlib.h>
 
@@ -9,7 +9,7 @@
 
 #include "files/open_file.h"
 #include "files/shown_name.h"
-#include "hosts/common/recording.h"
+#include "recordings/recording.h"
 
 namespace {
 
@@ -165,10 +165,5 @@ bool load_recording(const std::string& name, Script* script, std::string* text, 
         }
         *text = held;
     }
-    if (!parse_script(*text, name, script, error)) return false;
-    if (!script->recording) {
-        *error = shown_name(name) + ":1: not a recording (its first command is not " + kRecordingFormat + ")";
-        return false;
-    }
-    return true;
+    return recording_of_text(*text, name, script, error);
 }

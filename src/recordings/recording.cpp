@@ -1,6 +1,6 @@
 // recording.cpp: a recording's header, written from the game's folder and
 // turned back into a folder for a replay.
-#include "hosts/common/recording.h"
+#include "recordings/recording.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
-#include "hosts/common/game_splash.h"
+#include "recordings/game_splash.h"
 
 namespace {
 

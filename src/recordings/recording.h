@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/common/recording_fields.h"
+#include "recordings/recording_fields.h"
 
 inline constexpr const char* kRecordingFormat = "quibbex-recording";
 inline constexpr int kRecordingVersion = 1;
