@@ -3,59 +3,18 @@
 // anyone may add names to (as /tmp); the links are made by nobody. Whatever
 // the system's own protection of such links says, a stranger's link is never
 // followed, for the load or the save, and nothing is made through a link.
-#include <fcntl.h>
-#include <sys/file.h>
-
+#include "files/kernel_setting.h"
 #include "files/save_fixture.h"
 
 namespace {
 
 using namespace save_fixture;
 
-const char* const kProtectedSymlinks = "/proc/sys/fs/protected_symlinks";
+using kernel_setting::kSymlinks;
 
-std::string setting() {
-    std::string value = file_bytes(kProtectedSymlinks);
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-}
-
-bool set_setting(const std::string& value) {
-    std::ofstream out(kProtectedSymlinks);
-    out << value << "\n";
-    out.close();
-    return out.good() && setting() == value;
-}
-
-// The system's setting at each value it can take here, put back afterwards.
-std::vector<std::string> settings_to_try() {
-    std::vector<std::string> values = {setting()};
-    const std::string other = values[0] == "1" ? "0" : "1";
-    if (set_setting(other)) {
-        set_setting(values[0]);
-        values.push_back(other);
-    }
-    return values;
-}
-
-// Holds the setting for one test: other test programs on the machine that
-// change it wait meanwhile (a lock on a file of a fixed name), so each one
-// finds the value as it was and puts that back.
-class HoldSetting {
-public:
-    HoldSetting() : lock_(open("/tmp/qbx-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (lock_ >= 0) flock(lock_, LOCK_EX);
-        value_ = setting();
-    }
-    ~HoldSetting() {
-        if (!value_.empty()) set_setting(value_);
-        if (lock_ >= 0) close(lock_);
-    }
-
-private:
-    int lock_;
-    std::string value_;
-};
+bool set_setting(const std::string& value) { return kernel_setting::set_value(kSymlinks, value); }
+std::vector<std::string> settings_to_try() { return kernel_setting::values_to_try(kSymlinks); }
+using HoldSetting = kernel_setting::Hold;
 
 // A command run as nobody, as the other user of the shared folder.
 void as_stranger(const std::string& command) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,9 @@ inline Probe start_probe(const fs::path& dir, int16_t time, const std::vector<st
     std::vector<std::string> args;
     if (as_player)
         args = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    args.push_back(QBX_SAVE_PROBE);
+    // QBX_SAVE_PROBE in the environment names another build's probe.
+    const char* other = std::getenv("QBX_SAVE_PROBE");
+    args.push_back(other && *other ? other : QBX_SAVE_PROBE);
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(dir.string());
     args.push_back(std::to_string(time));
