@@ -30,6 +30,15 @@ bool make_folder(const std::string& name);
 // of any case): a file, a link even to nothing, a pipe, a folder.
 bool name_taken(const std::string& name, bool ignoring_case);
 
+// What tells a file's changes apart (when it is there): the time it was
+// last written, its size and its inode. A link is not followed.
+struct FileStamp {
+    bool exists = false;
+    long long written_ns = 0, size = 0, inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp file_stamp(const std::string& name);
+
 // `name` made new in the current folder, holding `bytes`: never over
 // anything already there, never through a link. False with errno.
 bool create_new_file(const std::string& name, const std::string& bytes);

@@ -2,6 +2,7 @@
 #include "files/folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,13 @@ bool enter_folder(const std::string& path) {
     Descriptor folder;
     if (!hold_folder(path, &folder)) return false;
     return fchdir(folder.fd) == 0;
+}
+
+FileStamp file_stamp(const std::string& name) {
+    struct stat info;
+    if (lstat(name.c_str(), &info) != 0) return {};
+    return {true, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+            static_cast<long long>(info.st_size), static_cast<long long>(info.st_ino)};
 }
 
 bool create_new_file(const std::string& name, const std::string& bytes) {

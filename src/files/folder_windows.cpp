@@ -19,6 +19,14 @@ bool enter_folder(const std::string& path) {
     return false;
 }
 
+FileStamp file_stamp(const std::string& name) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(wide_path(name).c_str(), GetFileExInfoStandard, &data)) return {};
+    const auto wide = [](DWORD high, DWORD low) { return static_cast<long long>(high) << 32 | low; };
+    return {true, wide(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime) * 100,
+            wide(data.nFileSizeHigh, data.nFileSizeLow), 0};
+}
+
 bool create_new_file(const std::string& name, const std::string& bytes) {
     const HANDLE file = CreateFileW(wide_path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);

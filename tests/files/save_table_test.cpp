@@ -195,6 +195,7 @@ TEST_F(SaveTable, AKillAtAnyStepLeavesTheOldTableOrTheNew) {
         const char* at;
         bool in_place;
         int16_t expected;
+        size_t old_extra = 0;  // bytes after the old table (which loads all the same)
     };
     const Step steps[] = {
         {"fdopen:after", false, kOldTime},   {"fflush:before", false, kOldTime},
@@ -202,18 +203,26 @@ TEST_F(SaveTable, AKillAtAnyStepLeavesTheOldTableOrTheNew) {
         {"fsync#1:after", false, kOldTime},  {"rename:before", false, kOldTime},
         {"rename:after", false, kNewTime},   {"fsync#2:before", false, kNewTime},
         {"pwrite:before", true, kOldTime},   {"fsync:after", true, kNewTime},
+        // A longer old file is cut to the new end only after the new bytes
+        // are written: killed before that, it is the old file, every byte.
+        {"pwrite:before", true, kOldTime, 100},
     };
     int n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
         const fs::path dir = folder("kill" + std::to_string(n++), true);
-        write_text(dir / "QBX.SAV", table_file(kOldTime));
+        const std::string old_file = table_file(kOldTime) + std::string(s.old_extra, 'x');
+        write_text(dir / "QBX.SAV", old_file);
         own(dir / "QBX.SAV", kPlayer, kPlayer);
         if (s.in_place) set_mode(dir, 0555);
 
         const Probe killed = run_probe(dir, kNewTime, {"--at", std::string(s.at) + ":kill"}, true);
         EXPECT_TRUE(killed.killed()) << "the step was reached: " << killed.status;
-        EXPECT_EQ(best_time(dir / "QBX.SAV"), s.expected);
+        if (s.old_extra > 0) {
+            EXPECT_EQ(file_bytes(dir / "QBX.SAV"), old_file);
+        } else {
+            EXPECT_EQ(best_time(dir / "QBX.SAV"), s.expected);
+        }
         const std::set<std::string> left = leftovers(dir);
         for (const std::string& name : left) EXPECT_EQ(name.rfind("QBX.SAV.new-", 0), 0u) << name;
 
