@@ -101,7 +101,7 @@ void store_saves_if_changed(bool now) {
 }  // namespace
 
 void web_host_start() {
-    stored_save = save_mark();
+    stored_save = file_stamp("QBX.SAV");
     frame_set_interval(0);
     resumed();
 }
