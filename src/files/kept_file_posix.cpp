@@ -91,18 +91,23 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         struct stat now;
         if (fstatat(target.folder.fd, target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT) return refused_or_failed(errno);
-            // Nothing there now: a new file in the folder held.
+            // Nothing there now: a new file in the folder held, unless another
+            // copy made one meanwhile, which is then read like any other.
             const ReplaceResult made = replace_held(target, -1, [&](std::FILE* out) { return write(nullptr, out); },
-                                                    false, &h.file);
+                                                    false, &h.file, true);
+            if (made.how == Replaced::failed && made.error == EEXIST) continue;
             if (made.how == Replaced::renamed) h.loaded = true;
             return made;
         }
+        // A file a rename is replacing at this very moment shows no name.
+        if (now.st_nlink == 0) continue;
         target.exists = true;
         target.info = now;
         if (S_ISLNK(now.st_mode)) return refusal(EACCES);  // put there since: never followed
         if (!S_ISREG(now.st_mode)) return refusal(S_ISDIR(now.st_mode) ? EISDIR : EINVAL);
         const bool loaded_file = h.loaded && same_file(now, h.file);
-        const bool saved_since = now.st_nlink == 1 && (now.st_uid == geteuid() || (h.loaded && now.st_uid == h.file.st_uid));
+        const bool saved_since =
+            now.st_nlink == 1 && (now.st_uid == geteuid() || (h.loaded && now.st_uid == h.file.st_uid));
         if (!loaded_file && !saved_since) return refusal(EACCES);
 
         Descriptor file(openat(target.folder.fd, target.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));

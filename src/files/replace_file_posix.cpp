@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -128,6 +129,20 @@ ReplaceResult write_in_place(int fd, const FileWriter& write, bool locked_alread
     return result(Replaced::in_place);
 }
 
+int rename_into(const HeldPath& target, const std::string& temporary, bool must_be_new) {
+#ifdef RENAME_NOREPLACE
+    if (must_be_new) {
+        const int done = renameat2(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str(),
+                                   RENAME_NOREPLACE);
+        if (done == 0 || (errno != EINVAL && errno != ENOSYS)) return done;
+        // A file system that cannot tell: the plain rename, as everywhere else.
+    }
+#else
+    (void)must_be_new;
+#endif
+    return renameat(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str());
+}
+
 }  // namespace
 
 Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file) {
@@ -144,7 +159,7 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file) {
 }
 
 ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
-                           struct stat* made) {
+                           struct stat* made, bool must_be_new) {
     struct stat old {};
     if (old_fd >= 0 && fstat(old_fd, &old) != 0) return result(Replaced::failed, errno);
     const mode_t mode = old_fd >= 0 ? old.st_mode & 07777 : 0666;
@@ -183,8 +198,9 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
         return result(Replaced::failed, error);
     }
     // Renamed within the folder held: the name is replaced as it stands now,
-    // and a link put there meanwhile is replaced itself, never followed.
-    if (renameat(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str()) != 0) {
+    // and a link put there meanwhile is replaced itself, never followed. A
+    // file that must be new takes a name nobody took meanwhile, or none.
+    if (rename_into(target, temporary, old_fd < 0 && must_be_new) != 0) {
         const int error = errno;
         remove_own(target, temporary, own);
         // A file mounted over the name (a container's volume) cannot be

@@ -28,6 +28,8 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file);
 // Replaces target's name with what `write` makes: a new file renamed over
 // it, or the old file (old_fd, -1 for none) written in place. `locked`: the
 // caller holds old_fd's exclusive lock already. `made`, when given, gets the
-// new file's identity after a rename.
+// new file's identity after a rename. `must_be_new` (with no old file): a
+// file another process put under the name meanwhile is not replaced; the
+// result is then failed with EEXIST (where the file system can tell).
 ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
-                           struct stat* made);
+                           struct stat* made, bool must_be_new = false);

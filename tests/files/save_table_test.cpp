@@ -304,6 +304,15 @@ TEST_F(SaveTable, CopiesOfTheGameInOneFolderKeepEachOthersTimes) {
         }
         EXPECT_EQ(slide5_times(dir / "QBX.SAV"), (std::vector<int>{49, 50, 100, 101, 102, 103, 104, 105}));
         EXPECT_TRUE(leftovers(dir).empty());
+
+        // None of them found a table: the first to save makes it, and the
+        // others rank into it rather than replace it.
+        const fs::path fresh = folder(as_player ? "copies-player-new" : "copies-root-new", as_player);
+        many.clear();
+        for (int i = 0; i < 8; ++i) many.push_back(start_probe(fresh, static_cast<int16_t>(200 + i), {}, as_player));
+        for (Probe& p : many) wait_probe(p);
+        EXPECT_EQ(slide5_times(fresh / "QBX.SAV"), (std::vector<int>{200, 201, 202, 203, 204, 205, 206, 207}));
+        EXPECT_TRUE(leftovers(fresh).empty());
     }
 }
 
