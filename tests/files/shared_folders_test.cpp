@@ -84,8 +84,8 @@ TEST_F(SharedFolders, VerifyingAStrangersRecordingWritesNothingThroughTheirLink)
     everywhere([&](const World& w) {
         for (const char* name : {"QBX.SAV", "qbx.sav"}) {
             SCOPED_TRACE(name);
-            as_stranger(w.shared, std::string("rm -f QBX.SAV qbx.sav && ln -s '") + (w.ssh / "authorized_keys").string() +
-                                      "' " + name);
+            as_stranger(w.shared, std::string("rm -f QBX.SAV qbx.sav && ln -s '") +
+                                      (w.ssh / "authorized_keys").string() + "' " + name);
             const Spawned r = runner(w, {"--verify", "evil.qbx", "--dir", w.shared.string()});
             EXPECT_EQ(r.status, 2) << r.out << r.err;
             EXPECT_NE(r.err.find(" holds QBX.SAV already; a recording brings its own"), std::string::npos) << r.err;
@@ -139,6 +139,14 @@ TEST_F(SharedFolders, DirIsNeverEnteredThroughAStrangersLink) {
         EXPECT_NE(refused.err.find("cannot enter "), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("Permission denied"), std::string::npos) << refused.err;
         EXPECT_EQ(file_bytes(game / "qbx.sav"), "mine");
+#ifdef QBX_DESKTOP_PATH
+        // The desktop game refuses it the same way, before it opens a window.
+        const Spawned desktop =
+            spawn_as(w.player, w.home.string(), {QBX_DESKTOP_PATH, "--dir", (w.shared / "y").string()});
+        EXPECT_EQ(desktop.status, 2) << desktop.err;
+        EXPECT_NE(desktop.err.find("cannot use the folder "), std::string::npos) << desktop.err;
+        EXPECT_NE(desktop.err.find("Permission denied"), std::string::npos) << desktop.err;
+#endif
 
         fs::create_symlink(game, w.home / "mine");
         own(w.home / "mine", w.player, w.player);
