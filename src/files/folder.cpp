@@ -26,10 +26,13 @@ std::string current_folder() {
     return error ? "" : utf8_of(folder);
 }
 
+// The system's own rule (Windows: GetFullPathName, which also takes a name
+// from the root of the current drive, or under wine a POSIX path).
 std::string absolute_path(const std::string& path) {
     if (path.empty() || path_of(path).is_absolute()) return path;
-    const std::string here = current_folder();
-    return here.empty() ? path : utf8_of(path_of(here) / path_of(path));
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path_of(path), error);
+    return error ? path : utf8_of(absolute);
 }
 
 bool make_own_folder(const std::string& prefix, std::string* path, std::string* error) {
