@@ -4,6 +4,7 @@
 // time is lost to another's, however the saves fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <set>
 #include <string>
@@ -27,10 +28,17 @@ TEST(RunnerCopies, CopiesSavingIntoOneFolderAtOnceKeepEveryTime) {
         run.dir = folder.dir;
         copies.push_back(std::async(std::launch::async, [run] { return run_script(run); }));
     }
+    // The table each game shows after its save is the one it saved: the last
+    // to save shows every name.
+    int shows_all = 0;
     for (auto& copy : copies) {
         const ScriptResult r = copy.get();
         EXPECT_EQ(r.status, 0) << r.err;
+        std::set<std::string> shown;
+        for (int place = 0; place < 8; ++place) shown.insert(r.dump["hi_score"][place]["names"][0]);
+        shows_all += std::all_of(names.begin(), names.end(), [&](const std::string& n) { return shown.count(n); });
     }
+    EXPECT_GE(shows_all, 1);
     // Every copy's name, whichever saved last; the same solve times, in the
     // order the saves came.
     const ScriptResult after = run_script([&] {
