@@ -27,6 +27,7 @@ inline std::string value_of(const char* setting) {
 }
 
 inline bool set_value(const char* setting, const std::string& value) {
+    if (value_of(setting) == value) return true;  // where /proc/sys is read-only, too
     {
         std::ofstream out(setting);
         out << value << "\n";
