@@ -23,3 +23,7 @@ bool playing_a_replay();
 // save was kept or none was made. A later save that goes through writes the
 // whole table, so it clears what an earlier failure said.
 const char* table_save_problem();
+
+// The last save found QBX.SAV held by another program: the game tries again
+// at its next save and once more as it ends.
+bool table_save_held();

@@ -9,10 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
 #include "hosts/common/console_text.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
@@ -114,11 +113,7 @@ void headless_finish(int status) {
             say_text(stdout, verify_line(config.verify_name, screen->state_json()) + "\n");
         }
     }
-    if (!config.remove_at_end.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
-    }
+    remove_own_folder(config.remove_at_end);
     std::fflush(nullptr);
     std::_Exit(status);
 }
