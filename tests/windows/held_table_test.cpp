@@ -44,6 +44,14 @@ void let_go(const std::string& file, const std::string& mark) {
     ASSERT_TRUE(eventually([&] { return !fs::exists(file + ".held"); }, 20)) << "hold_file let go";
 }
 
+const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
+
+// A folder whose table holds Ann's Slide 5 time, saved by the native runner.
+ScriptResult table_with_ann() {
+    const std::string entered = "wait 2500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
+    return run_script(ScriptRun(slide5_solved_script(kWhen) + entered, kWhen));
+}
+
 // The names of the first two Slide 5 places, in order of name.
 std::vector<std::string> first_names(const std::string& dir) {
     ScriptRun next("wait 500\n");
@@ -58,20 +66,23 @@ std::vector<std::string> first_names(const std::string& dir) {
 }  // namespace
 
 // Held without sharing while the time is saved, let go before the player
-// quits: the time is in the file once the game has ended.
+// quits from the menu: the time is in the file once the game has ended.
 TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
+    const ScriptResult saved = table_with_ann();
+    ASSERT_EQ(saved.status, 0) << saved.err;
     const std::string recording = make_temp_dir() + "/session.qbx";
-    Game game(windows_game({"--window", "1280x960", "--record", recording}));
+    GameRun run = windows_game({"--window", "1280x960", "--record", recording});
+    run.dir = saved.dir;
+    Game game(run);
     ASSERT_TRUE(game.wait_ready(60)) << game.err();
-    solve_slide5(game, recording, "Ann");
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
     const std::string sav = game.dir() + "/QBX.SAV", mark = game.dir() + "/keep";
-    ASSERT_TRUE(fs::exists(sav)) << "the first time was saved";
     ASSERT_TRUE(hold(sav, "none", mark));
     solve_slide5(game, recording, "Bob");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     let_go(sav, mark);
-    ASSERT_TRUE(game.xdotool("windowfocus --sync " + std::to_string(game.window()) + " key alt+F4"));
+    game.click(kMenuQuitX, kMenuQuitY);   // the farewell: the game's end
+    ASSERT_TRUE(eventually([&] { return screen_of(game).height == 400; }, 10)) << "the farewell";
+    game.close_window();
     ASSERT_EQ(game.wait_exit(20), 0);
     EXPECT_EQ(first_names(game.dir()), (std::vector<std::string>{"Ann", "Bob"}))
         << "the time saved while the table was held";
@@ -81,17 +92,15 @@ TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
 // loads it) but not write it, through the Windows runner: the farewell says
 // another program held the table, and the file is as it was.
 TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
-    const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
-    const std::string solve = slide5_solved_script(when) + "wait 2500\n";
-    ScriptRun first(solve + "type \"Ann\"\nkey Enter\nwait 1000\n", when);
-    const ScriptResult saved = run_script(first);
+    const ScriptResult saved = table_with_ann();
     ASSERT_EQ(saved.status, 0) << saved.err;
     const std::string sav = saved.dir + "/QBX.SAV", mark = saved.dir + "/keep";
     const std::string before = saved.game_file("QBX.SAV");
     ASSERT_EQ(before.size(), 458u);
 
-    std::ofstream(saved.dir + "/script.qbx")
-        << solve << "type \"Bob\"\nkey Enter\nwait 1000\nmove 575 333\nwait 20\ndown\nwait 50\nup\nwait 1000\n";
+    std::ofstream(saved.dir + "/script.qbx") << slide5_solved_script(kWhen)
+                                             << "wait 2500\ntype \"Bob\"\nkey Enter\nwait 1000\n"
+                                             << press_script(kMenuQuitX, kMenuQuitY, 1000);
     ASSERT_TRUE(hold(sav, "read", mark));
     const std::string line = "cd '" + saved.dir + "' && '" + windows_env("QBX_WINE_RUN") + "' '" +
                              windows_env("QBX_WINDOWS_RUNNER") + "' --dir . --time 1994-03-05T10:20:30 --text text.txt" +
