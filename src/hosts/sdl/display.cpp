@@ -63,7 +63,8 @@ SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int 
 void initial_size(int* w, int* h) {
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
-    opening_window_size(usable.w, usable.h, options.window_w, options.window_h, options.integer_scale, w, h);
+    // SDL's window sizes are in points, as --window's are: a pixel a point.
+    opening_window_pixels(usable.w, usable.h, 96, options, w, h);
 }
 
 void set_icon() {

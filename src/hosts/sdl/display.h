@@ -7,6 +7,8 @@
 #include "hosts/common/options.h"
 #include "hosts/common/picture.h"
 #include "hosts/common/viewport.h"
+// Before X11's headers, whose None would undo HostKey::None.
+#include "hosts/common/window_policy.h"
 #include "platform/host.h"
 
 bool display_open(const DisplayOptions& options);
