@@ -24,19 +24,6 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error) {
-    Rgb palette[16];
-    if (*screen.graphics_mode) {
-        for (int i = 0; i < 16; ++i) palette[i] = ega_rgb(screen.palette[i] & 63);
-        return write_indexed_png(path, kScreenWidth, kScreenHeight, screen.pages[*screen.visual_page & 1],
-                                 palette, error);
-    }
-    for (int i = 0; i < 16; ++i) palette[i] = ega_rgb(kTextModePalette[i]);
-    std::vector<uint8_t> pixels(kTextPixelWidth * kTextPixelHeight);
-    render_text_console(screen.text_cells, true, pixels.data());
-    return write_indexed_png(path, kTextPixelWidth, kTextPixelHeight, pixels.data(), palette, error);
-}
-
 // Written beside the target and renamed into place, as every picture is.
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error) {
     return write_rgb_png(path, picture.width, picture.height, picture.pixels.data(), error);
