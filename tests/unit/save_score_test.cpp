@@ -42,9 +42,7 @@ protected:
         home_ = fs::current_path();
         dir_ = make_temp_dir("qbx-save-score");
         fs::current_path(dir_);
-        test_host_reset();  // a fresh keyboard, and no window closed
-        int16_t driver = VGA, mode = VGAMED;
-        initgraph(&driver, &mode, "");
+        test_host_graphics();  // a fresh keyboard, and no window closed
         fill_table();
     }
     void TearDown() override {

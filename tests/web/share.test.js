@@ -11,27 +11,14 @@ const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks, runScript,
-  freshDir } = require('./support.js');
+  freshDir, tableWithOneTime } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
 test.after(() => server.close());
 
 // A table of the viewer's own: one Slide 5 time, 12:34 by Viv.
-function viewersTable() {
-  const bytes = Buffer.alloc(458);
-  bytes.write('Q&X\x02', 0, 'latin1');
-  let sum = 0;
-  for (let place = 0; place < 10; ++place)
-    for (let column = 0; column < 3; ++column) {
-      const time = place === 0 && column === 0 ? 1234 : 9999;
-      bytes.writeInt16LE(time, 4 + place * 45 + 39 + column * 2);
-      if (place < 8) sum += time;
-    }
-  bytes.write('Viv', 4, 'latin1');
-  bytes.writeInt32LE(sum, 454);
-  return bytes;
-}
+const viewersTable = () => tableWithOneTime('Viv', 1234);
 
 async function storedTable(page) {
   const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
