@@ -26,7 +26,7 @@ void display_system_event(const struct SDL_SysWMmsg* message);   // the window l
 bool display_present(const ScreenImage& picture);
 
 // The system pointer follows the mouse driver's visibility.
-void display_show_pointer(bool shown);
+void display_show_pointer(bool visible);
 
 WindowGeometry display_geometry();
 Viewport display_pointer_viewport();   // where the 640x350 picture is
