@@ -56,6 +56,16 @@ test('a game shared as a link replays in another browser as the runner replays i
     assert.ok(link.startsWith(`${url}#r=`), link);
     console.log(`# a Slide 5 game played by clicks: a link of ${link.length} characters`);
 
+    // The runner reads the page's link as it reads its own, and makes the
+    // same link of it: a wrong character in the page's encoder fails here at
+    // once, with the runner's reason.
+    const linkFile = path.join(freshDir('qbx-link-'), 'link.txt');
+    fs.writeFileSync(linkFile, link);
+    const reread = spawnSync(runner, ['--link', linkFile, '--base', url], { timeout: 60000 });
+    assert.strictEqual(reread.status, 0, `the runner refused the page's link: ${reread.stderr}`);
+    const unpack = (made) => zlib.inflateRawSync(Buffer.from(made.slice(made.indexOf('#r=') + 3), 'base64url')).toString();
+    assert.strictEqual(unpack(String(reread.stdout).trim()), unpack(link));
+
     // The runner replays the same recording.
     const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
     assert.match(recording, /^quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash game\n/);
