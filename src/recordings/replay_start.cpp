@@ -1,4 +1,5 @@
-// replay_start.cpp: a replay's folder made and entered, its events taken.
+// replay_start.cpp: a replay's folder made and entered, its events taken,
+// and the folder removed at the end.
 #include "recordings/replay_start.h"
 
 #include <filesystem>
@@ -20,4 +21,10 @@ bool replay_prepare(const Script& script, ReplayStart* replay, std::string* erro
     replay->start_seconds = script.start.start_seconds;
     replay->events = script_events(script, &replay->end_ms);
     return true;
+}
+
+void replay_folder_remove(const std::string& folder, const std::string& back_to) {
+    std::error_code ignored;
+    std::filesystem::current_path(path_of_utf8(back_to), ignored);
+    std::filesystem::remove_all(path_of_utf8(folder), ignored);
 }

@@ -21,3 +21,7 @@ struct ReplayStart {
 // Makes the replay's folder, enters it and takes the recording's events.
 // False with *error when the folder cannot be made or entered.
 bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error);
+
+// The replay is over: back to the folder back_to, and the replay's folder
+// removed with all in it. Nothing to say if it cannot be: the program ends.
+void replay_folder_remove(const std::string& folder, const std::string& back_to);

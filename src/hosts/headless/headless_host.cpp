@@ -9,16 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
 #include "recordings/local_time.h"
 #include "recordings/record.h"
+#include "recordings/replay_start.h"
 
 namespace {
 
@@ -119,11 +118,7 @@ void headless_finish(int status) {
             write_fully(STDOUT_FILENO, line.c_str());
         }
     }
-    if (!config.remove_at_end.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
-    }
+    if (!config.remove_at_end.empty()) replay_folder_remove(config.remove_at_end, config.start_dir);
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <emscripten.h>
 
+#include "hosts/common/command_line.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -67,10 +67,13 @@ int main(int argc, char** argv) {
     game_clock_start();
     const char* replay = nullptr;
     int64_t start_seconds = 0;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
+    // The page gives these; anything else it would not.
+    std::string replay_path, when;
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
-        if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
+        if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();
     }
     if (replay) {
         if (!start_replay(replay)) return 2;
