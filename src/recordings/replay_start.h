@@ -12,7 +12,7 @@
 #include "recordings/script.h"
 
 struct ReplayStart {
-    int64_t start_seconds = 0;     // the recording's calendar second at start
+    int64_t start_seconds = 0;      // the recording's calendar second at start
     std::vector<HostEvent> events;  // in time order, each with its at_ms
     uint32_t end_ms = 0;            // where the recording ends
     std::string folder;             // the folder it plays in, now the current one

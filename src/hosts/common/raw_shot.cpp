@@ -11,8 +11,8 @@ bool write_raw_shot(const HostScreen& screen, const std::string& path, std::stri
     Rgb palette[16];
     if (*screen.graphics_mode) {
         for (int i = 0; i < 16; ++i) palette[i] = ega_rgb(screen.palette[i] & 63);
-        return write_indexed_png(path, kScreenWidth, kScreenHeight, screen.pages[*screen.visual_page & 1],
-                                 palette, error);
+        return write_indexed_png(path, kScreenWidth, kScreenHeight, screen.pages[*screen.visual_page & 1], palette,
+                                 error);
     }
     for (int i = 0; i < 16; ++i) palette[i] = ega_rgb(kTextModePalette[i]);
     std::vector<uint8_t> pixels(kTextPixelWidth * kTextPixelHeight);

@@ -11,9 +11,9 @@
 
 struct WindowSide {
     WindowGeometry (*geometry)() = nullptr;
-    Viewport (*pointer_viewport)() = nullptr;   // where the picture is, as the pointer maps
+    Viewport (*pointer_viewport)() = nullptr;  // where the picture is, as the pointer maps
     void (*toggle_fullscreen)() = nullptr;
-    void (*hide)() = nullptr;                    // the player closed the window
+    void (*hide)() = nullptr;  // the player closed the window
     // The window is in front and its system lets a program move the pointer.
     bool (*may_move_pointer)() = nullptr;
     void (*move_pointer)(int window_x, int window_y) = nullptr;

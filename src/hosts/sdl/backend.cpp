@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "display.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/window_input.h"
 #include "hosts/common/write_fully.h"
+#include "display.h"
 #include "input.h"
 #include "terminal.h"
 #include "x_errors.h"

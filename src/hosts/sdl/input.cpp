@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "display.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/window_input.h"
+#include "display.h"
 #include "keys.h"
 #include "terminal.h"
 #include "x_errors.h"

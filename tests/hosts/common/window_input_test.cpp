@@ -18,9 +18,9 @@ struct FakeWindow {
     int fullscreen_toggles = 0;
     int hides = 0;
     bool in_front = true;
-    std::vector<std::pair<int, int>> pointer_moves;   // where the game put the system's pointer
+    std::vector<std::pair<int, int>> pointer_moves;  // where the game put the system's pointer
     bool pointer_over = false;
-    int pointer_x = 0, pointer_y = 0;   // where the player's pointer is, when over the window
+    int pointer_x = 0, pointer_y = 0;  // where the player's pointer is, when over the window
 } fake;
 
 int screenshots = 0;
@@ -100,7 +100,7 @@ TEST_F(WindowInput, EachButtonIsTheDriversAndPressesWhereItWasClicked) {
 
     window_input_button(true, WindowButton::Right, 500, 350);
     window_input_button(false, WindowButton::Right, 100, 50);
-    window_input_button(true, WindowButton::Other, 500, 350);   // the driver has no such button
+    window_input_button(true, WindowButton::Other, 500, 350);  // the driver has no such button
     const std::vector<HostEvent> events = taken();
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].type, HostEventType::PointerMove);
@@ -115,7 +115,7 @@ TEST_F(WindowInput, EachButtonIsTheDriversAndPressesWhereItWasClicked) {
 
 TEST_F(WindowInput, TheHostsOwnKeysAreTakenBeforeTheGameSeesAKey) {
     EXPECT_TRUE(window_input_key(HostKey::Fullscreen, false));
-    EXPECT_TRUE(window_input_key(HostKey::Fullscreen, true));   // held: once
+    EXPECT_TRUE(window_input_key(HostKey::Fullscreen, true));  // held: once
     EXPECT_TRUE(window_input_key(HostKey::Screenshot, false));
     EXPECT_TRUE(window_input_key(HostKey::Screenshot, true));
     EXPECT_EQ(fake.fullscreen_toggles, 1);
