@@ -8,18 +8,40 @@
 #include "files/utf8_path.h"
 #include "recordings/recording.h"
 
-bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error) {
-    std::filesystem::path folder;
-    if (!recording_make_folder(script.start, &folder, error)) return false;
+namespace {
+
+bool enter(const std::filesystem::path& folder, std::string* error) {
+    std::error_code failed;
+    std::filesystem::current_path(folder, failed);
+    if (failed) *error = "cannot use the folder " + utf8_of_path(folder) + ": " + failed.message();
+    return !failed;
+}
+
+void take_events(const Script& script, const std::filesystem::path& folder, ReplayStart* replay) {
     replay->folder = utf8_of_path(folder);
-    std::error_code entered;
-    std::filesystem::current_path(folder, entered);
-    if (entered) {
-        *error = "cannot use the folder " + replay->folder + ": " + entered.message();
-        return false;
-    }
     replay->start_seconds = script.start.start_seconds;
     replay->events = script_events(script, &replay->end_ms);
+}
+
+}  // namespace
+
+bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error) {
+    std::filesystem::path folder;
+    if (!recording_make_folder(script.start, &folder, error) || !enter(folder, error)) return false;
+    take_events(script, folder, replay);
+    return true;
+}
+
+bool replay_prepare_in(const Script& script, const std::string& name, ReplayStart* replay, std::string* error) {
+    const std::filesystem::path folder = path_of_utf8(name);
+    std::error_code made;
+    std::filesystem::create_directory(folder, made);
+    if (made) {
+        *error = "cannot use the folder " + name + ": " + made.message();
+        return false;
+    }
+    if (!enter(folder, error) || !recording_fill_folder(".", script.start, error)) return false;
+    take_events(script, folder, replay);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "recordings/replay_start.h"
 #include "recordings/script.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -60,4 +61,25 @@ TEST(ReplayStart, OnlyARecordingIsReplayed) {
         EXPECT_FALSE(recording_of_text(c.text, "link", &script, &error));
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
+}
+
+// A folder named by the host (the page's) is made and filled from the header.
+TEST(ReplayStart, ANamedFolderIsMadeAndFilled) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(recording_of_text("quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 51265802\nsplash none\n",
+                                  "game.qbx", &script, &error))
+        << error;
+    const fs::path started_in = fs::current_path();
+    const fs::path base = make_temp_dir("qbx-replay-start");
+    const fs::path named = base / "replay";
+
+    ReplayStart replay;
+    ASSERT_TRUE(replay_prepare_in(script, named.string(), &replay, &error)) << error;
+    EXPECT_EQ(fs::current_path(), named);
+    EXPECT_EQ(replay.folder, named.string());
+    EXPECT_EQ(fs::file_size(named / "QBX.SAV"), 4u);
+    EXPECT_FALSE(fs::exists(named / "VORTELAN.PCX")) << "splash none";
+    fs::current_path(started_in);
+    fs::remove_all(base);
 }

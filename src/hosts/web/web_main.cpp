@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
+// A replay plays in a folder of its own, never in the player's.
+constexpr const char* kReplayDir = "/replay";
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -53,7 +55,7 @@ bool start_replay(const char* path) {
     Script script;
     ReplayStart replay;
     std::string error;
-    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare(script, &replay, &error)) {
+    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare_in(script, kReplayDir, &replay, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
