@@ -25,7 +25,3 @@ struct ReplayStart {
 // be made, filled or entered.
 bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error);
 bool replay_prepare_in(const Script& script, const std::string& folder, ReplayStart* replay, std::string* error);
-
-// The replay is over: back to the folder back_to, and the replay's folder
-// removed with all in it. Nothing to say if it cannot be: the program ends.
-void replay_folder_remove(const std::string& folder, const std::string& back_to);

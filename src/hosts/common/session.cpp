@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "files/folder.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -14,7 +15,6 @@
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
 #include "recordings/record.h"
-#include "recordings/replay_start.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void session_end(int status) {
     if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
     backend_shut();
     trace_close();
-    if (!options.replay_folder.empty()) replay_folder_remove(options.replay_folder, options.start_dir);
+    remove_own_folder(options.replay_folder);
     std::fflush(nullptr);
     std::exit(status);
 }

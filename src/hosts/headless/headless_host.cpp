@@ -11,13 +11,13 @@
 #include <deque>
 #include <string>
 
+#include "files/folder.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
 #include "recordings/local_time.h"
 #include "recordings/record.h"
-#include "recordings/replay_start.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ void headless_finish(int status) {
             write_fully(STDOUT_FILENO, line.c_str());
         }
     }
-    if (!config.remove_at_end.empty()) replay_folder_remove(config.remove_at_end, config.start_dir);
+    remove_own_folder(config.remove_at_end);
     std::fflush(nullptr);
     std::_Exit(status);
 }
