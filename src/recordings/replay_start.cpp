@@ -25,7 +25,7 @@ bool replay_prepare(const Script& script, ReplayStart* replay, std::string* erro
 
 bool replay_prepare_in(const Script& script, const std::string& folder, ReplayStart* replay, std::string* error) {
     if (!make_folder(folder) || !enter_folder(folder)) {
-        *error = "cannot use the folder " + shown_name(folder) + ": " + std::strerror(errno);
+        *error = "cannot enter " + shown_name(folder) + ": " + std::strerror(errno);
         return false;
     }
     if (!recording_fill_folder(script.start, error)) return false;
