@@ -14,7 +14,8 @@
 // - or, where nothing was there at the load, a new file in that folder.
 // Anything else found there by then (a link, a folder, another's file, a
 // file of several names) is left alone (not_writable). The save holds the
-// file's exclusive lock while it reads and replaces it; a lock another
+// file's exclusive lock while it reads and replaces it (Windows: a turn the
+// copies of the game take, see kept_file_windows.cpp); a lock another
 // program still holds past the wait fails it with EBUSY, and the next save
 // tries again.
 #pragma once

@@ -34,7 +34,8 @@ struct HostScreen {
 
 // Close: the player closed the window or the page. From then on a blocking
 // key read gets Enter (so a name being typed is stored), kbhit sees no key,
-// a delay passes at once, and any other poll ends the program.
+// a delay passes at once, and any other poll ends the program (after what
+// the game asked for with at_close, runtime.h).
 enum class HostEventType { PointerMove, ButtonDown, ButtonUp, Key, Close };
 
 struct HostEvent {

@@ -33,6 +33,7 @@
 #include <deque>
 
 #include "conio.h"
+#include "runtime.h"
 #include "screen.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::deque<HostEvent> mouse_events;
 // Keys and the close, in order, until they reach the keyboard buffer.
 std::deque<HostEvent> typed;
 bool closing = false;
+void (*last_at_close)() = nullptr;
 // Mouse input that arrived at or before this time came during a pause.
 bool paused = false;
 uint32_t pause_end_ms = 0;
@@ -167,8 +169,16 @@ void pc_input_reset() {
     keyboard_clear();
 }
 
+void at_close(void (*last)()) { last_at_close = last; }
+
 void pc_end_if_closing() {
-    if (closing) host_exit(0);
+    if (!closing) return;
+    if (last_at_close) {
+        void (*const last)() = last_at_close;
+        last_at_close = nullptr;  // once, even if it polls
+        last();
+    }
+    host_exit(0);
 }
 
 void pc_delay(uint32_t ms) {

@@ -33,3 +33,8 @@ char* ltoa(long value, char* buffer, int radix);
 #endif
 
 [[noreturn]] void exit_program(int status);
+
+// The last thing the program does when the player closes the window. A
+// close ends it from within whatever the game was doing (see host.h), so
+// the game's own end is never reached: what must not be skipped goes here.
+void at_close(void (*last)());

@@ -37,8 +37,8 @@ void Save();
 // A time just put in place `place` (1..8) of column `column` (0..2), with
 // its name: every save until one is kept ranks it into the table on disk.
 void Note_new_time(int column, int16_t place);
-// As the game ends: when the last save found QBX.SAV held by another
-// program, once more.
+// As the game ends (its farewell, or a closed window): when the last save
+// found QBX.SAV held by another program, once more.
 void Save_if_held();
 // Makes room for `score` in column `column` of `table`, moving the entries
 // it beats one place down, and returns its place (1..8), or 0 when it is not

@@ -7,11 +7,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/runner.h"
@@ -122,6 +125,47 @@ TEST(RunnerFarewell, SaysAnotherProgramHeldTheTable) {
     EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
     EXPECT_EQ(r.text_at(34, 13, 46), "Another program held QBX.SAV.                 ");
     EXPECT_EQ(r.game_file("QBX.SAV"), "held");
+}
+
+// Held while the time is saved, let go before the player closes the window
+// (no farewell then): the close tries the save once more, as the farewell
+// would, and the time is in the file.
+TEST(RunnerFarewell, AHoldLetGoBeforeTheWindowClosesLosesNothing) {
+    if (other_runner()) GTEST_SKIP() << "an open file description lock is a POSIX one";
+    const ScriptResult empty = run_script(ScriptRun{"", kWhen});
+    const fs::path sav = fs::path(empty.dir) / "QBX.SAV";
+    { std::ofstream(sav) << "held"; }
+    const int holder = open(sav.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+    // The dump is written once the save has failed; the close comes next,
+    // and its try waits its second for the lock, let go meanwhile.
+    const fs::path saved = fs::path(empty.dir) / "saved.json";
+    ScriptRun run{solve_and_enter() + "dump " + saved.string() + "\nclose\nwait 1000\n", kWhen};
+    run.dir = empty.dir;
+    run.timeout_seconds = 120;
+    auto game = std::async(std::launch::async, [run] { return run_script(run); });
+    bool dumped = false;
+    for (int i = 0; i < 6000 && !dumped; ++i) {
+        dumped = fs::exists(saved);
+        if (!dumped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string while_held = read_file(sav.string());
+    close(holder);
+    const ScriptResult r = game.get();
+    ASSERT_TRUE(dumped) << r.err;
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(while_held, "held") << "the save while the table was held";
+    EXPECT_EQ(r.dump["graphics_mode"], true) << "closed from the menu, with no farewell";
+    const std::string after = r.game_file("QBX.SAV");
+    ASSERT_EQ(after.size(), 458u) << "the close's try made no table";
+    ScriptRun next{"wait 500\n", kWhen};
+    next.dir = empty.dir;
+    const ScriptResult loaded = run_script(next);
+    EXPECT_EQ(loaded.dump["hi_score"][0]["names"][0], "Ann") << "the time saved as the window closed";
 }
 
 }  // namespace
