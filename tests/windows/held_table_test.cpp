@@ -1,7 +1,7 @@
 // held_table_test.cpp: the Windows game (quibbex.exe under wine) saving a
 // best time while another program holds QBX.SAV (tests/windows/hold_file.exe,
 // QBX_HOLD_FILE): the save that found the table held is tried again, so a
-// hold that is over by the time the game ends loses nothing; a hold that
+// hold that is over by the time the game ends (however it ends) loses nothing; a hold that
 // outlasts the game is named in the farewell as another program's. The
 // suite (scripts/suites/30-windows) sets QBX_WINDOWS_GAME, QBX_WINE_RUN and
 // QBX_HOLD_FILE.
@@ -66,8 +66,11 @@ std::vector<std::string> first_names(const std::string& dir) {
 }  // namespace
 
 // Held without sharing while the time is saved, let go before the player
-// quits from the menu: the time is in the file once the game has ended.
-TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
+// closes the window from the menu (the close box: WM_CLOSE, no farewell):
+// the close tries the save once more, as the farewell after the menu's Quit
+// would (the same try, which the runner's test of a lasting hold ends with),
+// and the time is in the file once the game has ended.
+TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheWindowCloses) {
     const ScriptResult saved = table_with_ann();
     ASSERT_EQ(saved.status, 0) << saved.err;
     const std::string recording = make_temp_dir() + "/session.qbx";
@@ -76,12 +79,12 @@ TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheGameEnds) {
     Game game(run);
     ASSERT_TRUE(game.wait_ready(60)) << game.err();
     const std::string sav = game.dir() + "/QBX.SAV", mark = game.dir() + "/keep";
+    const std::string before = read_file(sav);
     ASSERT_TRUE(hold(sav, "none", mark));
     solve_slide5(game, recording, "Bob");
     ASSERT_FALSE(testing::Test::HasFatalFailure());
     let_go(sav, mark);
-    game.click(kMenuQuitX, kMenuQuitY);   // the farewell: the game's end
-    ASSERT_TRUE(eventually([&] { return screen_of(game).height == 400; }, 10)) << "the farewell";
+    EXPECT_EQ(read_file(sav), before) << "the save while the table was held";
     game.close_window();
     ASSERT_EQ(game.wait_exit(20), 0);
     EXPECT_EQ(first_names(game.dir()), (std::vector<std::string>{"Ann", "Bob"}))
