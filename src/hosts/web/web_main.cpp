@@ -1,13 +1,13 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <emscripten.h>
 
 #include "files/folder.h"
 #include "files/open_file.h"
+#include "hosts/common/command_line.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/replay_feed.h"
@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
+// A replay plays in a folder of its own, never in the player's.
+constexpr const char* kReplayDir = "/replay";
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -47,7 +49,7 @@ bool start_replay(const char* path) {
     Script script;
     ReplayStart replay;
     std::string error;
-    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare(script, &replay, &error)) {
+    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare_in(script, kReplayDir, &replay, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
@@ -61,10 +63,13 @@ int main(int argc, char** argv) {
     game_clock_start();
     const char* replay = nullptr;
     int64_t start_seconds = 0;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
+    // The page gives these; anything else it would not.
+    std::string replay_path, when;
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
-        if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
+        if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();
     }
     if (replay) {
         if (!start_replay(replay)) return 2;
