@@ -181,13 +181,19 @@ async function startGame() {
   idleChanged();
 }
 
-// Another tab plays now: this game stops once its best times are stored.
+// Another tab plays now: this game ends as a closed window ends it (a name
+// being typed is kept as far as it was typed), and lets go once its best
+// times are stored.
+const kCloseWithinMs = 3000;
 async function leaveGame() {
   if (!host) return;
   const leaving = host;
   host = null;
+  await leaving.close(kCloseWithinMs);
+  const problem = leaving.module ? leaving.module.UTF8ToString(leaving.module._web_save_problem()) : '';
   leaving.stop();
   if (leaving.storing) await leaving.storing;
+  if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
   playAgain.hidden = true;
 }
 
@@ -359,7 +365,8 @@ canvas.focus({ preventScroll: true });
     waiting: () => {
       playedElsewhere = true;
       qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
-        'One game at a time keeps every best time.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
+        'One game at a time keeps every best time: Play here ends the game there and keeps its best times, ' +
+        'a name being typed as far as it was typed.', false, { label: 'Play here', run: () => qbxTabs.playHere() });
     },
     leave: leaveGame,
   });

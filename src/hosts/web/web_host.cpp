@@ -188,6 +188,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
 EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
 EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
+// Another tab takes the game over: as when the window closes, a name being
+// typed is kept as far as it was typed, the table is saved and the game ends.
+EMSCRIPTEN_KEEPALIVE void web_close() { input_close(); }
 // Only a key can end what the game waits for: a phone's keyboard is needed.
 EMSCRIPTEN_KEEPALIVE int web_waits_for_key() {
     const HostScreen* screen = schedule_screen();
