@@ -134,20 +134,57 @@ const qbxShare = (() => {
     if (location.hash.startsWith(kFragment) || replaying) location.reload();
   });
 
-  share.addEventListener('click', async () => {
-    if (!host || !host.module) return;
-    let recording;
-    try { recording = host.module.FS.readFile(kRecordingFile, { encoding: 'utf8' }); } catch (error) { return; }
-    const link = await makeLink(recording);
+  function recording() {
+    if (!host || !host.module) return null;
+    try { return host.module.FS.readFile(kRecordingFile, { encoding: 'utf8' }); } catch (error) { return null; }
+  }
+
+  function showLink(link) {
     shareLink.value = link;
     shareLink.hidden = false;
     shareLink.select();
-    try {
-      await navigator.clipboard.writeText(link);
-      qbxNotice.tell('share', `The link to this game is on the clipboard (${link.length} characters).`);
-    } catch (error) {
-      qbxNotice.tell('share', 'Copy the link to this game from the box.');
+  }
+
+  // The link, begun as the press starts, is ready by the click: a phone's
+  // share sheet opens only within the player's gesture.
+  let early = null;   // { text, link } once built
+  share.addEventListener('pointerdown', () => {
+    const text = recording();
+    early = null;
+    if (text !== null && navigator.share) makeLink(text).then((link) => { early = { text, link }; });
+  });
+
+  async function toClipboard(linkMade) {
+    // Written within the gesture: Safari refuses a write after the wait for
+    // the compression, but takes an item whose text is still a promise.
+    if (typeof ClipboardItem === 'function' && navigator.clipboard && navigator.clipboard.write) {
+      const blob = linkMade.then((link) => new Blob([link], { type: 'text/plain' }));
+      await navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
+    } else {
+      await navigator.clipboard.writeText(await linkMade);
     }
+  }
+
+  share.addEventListener('click', async () => {
+    const text = recording();
+    if (text === null) return;
+    const ready = early && early.text === text ? early.link : null;
+    if (ready && navigator.share) {
+      showLink(ready);
+      try {
+        await navigator.share({ title: 'Quibbex II', url: ready });
+        qbxNotice.tell('share', 'The link to this game was shared.');
+        return;
+      } catch (error) {
+        if (error.name === 'AbortError') { qbxNotice.tell('share', 'Copy the link to this game from the box.'); return; }
+      }
+    }
+    const linkMade = ready ? Promise.resolve(ready) : makeLink(text);
+    const copied = toClipboard(linkMade).then(() => true, () => false);
+    const link = await linkMade;
+    showLink(link);
+    qbxNotice.tell('share', await copied ? `The link to this game is on the clipboard (${link.length} characters).`
+      : 'Copy the link to this game from the box.');
   });
 
   return {
