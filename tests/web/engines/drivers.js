@@ -164,7 +164,7 @@ async function webkit() {
     async newTab() {
       let handle = first;
       first = null;
-      if (!handle) handle = (await session.call('POST', '/window/new', { type: 'tab' })).handle;
+      if (!handle) handle = (await session.call('POST', '/window/new', { type: 'window' })).handle;
       return new WebDriverTab(session, handle);
     },
     async close() {
