@@ -1,7 +1,8 @@
 // main_paths.js: the page's main paths, played the same way in each engine
 // (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
 // fast run of clicks with a name kept after a reload, its link replayed to
-// the end in a fresh browser, two tabs, and offline play. The figures a
+// the end in a fresh browser, lasting storage asked for, two tabs, and
+// offline play. The figures a
 // player feels (clicks, bytes over the wire, the first frame) are printed.
 'use strict';
 const test = require('node:test');
@@ -136,6 +137,13 @@ module.exports = (engineName) => {
       await tab.press('Enter');
       await idle(tab);
       console.log(`${engineName}: Slide 5 solved by ${clicks.length} clicks, one every ${Math.round(every)} ms`);
+      // Lasting storage, asked for at the first best time: Firefox grants it
+      // here (as a player may); WebKitGTK has no navigator.storage, so the
+      // player is told, once, that the times may go.
+      const lasting = await tab.evaluate(async () => Boolean(navigator.storage && await navigator.storage.persisted()));
+      assert.strictEqual(lasting, engineName === 'firefox', 'lasting storage');
+      if (!lasting) await until(tab, () => /may clear the best times/.test(document.getElementById('message').textContent), 'told once');
+      else assert.doesNotMatch(await message(tab), /may clear/);
 
       await tab.reload();
       await idle(tab);
@@ -153,6 +161,7 @@ module.exports = (engineName) => {
       await clickElement(tab, '#share');
       await until(tab, () => /link/.test(document.getElementById('message').textContent), 'the share\'s words');
       link = await tab.evaluate(() => document.getElementById('share-link').value);
+      assert.doesNotMatch(await message(tab), /may clear/, 'told once only');
       assert.match(await message(tab), /on the clipboard|shared/, 'the link reached the clipboard');
       assert.deepStrictEqual(await errors(tab), []);
     } finally {
