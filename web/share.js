@@ -32,6 +32,7 @@ const qbxShare = (() => {
   shareLink.id = 'share-link';
   shareLink.readOnly = true;
   shareLink.hidden = true;
+  shareLink.classList.add('empty');
   shareLink.setAttribute('aria-label', 'The link to this game');
   bar.insertBefore(shareLink, document.getElementById('message'));
   const pause = button('replay-pause', 'Pause');
@@ -141,18 +142,28 @@ const qbxShare = (() => {
 
   function showLink(link) {
     shareLink.value = link;
-    shareLink.hidden = false;
+    shareLink.classList.remove('empty');
     shareLink.select();
   }
 
-  // The link, begun as the press starts, is ready by the click: a phone's
-  // share sheet opens only within the player's gesture.
+  // The box takes its room with the button, empty, so the picture stays
+  // where it is when the link comes.
+  function offer() {
+    share.hidden = false;
+    shareLink.hidden = false;
+    prepare();
+  }
+
+  // A share sheet opens only within the player's gesture, so the link is
+  // built beforehand: when the game can be shared, and again as a press on
+  // the button starts (a mouse over the game adds to the recording).
   let early = null;   // { text, link } once built
-  share.addEventListener('pointerdown', () => {
+  function prepare() {
     const text = recording();
-    early = null;
-    if (text !== null && navigator.share) makeLink(text).then((link) => { early = { text, link }; });
-  });
+    if (text === null || !navigator.share || (early && early.text === text)) return;
+    makeLink(text).then((link) => { early = { text, link }; });
+  }
+  share.addEventListener('pointerdown', prepare);
 
   async function toClipboard(linkMade) {
     // Written within the gesture: Safari refuses a write after the wait for
@@ -206,6 +217,8 @@ const qbxShare = (() => {
       host = running;
       share.hidden = true;
       shareLink.hidden = true;
+      shareLink.value = '';
+      shareLink.classList.add('empty');
       rateGiven = false;
       if (replaying) for (const made of [pause, fast, skip, own]) made.hidden = false;
     },
@@ -226,9 +239,9 @@ const qbxShare = (() => {
     // The game waits for the player: back at the menu after a solve, it can be shared.
     idle(running) {
       if (replaying || !running.live() || running.hasEnded) return;
-      if (running.module._web_share_ready() === 1) share.hidden = false;
+      if (running.module._web_share_ready() === 1 && share.hidden) offer();
     },
-    ended() { if (!replaying) share.hidden = false; },
+    ended() { if (!replaying) offer(); },
     replayEnded() {
       replayOver = true;
       for (const made of [pause, fast, skip]) made.hidden = true;
