@@ -225,7 +225,7 @@ function pointerEvent(event) {
   event.preventDefault();
   if (event.type === 'pointerdown') {
     qbxNotice.clear('file');   // back to the game: what was said of a file is past
-    if (document.activeElement !== touchKeys.field) canvas.focus({ preventScroll: true });
+    if (document.activeElement !== touchKeys.field) canvas.focus({ preventScroll: true, focusVisible: false });
     canvas.setPointerCapture(event.pointerId);
   }
   const point = screenPoint(event);
@@ -261,10 +261,10 @@ window.addEventListener('keydown', keyEvent);
 document.getElementById('fullscreen').addEventListener('click', () => {
   if (document.fullscreenElement) document.exitFullscreen();
   else document.documentElement.requestFullscreen().catch(() => qbxNotice.tell('fullscreen', 'Fullscreen is not allowed here.', true));
-  canvas.focus({ preventScroll: true });
+  canvas.focus({ preventScroll: true, focusVisible: false });
 });
 
-playAgain.addEventListener('click', () => { startGame(); canvas.focus({ preventScroll: true }); });
+playAgain.addEventListener('click', () => { startGame(); canvas.focus({ preventScroll: true, focusVisible: false }); });
 
 function savedTable() {
   const fs = host && host.module && host.module.FS;
@@ -319,8 +319,14 @@ if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
 
 // --- offline play and installing, once the game shows: the worker takes
 // the files the page has just fetched from the browser's cache.
+// A new build's worker takes over from the one this page came from: the
+// player is told, and may reload when it suits.
 function keepForOffline() {
   if (!('serviceWorker' in navigator)) return;
+  const cameFromWorker = Boolean(navigator.serviceWorker.controller);
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (cameFromWorker) qbxNotice.tell('update', 'A new version is ready.', false, { label: 'Reload', run: () => location.reload() });
+  });
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn('No offline play:', error));
   navigator.serviceWorker.ready.then(() => performance.mark('quibbex-offline-ready'));
 }
@@ -349,7 +355,7 @@ window.quibbex = {
 document.addEventListener('fullscreenchange', () => qbxNotice.clear('fullscreen'));
 
 layout();
-canvas.focus({ preventScroll: true });
+canvas.focus({ preventScroll: true, focusVisible: false });
 (async () => {
   const replay = await qbxShare.fromAddress();
   if (replay && replay.problem) return;

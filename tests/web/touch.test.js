@@ -92,6 +92,7 @@ test('upright: a best time solved by taps is named through the soft keyboard and
 
     await tap(page, 320, 105);
     assert.deepStrictEqual(await focused(page), { id: 'key-field', editable: true });
+    assert.strictEqual(await page.getAttribute('#key-field', 'aria-hidden'), 'false', 'heard while a name is asked for');
     const field = await page.evaluate(() => {
       const input = document.getElementById('key-field');
       return { attributes: ['autocomplete', 'autocorrect', 'autocapitalize', 'spellcheck'].map((a) => input.getAttribute(a)),
