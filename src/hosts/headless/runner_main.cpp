@@ -19,11 +19,11 @@
 #include <string>
 
 #include "files/dos_name.h"
-#include "hosts/common/record.h"
-#include "hosts/common/recording.h"
-#include "hosts/common/utf8_path.h"
+#include "files/utf8_path.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
+#include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {
