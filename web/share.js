@@ -4,7 +4,7 @@
 // the pointer drawn where the player's was, pause, four times faster, skip
 // to the end, then "Play it yourself". The fragment never reaches a server.
 // A replay plays in a folder of its own: the viewer's best times are never
-// read, mounted or stored. The page (page.js) calls in at its few seams.
+// read, mounted or stored. The page (page_load.js, page_draw.js) calls in at its few seams.
 'use strict';
 
 const qbxShare = (() => {
