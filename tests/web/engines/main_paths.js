@@ -109,6 +109,8 @@ module.exports = (engineName) => {
       const run = runScript(`wait ${at}\n`, ['--time', kWhen, '--shot', 'menu.png']);
       assert.strictEqual(run.status, 0, run.stderr);
       assert.deepStrictEqual(shown, decodePng(path.join(run.dir, 'menu.png')));
+      assert.strictEqual(await tab.evaluate(() => document.getElementById('screen').matches(':focus-visible')), false,
+        'the canvas has the keys, with no ring before a key is pressed');
       const firstFrame = await tab.evaluate(() => Math.round(window.quibbex.firstFrameMs()));
       assert.deepStrictEqual(await errors(tab), []);
       await browser.close();
