@@ -109,7 +109,7 @@ test('a new build says "A new version is ready" at the first visit after it, and
     await page.reload();
     await idle(page);
     await page.waitForFunction(() => /A new version is ready/.test(document.getElementById('message').textContent));
-    await page.click('#message button:text("Reload")');
+    await Promise.all([page.waitForNavigation(), page.click('#message button:text("Reload")')]);
     await idle(page);
     assert.doesNotMatch(await notice(page), /new version/);
     assert.deepStrictEqual(await page.evaluate(() => caches.keys()), ['quibbex-0123456789ab'], 'the old copy dropped');
