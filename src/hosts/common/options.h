@@ -20,7 +20,7 @@ struct HostOptions {
     std::string trace_path;   // --trace: timing marks for the benchmarks
     // Set while replaying: the replay's own folder, removed at the end, and
     // the folder the game was started in.
-    std::string replay_folder, start_dir;
+    std::string replay_folder;
 };
 
 enum class ParseResult { Run, Help, Version, Error };

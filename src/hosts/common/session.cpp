@@ -5,10 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -56,11 +55,7 @@ void session_end(int status) {
     if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
     backend_shut();
     trace_close();
-    if (!options.replay_folder.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(options.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(options.replay_folder), error);
-    }
+    remove_own_folder(options.replay_folder);
     std::fflush(nullptr);
     std::exit(status);
 }

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
@@ -48,7 +48,7 @@ bool write_output(ScriptActionKind kind, const std::string& path) {
     std::string error;
     bool ok = true;
     switch (kind) {
-    case ScriptActionKind::Shot: ok = write_shot(*screen, path, &error); break;
+    case ScriptActionKind::Shot: ok = write_raw_shot(*screen, path, &error); break;
     case ScriptActionKind::Text: ok = write_text(*screen, path, &error); break;
     case ScriptActionKind::Dump: ok = write_dump(*screen, static_cast<uint32_t>(now_ms), path, &error); break;
     default: break;
@@ -118,11 +118,7 @@ void headless_finish(int status) {
             write_fully(STDOUT_FILENO, line.c_str());
         }
     }
-    if (!config.remove_at_end.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
-    }
+    remove_own_folder(config.remove_at_end);
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -5,21 +5,21 @@
 #include <io.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
+#include <limits>
 #include <string>
 
-#include "files/dos_name.h"
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "files/open_file.h"
+#include "files/shown_name.h"
+#include "hosts/common/command_line.h"
 #include "hosts/headless/headless_host.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
@@ -64,56 +64,23 @@ bool parse_limit(const std::string& text, uint64_t* ms) {
     return true;
 }
 
-// Output paths are taken from where the runner was started, not from --dir.
-std::string resolve(const std::string& path, const std::filesystem::path& start_dir) {
-    if (path.empty() || path_of_utf8(path).is_absolute()) return path;
-    return utf8_of_path(start_dir / path_of_utf8(path));
-}
-
-std::filesystem::path current_dir() {
-    std::error_code error;
-    const std::filesystem::path dir = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : dir;
-}
-
 bool read_script(const std::string& name, std::string* text) {
     if (name == "-") {
         *text = std::string(std::istreambuf_iterator<char>(std::cin), {});
         return !std::cin.bad();
     }
-    std::ifstream file(path_of_utf8(name), std::ios::binary);
-    if (!file) return false;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    *text = bytes.str();
-    return !file.bad();
+    return read_file_start(name, std::numeric_limits<size_t>::max(), text);
 }
 
 // A recording's folder: DIR if the player named one that holds no table and
 // no picture yet, else a new one of its own, removed as the run ends.
 bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, std::string* error) {
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    if (dir.empty()) {
-        fs::path folder;
-        if (!recording_make_folder(config->script.start, &folder, error)) return false;
-        config->remove_at_end = utf8_of_path(folder);
-        fs::current_path(folder, failed);
-        if (failed) *error = "cannot enter " + config->remove_at_end + ": " + failed.message();
-        return !failed;
-    }
-    fs::current_path(path_of_utf8(dir), failed);
-    if (failed) {
-        *error = "cannot enter " + dir + ": " + failed.message();
+    if (dir.empty()) return recording_make_folder(config->script.start, &config->remove_at_end, error);
+    if (!enter_folder(dir)) {
+        *error = "cannot enter " + shown_name(dir) + ": " + std::strerror(errno);
         return false;
     }
-    for (const char* name : {"QBX.SAV", "VORTELAN.PCX"}) {
-        if (fs::exists(path_of_utf8(find_dos_name(name)), failed)) {
-            *error = dir + " holds " + name + " already; a recording brings its own";
-            return false;
-        }
-    }
-    return recording_fill_folder(fs::path("."), config->script.start, error);
+    return recording_fill_folder(config->script.start, error);
 }
 
 }  // namespace
@@ -128,25 +95,16 @@ int main(int argc, char** argv) {
     std::string dir, script_name, record_path, base;
     bool have_script = false, have_limit = false, link = false, have_base = false;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        std::string value;
-        bool has_value = false;
-        if (option.rfind("--", 0) == 0) {
-            const size_t equals = option.find('=');
-            if (equals != std::string::npos) {
-                value = option.substr(equals + 1);
-                option.erase(equals);
-                has_value = true;
-            }
-        }
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        const std::string& option = line.word();
         auto take_value = [&]() -> std::string {
-            if (has_value) return value;
-            if (i + 1 >= argc) usage_error("option " + option + " needs a value");
-            return argv[++i];
+            std::string value;
+            if (!line.take_value(&value)) usage_error(line.needs_value());
+            return value;
         };
         auto no_value = [&] {
-            if (has_value) usage_error("option " + option + " takes no value");
+            if (line.has_value()) usage_error(line.takes_no_value());
         };
 
         if (option == "--help" || option == "-h") {
@@ -210,7 +168,8 @@ int main(int argc, char** argv) {
         }
     } else {
         if (!read_script(script_name, &text)) {
-            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", shown_name(script_name).c_str(),
+                         std::strerror(errno));
             return kStatusScriptError;
         }
         if (!parse_script(text, script_name, &config.script, &error)) {
@@ -231,36 +190,27 @@ int main(int argc, char** argv) {
         if (!have_limit) config.limit_ms = std::max(config.limit_ms, config.script.end_ms + 60000);
     }
 
-    const std::filesystem::path start_dir = current_dir();
-    config.shot_path = resolve(config.shot_path, start_dir);
-    config.text_path = resolve(config.text_path, start_dir);
-    config.dump_path = resolve(config.dump_path, start_dir);
-    for (ScriptAction& action : config.script.actions) action.path = resolve(action.path, start_dir);
-    record_path = resolve(record_path, start_dir);
-    config.start_dir = utf8_of_path(start_dir);
+    // Output paths are taken from where the runner was started, not from --dir.
+    config.shot_path = absolute_path(config.shot_path);
+    config.text_path = absolute_path(config.text_path);
+    config.dump_path = absolute_path(config.dump_path);
+    for (ScriptAction& action : config.script.actions) action.path = absolute_path(action.path);
+    record_path = absolute_path(record_path);
 
     if (recording) {
         if (!prepare_recording_folder(dir, &config, &error)) {
             std::fprintf(stderr, "quibbex-script: %s\n", error.c_str());
-            if (!config.remove_at_end.empty()) {
-                std::error_code ignored;
-                std::filesystem::current_path(start_dir, ignored);
-                std::filesystem::remove_all(path_of_utf8(config.remove_at_end), ignored);
-            }
             return kStatusScriptError;
         }
-    } else {
-        std::error_code entered;
-        if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
-        if (entered) {
-            std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
-            return kStatusScriptError;
-        }
+    } else if (!dir.empty() && !enter_folder(dir)) {
+        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", shown_name(dir).c_str(), std::strerror(errno));
+        return kStatusScriptError;
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
         if (!record_open(record_path, config.start_seconds, &error)) {
-            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", record_path.c_str(), error.c_str());
+            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", shown_name(record_path).c_str(),
+                         error.c_str());
             return kStatusWriteFailed;
         }
         config.record = true;

@@ -2,8 +2,8 @@
 #include "web_saves.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
+#include "files/folder.h"
 #include "files/table_save.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/replay_feed.h"
@@ -11,33 +11,21 @@
 namespace {
 
 // The save file as last stored, to see a new one.
-struct FileMark {
-    bool exists = false;
-    long long mtime_ns = 0, size = 0, inode = 0;
-    bool operator==(const FileMark&) const = default;
-};
-FileMark stored_save;
+FileStamp stored_save;
 double last_save_check_ms = -1000;
-
-FileMark save_mark() {
-    struct stat info;
-    if (stat("QBX.SAV", &info) != 0) return {};
-    return {true, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
-            static_cast<long long>(info.st_size), static_cast<long long>(info.st_ino)};
-}
 
 }  // namespace
 
 EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
 
-void saves_start() { stored_save = save_mark(); }
+void saves_start() { stored_save = file_stamp("QBX.SAV"); }
 
 void saves_store_if_changed(bool now) {
     if (replay_on()) return;   // a replay's table is not the player's
     const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;
-    const FileMark mark = save_mark();
+    const FileStamp mark = file_stamp("QBX.SAV");
     if (mark == stored_save) return;
     stored_save = mark;
     js_store_saves();
