@@ -32,5 +32,4 @@ EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
 
 // A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.
 EMSCRIPTEN_KEEPALIVE void web_replay_rate(double rate) { game_clock_set_rate(rate); }
-
 }

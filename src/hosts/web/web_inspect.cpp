@@ -45,5 +45,4 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     state_text = state_with_time(*schedule_screen(), game_ms());
     return state_text.c_str();
 }
-
 }

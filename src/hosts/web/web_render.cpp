@@ -75,5 +75,4 @@ EMSCRIPTEN_KEEPALIVE int web_pointer_shown(int which) {
     if (which == 1) return *screen->mouse_y;
     return *screen->graphics_mode && *screen->mouse_visible ? 1 : 0;
 }
-
 }

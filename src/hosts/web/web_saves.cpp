@@ -21,7 +21,7 @@ EM_JS(void, js_store_saves, (), { Module.qbxHost.storeSaves(); });
 void saves_start() { stored_save = file_stamp("QBX.SAV"); }
 
 void saves_store_if_changed(bool now) {
-    if (replay_on()) return;   // a replay's table is not the player's
+    if (replay_on()) return;  // a replay's table is not the player's
     const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;

@@ -3,5 +3,5 @@
 // (host.js) to store in the browser at once, not when the page closes.
 #pragma once
 
-void saves_start();                  // the table as the game found it
-void saves_store_if_changed(bool now);   // now: look at once, else at most every 50 ms
+void saves_start();                     // the table as the game found it
+void saves_store_if_changed(bool now);  // now: look at once, else at most every 50 ms
