@@ -79,12 +79,13 @@ async function type(tab, text) {
   }
 }
 
-// The board's solving clicks, one every kFastMs without waiting for the game.
+// The board's solving clicks, one every kFastMs without waiting for the game;
+// returns the seconds until the game had played them all.
 async function fastRun(tab, pixels) {
   const start = Date.now();
   await tab.clickRun(await pointsOf(tab, pixels), kFastMs);
   await idle(tab);
-  return (Date.now() - start) / pixels.length;
+  return (Date.now() - start) / 1000;
 }
 
 module.exports = (engineName) => {
@@ -130,7 +131,7 @@ module.exports = (engineName) => {
       await open(tab, `${url}?time=${kWhen}`);
       await click(tab, 160, 132);
       const clicks = slide5Clicks(await state(tab));
-      const every = await fastRun(tab, clicks);
+      const played = await fastRun(tab, clicks);
       await click(tab, 500, 335);   // Check
       const solved = await state(tab);
       assert.strictEqual(solved.Game, 1);
@@ -138,7 +139,8 @@ module.exports = (engineName) => {
       await type(tab, 'Ada');
       await tab.press('Enter');
       await idle(tab);
-      console.log(`${engineName}: Slide 5 solved by ${clicks.length} clicks, one every ${Math.round(every)} ms`);
+      console.log(`${engineName}: Slide 5 solved by ${clicks.length} clicks sent ${kFastMs} ms apart, all played ` +
+        `${played.toFixed(1)} s after the first`);
       // Lasting storage, asked for at the first best time: Firefox grants it
       // here (as a player may); WebKitGTK has no navigator.storage, so the
       // player is told, once, that the times may go.
