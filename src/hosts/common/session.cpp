@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/folder.h"
+#include "files/shown_name.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -48,7 +49,7 @@ void session_end(int status) {
     if (!options.shot_path.empty() && screen) {
         std::string error;
         if (!write_raw_shot(*screen, options.shot_path, &error))
-            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
+            say_ending("cannot write " + shown_name(options.shot_path) + ": " + error, EndingKind::Error);
     }
     const bool farewell = schedule_farewell_on_show();
     if (screen) backend_print_end(*screen, farewell, schedule_stdout_line_open());

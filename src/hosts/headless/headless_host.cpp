@@ -12,6 +12,7 @@
 #include <string>
 
 #include "files/folder.h"
+#include "files/shown_name.h"
 #include "hosts/common/console_text.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
@@ -50,7 +51,7 @@ bool write_output(ScriptActionKind kind, const std::string& path) {
     case ScriptActionKind::Dump: ok = write_dump(*screen, static_cast<uint32_t>(now_ms), path, &error); break;
     default: break;
     }
-    if (!ok) write_error("cannot write " + path + ": " + error);
+    if (!ok) write_error("cannot write " + shown_name(path) + ": " + error);
     return ok;
 }
 
