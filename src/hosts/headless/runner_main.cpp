@@ -20,6 +20,7 @@
 #include "files/open_file.h"
 #include "files/shown_name.h"
 #include "hosts/common/command_line.h"
+#include "hosts/common/table_check.h"
 #include "hosts/headless/headless_host.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
-        if (!record_open(record_path, config.start_seconds, &error)) {
+        if (!record_open(record_path, config.start_seconds, table_loads, &error)) {
             std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", shown_name(record_path).c_str(),
                          error.c_str());
             return kStatusWriteFailed;
