@@ -1,6 +1,6 @@
 // kept_file_windows.cpp: the rules of kept_file.h with Windows calls.
-// There are no links to follow here: the name found at the load is the
-// file, read at each save through the load's own patient, locked reader
+// Links are weighed by open_file.h's reader (link_owner_windows.h): the
+// name found at the load is the file, read at each save through the load's own patient, locked reader
 // and replaced as replace_file.h does. A copy saving between that read and
 // the replacement is not waited for, as the POSIX lock does. A file held
 // past the read's patience is still replaced, patiently, when the load read
