@@ -70,10 +70,13 @@ bool may_follow(const std::wstring& name, HeldNames* held) {
         return false;
     }
     FILE_ATTRIBUTE_TAG_INFO tag{};
-    const bool allowed = GetFileInformationByHandleEx(entry, FileAttributeTagInfo, &tag, sizeof tag) &&
-                         (!(tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !is_link_tag(tag.ReparseTag) ||
-                          owner_trusted(entry));
-    if (allowed && held) held->add(entry); else CloseHandle(entry);
+    const bool allowed =
+        GetFileInformationByHandleEx(entry, FileAttributeTagInfo, &tag, sizeof tag) &&
+        (!(tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || !is_link_tag(tag.ReparseTag) || owner_trusted(entry));
+    if (allowed && held)
+        held->add(entry);
+    else
+        CloseHandle(entry);
     if (!allowed) errno = EACCES;
     return allowed;
 }

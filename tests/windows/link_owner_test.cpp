@@ -41,11 +41,11 @@ TEST(LinkOwner, OnlyThePlayersTheAdministratorsAndTheSystemsLinksAreFollowed) {
         bool followed;
     };
     const Case cases[] = {
-        {L"S-1-5-18", true},                   // the system
-        {L"S-1-5-32-544", true},               // Administrators
-        {L"S-1-5-21-1-2-3-1001", false},       // another user
-        {L"S-1-5-32-545", false},              // Users: anyone
-        {L"S-1-1-0", false},                   // Everyone
+        {L"S-1-5-18", true},              // the system
+        {L"S-1-5-32-544", true},          // Administrators
+        {L"S-1-5-21-1-2-3-1001", false},  // another user
+        {L"S-1-5-32-545", false},         // Users: anyone
+        {L"S-1-1-0", false},              // Everyone
     };
     for (const Case& c : cases) {
         const Sid owner(c.sid);
@@ -60,9 +60,9 @@ TEST(LinkOwner, OnlyThePlayersTheAdministratorsAndTheSystemsLinksAreFollowed) {
 TEST(LinkOwner, OnlySymbolicLinksAndJunctionsAreLinks) {
     EXPECT_TRUE(is_link_tag(IO_REPARSE_TAG_SYMLINK));
     EXPECT_TRUE(is_link_tag(IO_REPARSE_TAG_MOUNT_POINT));
-    for (const DWORD tag : {DWORD{0x9000001A} /* cloud files */, DWORD{0x9000101A} /* cloud files, pinned */,
-                            DWORD{0x80000013} /* deduplicated */, DWORD{0x8000001B} /* app execution alias */,
-                            DWORD{0}})
+    for (const DWORD tag :
+         {DWORD{0x9000001A} /* cloud files */, DWORD{0x9000101A} /* cloud files, pinned */,
+          DWORD{0x80000013} /* deduplicated */, DWORD{0x8000001B} /* app execution alias */, DWORD{0}})
         EXPECT_FALSE(is_link_tag(tag)) << std::hex << tag;
 }
 
@@ -73,12 +73,13 @@ TEST(LinkOwner, OnlySymbolicLinksAndJunctionsAreLinks) {
 TEST(LinkOwner, EntriesOnTheDisk) {
     wchar_t temporary[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, temporary), 0u);
-    const std::wstring root = std::wstring(temporary) + L"qbx-link-owner-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                             std::to_wstring(GetTickCount64());
+    const std::wstring root = std::wstring(temporary) + L"qbx-link-owner-" + std::to_wstring(GetCurrentProcessId()) +
+                              L"-" + std::to_wstring(GetTickCount64());
     ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr));
     const std::wstring folder = root + L"\\game", file = folder + L"\\QBX.SAV", junction = root + L"\\y";
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
-    const HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE made =
+        CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(made, INVALID_HANDLE_VALUE);
     CloseHandle(made);
     EXPECT_TRUE(may_follow(folder));
