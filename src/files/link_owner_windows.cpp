@@ -61,7 +61,11 @@ bool may_follow(const std::wstring& name, HeldNames* held) {
                            FILE_READ_ATTRIBUTES};
     for (const DWORD access : tries) {
         entry = open_itself(name, access);
-        if (entry != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) break;
+        // A file another program holds unshared is weighed unheld, and then
+        // waited for by the open that follows.
+        if (entry != INVALID_HANDLE_VALUE ||
+            (GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_SHARING_VIOLATION))
+            break;
     }
     if (entry == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
