@@ -7,8 +7,9 @@
 #include <string>
 
 // Makes path the current folder, looked up one name at a time: a link on
-// the way is followed only when it is the user's or root's (POSIX). False
-// with errno.
+// the way is followed only when it is the user's or root's (POSIX), a link
+// or junction only when it is the user's, an administrator's or the
+// system's (Windows). False with errno.
 bool enter_folder(const std::string& path);
 
 // The current folder, absolute, in UTF-8; "" when it cannot be read.

@@ -1,6 +1,6 @@
 // folder_windows.cpp: folders entered and files made new, with Windows
-// calls. There are no links to weigh here: a player needs to be an
-// administrator to make one.
+// calls. A link or junction on the way is followed only by the rule of
+// link_owner_windows.h: any user may make a junction.
 #include "files/folder.h"
 
 #include <windows.h>
@@ -8,9 +8,14 @@
 #include <cerrno>
 
 #include "files/hold_windows.h"
+#include "files/link_owner_windows.h"
 
 bool enter_folder(const std::string& path) {
-    if (SetCurrentDirectoryW(wide_path(path).c_str())) return true;
+    // Each name on the way is held from its check until the folder is entered.
+    const std::wstring name = wide_path(path);
+    HeldNames held;
+    if (!may_follow_every_name(name, &held)) return false;
+    if (SetCurrentDirectoryW(name.c_str())) return true;
     const DWORD error = GetLastError();
     errno = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ENOENT
             : error == ERROR_DIRECTORY                                     ? ENOTDIR

@@ -1,14 +1,14 @@
 // kept_file_windows.cpp: the rules of kept_file.h with Windows calls.
-// There are no links to follow here: the name found at the load is the
-// file, read at each save through the load's own patient, locked reader
-// and replaced as replace_file.h does. The replacement renames a new file
-// over the old, so a lock on the file itself would be let go with the old
-// file: the copies of the game saving into one folder take turns by a named
-// mutex of that folder and file instead, held from the read to the end of
-// the replacement, which leaves nothing in the folder and lets go when a
-// copy dies. A file held past the read's patience is still replaced,
-// patiently, when the load read it (the table shown holds it all); never
-// when the load could not.
+// Links are weighed by open_file.h's reader (link_owner_windows.h): the
+// name found at the load is the file, read at each save through the load's
+// own patient, locked reader and replaced as replace_file.h does. The
+// replacement renames a new file over the old, so a lock on the file itself
+// would be let go with the old file: the copies of the game saving into one
+// folder take turns by a named mutex of that folder and file instead, held
+// from the read to the end of the replacement, which leaves nothing in the
+// folder and lets go when a copy dies. A file held past the read's patience
+// is still replaced, patiently, when the load read it (the table shown holds
+// it all); never when the load could not.
 #include "files/kept_file.h"
 
 #include <windows.h>

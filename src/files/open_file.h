@@ -6,7 +6,9 @@
 //   gives nullptr, checked on the file once open, and the open never waits
 //   for a pipe's other end, so nothing swapped in meanwhile can hang the game.
 // - A link is followed only when it belongs to the user or to root
-//   (POSIX), and a file is never made through a link.
+//   (POSIX), a link or junction only when it is the user's, an
+//   administrator's or the system's (Windows), and a file is never made
+//   through a link.
 // - While a stream opened to read is open it holds a shared lock, so a game
 //   writing the same file in place at that moment is waited for (briefly)
 //   instead of being read half old, half new. A lock still held by another

@@ -1,5 +1,6 @@
-// open_file_windows.cpp: the rules of open_file.h with Windows calls. There
-// are no links to follow here; a name that is not a plain file is refused.
+// open_file_windows.cpp: the rules of open_file.h with Windows calls. A link
+// is followed only by the rule of link_owner_windows.h; a name that is not a
+// plain file is refused.
 // A file held by another program for a moment (a scanner) is waited for, and
 // a read holds a shared lock: Windows' locks are mandatory, so while a write
 // in place holds its lock a read would fail, not see half the file.
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "files/hold_windows.h"
+#include "files/link_owner_windows.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ std::FILE* open_plain(const std::string& path, const wchar_t* mode, bool may_be_
         errno = EISDIR;
         return nullptr;
     }
+    HeldNames held;
+    if (!may_follow(name, &held)) return nullptr;
     return _wfopen(name.c_str(), mode);
 }
 
@@ -41,6 +45,9 @@ std::FILE* open_to_read(const std::string& path) {
         errno = EISDIR;
         return nullptr;
     }
+    // The name is held from its check until the file is open.
+    HeldNames held;
+    if (!may_follow(name, &held)) return nullptr;
     HANDLE handle = INVALID_HANDLE_VALUE;
     if (!patiently([&] { return (handle = open_shared(name, GENERIC_READ)) != INVALID_HANDLE_VALUE; })) {
         errno = is_held(GetLastError()) ? EBUSY : EACCES;

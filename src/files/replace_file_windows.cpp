@@ -1,7 +1,8 @@
 // replace_file_windows.cpp: the rules of replace_file.h with Windows calls.
-// Windows has no links to follow here and no owner to keep; a read-only file
-// is left alone, and MoveFileEx replaces the old file in one step (a plain
-// rename over an existing file fails there).
+// Windows has no owner to keep; another's link or junction
+// (link_owner_windows.h) and a read-only file are left alone, and MoveFileEx
+// replaces the old file in one step (a plain rename over an existing file
+// fails there).
 //
 // On Windows another program often holds the file for a moment (a virus
 // scanner, an indexer, a backup or sync tool), and then it can be neither
@@ -14,6 +15,7 @@
 #include <windows.h>
 
 #include "files/hold_windows.h"
+#include "files/link_owner_windows.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -93,6 +95,7 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     if (exists) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) return result(Replaced::not_writable, EISDIR);
         if (attributes & FILE_ATTRIBUTE_READONLY) return result(Replaced::not_writable, EACCES);
+        if (!may_follow(target)) return result(Replaced::not_writable, EACCES);
     }
     std::wstring temporary;
     HANDLE handle = INVALID_HANDLE_VALUE;

@@ -58,7 +58,7 @@ std::string script_line(const HostEvent& event) {
     return "";
 }
 
-bool record_open(const std::string& path, int64_t start_seconds, std::string* error) {
+bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error) {
     file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
@@ -68,7 +68,7 @@ bool record_open(const std::string& path, int64_t start_seconds, std::string* er
                  "# A game of Quibbex II, recorded with --record. Replay it with\n"
                  "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
                  "# quibbex-script --verify THIS-FILE.\n%s",
-                 recording_header(recording_start_here(start_seconds)).c_str());
+                 recording_header(recording_start_here(start_seconds, table_loads)).c_str());
     std::fflush(file);
     written_to = 0;
     buttons_held = 0;

@@ -12,8 +12,9 @@
 #include "recordings/recording.h"
 
 // Opens FILE and writes the header of a game starting now in the current
-// folder at the calendar second start_seconds.
-bool record_open(const std::string& path, int64_t start_seconds, std::string* error);
+// folder at the calendar second start_seconds (its table as
+// recording_start_here reads it, by the game's rule table_loads).
+bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error);
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);

@@ -28,11 +28,13 @@ const std::string& game_splash_bytes() {
 
 // Read as the game's own load reads them (files/open_file.h): never through
 // a stranger's link, never a pipe, never half of a write in place. What the
-// game could not open is carried as none.
-RecordingStart recording_start_here(int64_t start_seconds) {
+// game could not open, or opened but would not load, is carried as none.
+RecordingStart recording_start_here(int64_t start_seconds, TableLoads table_loads) {
     RecordingStart start;
     start.start_seconds = start_seconds;
-    start.has_table = read_file_start(find_dos_name("QBX.SAV"), kRecordingTableBytes, &start.table);
+    start.has_table = read_file_start(find_dos_name("QBX.SAV"), kRecordingTableBytes, &start.table) &&
+                      table_loads(start.table);
+    if (!start.has_table) start.table.clear();
     // One byte more than the game's picture tells a longer file apart.
     std::string splash;
     if (read_file_start(find_dos_name("VORTELAN.PCX"), kGameSplash_size + 1, &splash))

@@ -4,7 +4,7 @@
 //
 //   quibbex-recording 1             the format and its version
 //   start 1994-03-05T10:20:30       the calendar second at start (UTC); it seeds the game
-//   table 51265802...|none          QBX.SAV as the game found it, in hex (as much as it reads)
+//   table 51265802...|none          QBX.SAV as the game loaded it, in hex (as much as it reads)
 //   splash game|own|none            the splash: the game's picture, the player's own, none
 //
 // then the events, each at the game time it arrived (see record.h). A
@@ -31,14 +31,22 @@ enum class RecordedSplash { None, Game, Own };
 
 struct RecordingStart {
     int64_t start_seconds = 0;
-    bool has_table = false;     // false: the game found no QBX.SAV it could open
+    bool has_table = false;     // false: the game found no QBX.SAV it could load
     std::string table;          // its first bytes, at most kRecordingTableBytes
     RecordedSplash splash = RecordedSplash::None;
 };
 
+// Whether the bytes read of QBX.SAV are best times the game would load: the
+// game's own rule, which the host hands down (hosts/common/table_check.h).
+using TableLoads = bool (*)(const std::string& bytes);
+
 // What the game finds in the current folder as it starts, as Game_init and
-// Load will look for it.
-RecordingStart recording_start_here(int64_t start_seconds);
+// Load will look for it. A table is carried only when table_loads says the
+// game loads it: any other file (one the player may read but that holds no
+// best times, such as a stranger's hard link to a file of the player's)
+// starts the game with an empty table, as no file does, so it is carried as
+// none and a recording holds no bytes of it.
+RecordingStart recording_start_here(int64_t start_seconds, TableLoads table_loads);
 
 // The header's lines, each ending in a newline.
 std::string recording_header(const RecordingStart& start);

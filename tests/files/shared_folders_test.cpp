@@ -1,11 +1,12 @@
 // shared_folders_test.cpp: the runner in a folder others may add names to,
 // tried as a hostile local user would. A stranger (another user) plants
 // links in a shared folder, sticky (1777, as /tmp) or not (0777), and hands
-// the player a recording; the player is root or an unprivileged user, and
-// the kernel's fs.protected_symlinks is tried at 0 and at 1. Whatever they
-// are, the runner writes nothing through the stranger's link, copies no
-// file the player could not load into a recording, and enters no folder
-// through the stranger's link.
+// the player a recording; the player is root or an unprivileged user, the
+// kernel's fs.protected_symlinks is tried at 0 and at 1, and
+// fs.protected_hardlinks is 0, so that the stranger may hard-link the
+// player's files. Whatever they are, the runner writes nothing through the
+// stranger's link, copies no file into a recording but a table the game
+// loads, and enters no folder through the stranger's link.
 #include "files/kernel_setting.h"
 #include "files/save_fixture.h"
 #include "files/spawn.h"
@@ -64,6 +65,10 @@ protected:
     template <typename Case>
     void everywhere(const Case& run_case) {
         kernel_setting::Hold hold;
+        hard_links_ = kernel_setting::set_value(kernel_setting::kHardlinks, "0");
+        if (!hard_links_)
+            std::printf("[  SKIPPED ] %s cannot be set to 0 here: no stranger's hard link is tried\n",
+                        kernel_setting::kHardlinks);
         int n = 0;
         for (const std::string& value : kernel_setting::values_to_try(kernel_setting::kSymlinks)) {
             ASSERT_TRUE(kernel_setting::set_value(kernel_setting::kSymlinks, value));
@@ -75,6 +80,7 @@ protected:
                 }
         }
     }
+    bool hard_links_ = false;  // a stranger may hard-link another's file
 };
 
 // The stranger's link aims QBX.SAV at the player's authorized_keys, which
@@ -100,27 +106,36 @@ TEST_F(SharedFolders, VerifyingAStrangersRecordingWritesNothingThroughTheirLink)
     });
 }
 
-// The stranger links QBX.SAV to the player's secret, which the game refuses
-// to load: the recording says the game found no table, and so does its link.
+// The stranger names the player's secret QBX.SAV in the shared folder: by a
+// link, which the game refuses to load, or by a hard link, which it may
+// read (the file is the player's own) but cannot load as best times. Either
+// way the recording says the game found no table, and so does its link.
 TEST_F(SharedFolders, ARecordingCarriesNoTableTheGameCouldNotLoad) {
     everywhere([&](const World& w) {
         write_text(w.home / "secret", "SECRET-of-the-player");
         own(w.home / "secret", w.player, w.player);
         set_mode(w.home / "secret", 0600);
-        as_stranger(w.shared, "ln -s '" + (w.home / "secret").string() + "' QBX.SAV");
-        const fs::path recording = w.home / "rec.qbx";
-        const Spawned r = runner(w, {"--dir", w.shared.string(), "--record", recording.string(), "play.qbx"});
-        EXPECT_EQ(r.status, 0) << r.err;
-        const std::string text = file_bytes(recording);
-        EXPECT_NE(text.find("\ntable none\n"), std::string::npos) << text;
-        EXPECT_EQ(text.find(hex_of("SECRET")), std::string::npos) << text;
-        // What a link made of it carries, read back through the link.
-        const Spawned link = runner(w, {"--link", recording.string()});
-        EXPECT_EQ(link.status, 0) << link.err;
-        write_text(w.home / "link.txt", link.out);
-        const Spawned back = runner(w, {"--verify", "link.txt"});
-        EXPECT_EQ(back.status, 0) << back.err;
-        EXPECT_EQ(back.out, "link.txt: no puzzle solved\n");
+        for (const char* link : {"ln -s", "ln"}) {
+            SCOPED_TRACE(link);
+            if (std::string(link) == "ln" && !hard_links_) continue;
+            as_stranger(w.shared, std::string("rm -f QBX.SAV && ") + link + " '" + (w.home / "secret").string() +
+                                      "' QBX.SAV");
+            const fs::path recording = w.home / "rec.qbx";
+            fs::remove(recording);
+            const Spawned r = runner(w, {"--dir", w.shared.string(), "--record", recording.string(), "play.qbx"});
+            EXPECT_EQ(r.status, 0) << r.err;
+            const std::string text = file_bytes(recording);
+            EXPECT_NE(text.find("\ntable none\n"), std::string::npos) << text;
+            EXPECT_EQ(text.find(hex_of("SECRET")), std::string::npos) << text;
+            // What a link made of it carries, read back through the link.
+            const Spawned link_made = runner(w, {"--link", recording.string()});
+            EXPECT_EQ(link_made.status, 0) << link_made.err;
+            write_text(w.home / "link.txt", link_made.out);
+            const Spawned back = runner(w, {"--verify", "link.txt"});
+            EXPECT_EQ(back.status, 0) << back.err;
+            EXPECT_EQ(back.out, "link.txt: no puzzle solved\n");
+            EXPECT_EQ(file_bytes(w.home / "secret"), "SECRET-of-the-player");
+        }
     });
 }
 

@@ -190,6 +190,53 @@ TEST(RunnerRecording, TheHeaderCarriesTheStartingTableAndTheSplash) {
     }
 }
 
+// Only a table the game loads travels: anything else in QBX.SAV, whatever
+// the game could read of it, is carried as none, so a recording (and a link
+// made of it) holds no bytes but best times. Each replays as the game played:
+// a file that does not load gives the empty table there, as none does.
+TEST(RunnerRecording, TheHeaderCarriesOnlyATableTheGameLoads) {
+    std::string valid = sav_blank();
+    sav_put_name(valid, 1, 1, "Ada");
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 1; column <= 3; ++column) sav_put_time(valid, place, column, place == 1 ? 147 : 9999);
+    sav_put_name(valid, 9, 1, "spare");
+    sav_seal(valid);
+    std::string wrong_sum = valid, other_version = valid;
+    wrong_sum[kSavChecksumAt] ^= 1;
+    other_version[3] = 3;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string table;  // what the header says
+    };
+    const Case cases[] = {
+        {"a valid table", valid, hex(valid)},
+        {"a valid table and more after it", valid + "SECRET", hex(valid)},
+        {"one byte short", valid.substr(0, kSavBytes - 1), "none"},
+        {"a wrong checksum", wrong_sum, "none"},
+        {"another version", other_version, "none"},
+        {"no best times", "SECRET-of-the-player", "none"},
+        {"no bytes", "", "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun played{"wait 500\n", with(kWhen, {"--record", "rec.qbx"})};
+        played.files = {{"QBX.SAV", c.file}};
+        const ScriptResult r = run_script(played);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string recording = recording_of(r);
+        EXPECT_NE(recording.find("\ntable " + c.table + "\nsplash none\n"), std::string::npos)
+            << recording.substr(0, 400);
+        EXPECT_EQ(recording.find(hex("SECRET")), std::string::npos);
+
+        const ScriptResult v = verify(recording);
+        ASSERT_EQ(v.status, 0) << v.err;
+        EXPECT_EQ(v.shot.pixels, r.shot.pixels);
+        for (int place = 0; place < 8; ++place)
+            EXPECT_EQ(v.dump["hi_score"][place], r.dump["hi_score"][place]) << "place " << place + 1;
+    }
+}
+
 TEST(RunnerRecording, AGameWithNoSolveSaysSoAndALinkHoldsTheSameRecording) {
     const ScriptResult r =
         run_script(ScriptRun{"wait 500\n" + click(160, 132) + "wait 2000\n" + click(590, 335) + "wait 1000\n",

@@ -15,6 +15,7 @@
 #include "hosts/common/options.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
+#include "hosts/common/table_check.h"
 #include "hosts/common/trace.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
@@ -67,7 +68,7 @@ int host_main(int argc, char** argv) {
 
     game_clock_start();
     if (!options.replay_path.empty()) start_replay(&options);
-    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), &error))
+    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
     session_start(options);
     trace_mark("start");

@@ -22,6 +22,7 @@
 #include "files/table_save.h"
 #include "hosts/common/command_line.h"
 #include "hosts/common/console_text.h"
+#include "hosts/common/table_check.h"
 #include "hosts/headless/headless_host.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
-        if (!record_open(record_path, config.start_seconds, &error)) {
+        if (!record_open(record_path, config.start_seconds, table_loads, &error)) {
             say_text(stderr, "quibbex-script: cannot write " + shown_name(record_path) + ": " + error + "\n");
             return kStatusWriteFailed;
         }

@@ -12,6 +12,7 @@
 #include "hosts/common/output_file.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
+#include "hosts/common/table_check.h"
 #include "platform/host.h"
 #include "recordings/record.h"
 #include "recordings/recording_fields.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();
         std::string error;
-        if (!record_open(kRecordingFile, game_start_seconds(), &error))
+        if (!record_open(kRecordingFile, game_start_seconds(), table_loads, &error))
             std::fprintf(stderr, "no recording: %s\n", error.c_str());
     }
     web_host_start();
