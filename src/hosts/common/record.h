@@ -14,9 +14,16 @@
 // Opens FILE and writes the header of a game starting now in the current
 // folder at the calendar second start_seconds.
 bool record_open(const std::string& path, int64_t start_seconds, std::string* error);
+// Opens FILE with the header given: a race's answer carries the header of
+// the recording it races.
+bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error);
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);
+// What is written so far: its bytes and its events, against a recording's
+// bounds (recording.h).
+size_t record_bytes();
+size_t record_event_count();
 
 // The script line of one event ("move 12 34", "key Enter", ...).
 std::string script_line(const HostEvent& event);

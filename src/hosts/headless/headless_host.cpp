@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "hosts/common/local_time.h"
+#include "hosts/common/race.h"
 #include "hosts/common/record.h"
 #include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
@@ -93,6 +95,27 @@ bool script_done() {
     return next_action == config.script.actions.size() && now_ms >= config.script.end_ms;
 }
 
+// The racer's script takes over from the recording: what the recording
+// would still have done is dropped, input of its not yet taken too.
+void hand_over() {
+    queued.clear();
+    config.script.actions = std::move(config.race_script.actions);
+    for (ScriptAction& action : config.script.actions) action.at_ms += now_ms;
+    config.script.end_ms = now_ms + config.race_script.end_ms;
+    next_action = 0;
+    waiting_polls = 0;
+    config.limit_ms = std::min<uint64_t>(now_ms + config.race_limit_ms, kRecordingMaxMs);
+}
+
+// An answer stays a recording any host reads: it ends before it would
+// pass a recording's bounds (with room for its last lines).
+void end_at_bounds() {
+    if (!config.race || !config.record) return;
+    if (record_event_count() + 8 <= kRecordingMaxEvents && record_bytes() + 512 <= kRecordingMaxBytes) return;
+    write_error("the answer is as long as a recording may be; the race ends here");
+    headless_finish(kStatusLimit);
+}
+
 }  // namespace
 
 void headless_start(HeadlessConfig new_config) {
@@ -101,9 +124,14 @@ void headless_start(HeadlessConfig new_config) {
     next_action = 0;
     queued.clear();
     waiting_polls = 0;
+    if (config.race) race_watch(config.race_puzzle);
 }
 
 void headless_finish(int status) {
+    if (!finishing && config.race && race_watching()) {
+        write_error(config.race_name + " offers no race: " + race_missing());
+        status = kStatusScriptError;
+    }
     if (!finishing && screen) {
         finishing = true;
         if (!config.shot_path.empty() && !write_output(ScriptActionKind::Shot, config.shot_path))
@@ -136,6 +164,7 @@ bool host_far_memory(uint32_t) { return config.memory_ok; }
 // PC allows only tells whether the game is idle.
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     const bool idle = wait.may_wait;
+    if (race_hand_over_now()) hand_over();
     advance_to(now_ms + 1);
     if (kind == HostPoll::Input) {
         if (idle && queued.empty() && script_done()) {
@@ -150,7 +179,10 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         out[count++] = queued.front();
         queued.pop_front();
     }
-    if (config.record) record_events(out, count);
+    if (config.record) {
+        record_events(out, count);
+        end_at_bounds();
+    }
     return count;
 }
 
