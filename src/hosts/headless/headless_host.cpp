@@ -107,12 +107,17 @@ void hand_over() {
     config.limit_ms = std::min<uint64_t>(now_ms + config.race_limit_ms, kRecordingMaxMs);
 }
 
-// An answer stays a recording any host reads: it ends before it would
-// pass a recording's bounds (with room for its last lines).
-void end_at_bounds() {
+// An answer stays a recording any host reads: the race ends before input
+// that could take it past a recording's bounds is written (each event with
+// its wait, and the move still held back, take at most kLineBytes each, and
+// the last lines kEndBytes).
+void end_before_bounds(size_t count) {
+    constexpr size_t kLineBytes = 40, kEndBytes = 100;
     if (!config.race || !config.record) return;
-    if (record_event_count() + 8 <= kRecordingMaxEvents && record_bytes() + 512 <= kRecordingMaxBytes) return;
-    write_error("the answer is as long as a recording may be; the race ends here");
+    const size_t events = record_event_count() + count + 1;
+    if (events <= kRecordingMaxEvents && record_bytes() + kLineBytes * (count + 1) + kEndBytes <= kRecordingMaxBytes)
+        return;
+    write_error("the answer would pass a recording's bounds; the race ends here");
     headless_finish(kStatusLimit);
 }
 
@@ -180,8 +185,8 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         queued.pop_front();
     }
     if (config.record) {
+        end_before_bounds(count);
         record_events(out, count);
-        end_at_bounds();
     }
     return count;
 }
