@@ -13,6 +13,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -43,11 +44,13 @@ std::string from_start_dir(const std::string& path) {
 }
 
 // The recording's events at their times; the game then plays in a folder of
-// the recording's own, made from its header.
+// the recording's own, made from its header. A race runs them unseen up to
+// its hand-over, and its answer carries the recording's header.
 void start_replay(HostOptions* options) {
+    const bool race = !options->race_path.empty();
     Script script;
     std::string text, error;
-    if (!load_recording(options->replay_path, &script, &text, &error)) fail_plain(error);
+    if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail_plain(error);
     std::filesystem::path folder;
     if (!recording_make_folder(script.start, &folder, &error)) fail(error);
     options->replay_folder = utf8_of_path(folder);
@@ -60,6 +63,11 @@ void start_replay(HostOptions* options) {
     std::vector<HostEvent> events = script_events(script, &end_ms);
     game_clock_fix_calendar(script.start.start_seconds);
     replay_start(std::move(events), end_ms);
+    if (!race) return;
+    race_run_start(options->race_puzzle);
+    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
+        fail("cannot write " + options->record_path + ": " + error);
+    options->record_path.clear();   // open already
 }
 
 }  // namespace
@@ -79,6 +87,7 @@ int host_main(int argc, char** argv) {
     options.shot_path = from_start_dir(options.shot_path);
     options.trace_path = from_start_dir(options.trace_path);
     options.replay_path = from_start_dir(options.replay_path);
+    options.race_path = from_start_dir(options.race_path);
 
     if (!options.dir.empty()) {
         std::error_code error;
@@ -89,7 +98,7 @@ int host_main(int argc, char** argv) {
         fail("cannot write " + options.trace_path + ": " + std::strerror(errno));
 
     game_clock_start();
-    if (!options.replay_path.empty()) start_replay(&options);
+    if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
     if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), &error))
         fail("cannot write " + options.record_path + ": " + error);
     session_start(options);

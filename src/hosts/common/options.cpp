@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "hosts/common/deal_title.h"
+
 const char kUsageText[] =
     "usage: quibbex [options]\n"
     "Quibbex II, three puzzles against the clock: Slide 5, Equals 6 and Tri 7.\n"
@@ -14,6 +16,10 @@ const char kUsageText[] =
     "  --record FILE      write the game as a recording (a quibbex-script script)\n"
     "  --replay FILE      play a recording, or a file holding its link, in the\n"
     "                     window; the player's own best times are not touched\n"
+    "  --race FILE        play the board of a recording's first puzzle yourself,\n"
+    "                     from its first move, on its starting table; --record\n"
+    "                     writes your answer\n"
+    "  --puzzle PUZZLE    the puzzle of the recording to race: slide5, equal6, tri7\n"
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
     "  --help, --version\n"
@@ -51,7 +57,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             }
         }
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
-                                 option == "--replay" || option == "--shot" || option == "--trace";
+                                 option == "--replay" || option == "--shot" || option == "--trace" ||
+                                 option == "--race" || option == "--puzzle";
         if (takes_value && !has_value) {
             if (i + 1 >= argc) {
                 *error = "option " + option + " needs a value";
@@ -84,6 +91,14 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             options->record_path = value;
         } else if (option == "--replay") {
             options->replay_path = value;
+        } else if (option == "--race") {
+            options->race_path = value;
+        } else if (option == "--puzzle") {
+            options->race_puzzle = puzzle_of_word(value);
+            if (!options->race_puzzle) {
+                *error = "bad --puzzle '" + value + "' (slide5, equal6 or tri7)";
+                return ParseResult::Error;
+            }
         } else if (option == "--shot") {
             options->shot_path = value;
         } else if (option == "--trace") {
@@ -98,6 +113,14 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
     }
     if (!options->replay_path.empty() && !options->dir.empty()) {
         *error = "--replay plays in a folder of its own; --dir does not go with it";
+        return ParseResult::Error;
+    }
+    if (!options->race_path.empty() && (!options->dir.empty() || !options->replay_path.empty())) {
+        *error = "--race plays in a folder of its own; neither --dir nor --replay goes with it";
+        return ParseResult::Error;
+    }
+    if (options->race_puzzle && options->race_path.empty()) {
+        *error = "--puzzle goes with --race";
         return ParseResult::Error;
     }
     return ParseResult::Run;

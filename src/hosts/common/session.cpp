@@ -35,10 +35,17 @@ void host_screenshot() {
     const HostScreen* screen = schedule_screen();
     if (!screen) return;
     std::string written, error;
-    if (take_screenshots(*screen, &written, &error))
+    // A replay's folder goes with it: its pictures go where the player was.
+    const std::string folder = options.replay_folder.empty() ? "" : options.start_dir;
+    if (take_screenshots(*screen, folder, &written, &error))
         std::fprintf(stderr, "quibbex: screenshot: %s\n", written.c_str());
     else
         std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
+}
+
+void session_no_race(const std::string& why) {
+    say_ending(options.race_path + " offers no race: " + why, EndingKind::Error);
+    session_end(2);
 }
 
 void session_end(int status) {

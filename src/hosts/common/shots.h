@@ -17,6 +17,7 @@ bool write_raw_shot(const HostScreen& screen, const std::string& path, std::stri
 
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error);
 
-// Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it, never
-// over an existing file. *written gets the names.
-bool take_screenshots(const HostScreen& screen, std::string* written, std::string* error);
+// Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it in
+// folder ("": the current one), never over an existing file. *written gets
+// the names.
+bool take_screenshots(const HostScreen& screen, const std::string& folder, std::string* written, std::string* error);

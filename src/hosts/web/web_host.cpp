@@ -182,6 +182,18 @@ void session_end(int status) {
     while (true) backend_wait(kBackendForever, true);
 }
 
+EM_JS(void, js_race_refused, (const char* message), {
+    Module.qbxHost.replayRefused(UTF8ToString(message));
+});
+
+// The page offers a race only on a puzzle the replay dealt, so this is a
+// link that does not hold the game it did: said so, and nothing plays.
+void session_no_race(const std::string& why) {
+    js_race_refused(("This game offers no race: " + why).c_str());
+    input_discard();
+    while (true) backend_wait(kBackendForever, true);
+}
+
 // What the page calls: input as it arrives, frames, and what tests read.
 extern "C" {
 
