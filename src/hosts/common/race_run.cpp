@@ -14,6 +14,10 @@ namespace {
 // The window system is still looked at now and then, so that a close is seen.
 constexpr double kPumpEveryMs = 20;
 double last_pump = 0;
+// As the runner takes the game to wait for a player who will not come.
+constexpr int kWaitingPolls = 10;
+bool recording_over = false;
+int waiting_polls = 0;
 
 void pump_now_and_then() {
     const double now = real_ms_exact();
@@ -38,6 +42,8 @@ void hand_over() {
 void race_run_start(int puzzle) {
     race_watch(puzzle);
     last_pump = real_ms_exact();
+    recording_over = false;
+    waiting_polls = 0;
 }
 
 bool race_run_watching() { return race_watching(); }
@@ -49,10 +55,14 @@ bool race_run_unseen() {
     return false;
 }
 
-size_t race_run_poll(HostEvent* out, size_t max) {
+size_t race_run_poll(HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
     replay_feed(game_ms());
-    if (replay_just_ended(game_ms())) session_no_race(race_missing());
+    if (replay_just_ended(game_ms())) recording_over = true;
+    if (recording_over) {
+        waiting_polls = wait.may_wait && !input_pending() ? waiting_polls + 1 : 0;
+        if (waiting_polls >= kWaitingPolls) session_no_race(race_missing());
+    }
     pump_now_and_then();
     const size_t count = input_take(out, max);
     session_events(out, count);

@@ -18,5 +18,8 @@ bool race_run_unseen();
 // The same, without handing over: a delay is no poll.
 bool race_run_watching();
 // A poll and a delay while unseen.
-size_t race_run_poll(HostEvent* out, size_t max);
+// Once the recording is over and the game has settled waiting for the
+// player, as the runner ends a run, the recording offers no race
+// (session_no_race).
+size_t race_run_poll(HostWait wait, HostEvent* out, size_t max);
 void race_run_delay(uint32_t ms);

@@ -185,10 +185,20 @@ void session_end(int status) {
 EM_JS(void, js_race_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
+EM_JS(void, js_verified, (), { Module.qbxHost.verified(); });
+
+bool verifying = false;
+
+void web_host_verifying() { verifying = true; }
 
 // The page offers a race only on a puzzle the replay dealt, so this is a
-// link that does not hold the game it did: said so, and nothing plays.
+// link that does not hold the game it did: said so, and nothing plays. A
+// recording run only to be read is over.
 void session_no_race(const std::string& why) {
+    if (verifying) {
+        js_verified();
+        while (true) backend_wait(kBackendForever, true);
+    }
     js_race_refused(("This game offers no race: " + why).c_str());
     input_discard();
     while (true) backend_wait(kBackendForever, true);

@@ -11,7 +11,9 @@
 
 #include <vector>
 
+#include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/record.h"
 #include "hosts/common/recording.h"
 #include "hosts/common/recording_fields.h"
@@ -27,6 +29,9 @@ namespace {
 constexpr const char* kPlayerDir = "/save";
 // A replay plays in a folder of its own, never in the player's.
 constexpr const char* kReplayDir = "/replay";
+// A race's recording runs unseen to the first move, a recording only read
+// (verified) to its end; neither is ever handed over to (see race_run.h).
+constexpr int kNeverHandedOver = -1;
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -49,7 +54,7 @@ EM_JS(void, js_replay_refused, (const char* message), {
 
 // The recording the page wrote at path, read into its folder and fed to the
 // game; false (and the page told why) when it cannot be replayed.
-bool start_replay(const char* path, int64_t* start_seconds) {
+bool start_replay(const char* path, RecordingStart* start) {
     std::string text;
     if (std::FILE* file = std::fopen(path, "rb")) {
         char buffer[4096];
@@ -71,7 +76,7 @@ bool start_replay(const char* path, int64_t* start_seconds) {
     }
     uint32_t end_ms = 0;
     std::vector<HostEvent> events = script_events(script, &end_ms);
-    *start_seconds = script.start.start_seconds;
+    *start = script.start;
     replay_start(std::move(events), end_ms);
     return true;
 }
@@ -82,15 +87,31 @@ int main(int argc, char** argv) {
     game_clock_start();
     const char* replay = nullptr;
     int64_t start_seconds = 0;
+    int race_puzzle = 0;
+    bool race = false, verify = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
             game_clock_fix_calendar(start_seconds);
         if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
+        if (std::strcmp(argv[i], "--race") == 0) race = (replay = argv[i + 1]) != nullptr;
+        if (std::strcmp(argv[i], "--verify") == 0) verify = (replay = argv[i + 1]) != nullptr;
+        if (std::strcmp(argv[i], "--puzzle") == 0) race_puzzle = puzzle_of_word(argv[i + 1]);
     }
     if (replay) {
         // The recording's calendar, on the clock with no time zone, as the runner has it.
-        if (!start_replay(replay, &start_seconds)) return 2;
-        game_clock_fix_calendar(start_seconds);
+        RecordingStart start;
+        if (!start_replay(replay, &start)) return 2;
+        game_clock_fix_calendar(start.start_seconds);
+        if (verify) {
+            web_host_verifying();
+            race_run_start(kNeverHandedOver);
+        } else if (race) {
+            // The answer, for "Share your answer", carries the recording's header.
+            race_run_start(race_puzzle);
+            std::string error;
+            if (!record_open_as(kRecordingFile, start, &error))
+                std::fprintf(stderr, "no recording: %s\n", error.c_str());
+        }
     } else {
         if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
         place_splash_picture();
