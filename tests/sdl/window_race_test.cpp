@@ -109,4 +109,24 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     std::filesystem::remove_all(player);
 }
 
+// A recording that dealt no board of the puzzle asked for offers no race.
+TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
+    const std::string folder = make_temp_dir();
+    const std::string menu = folder + "/menu.qbx";
+    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", {"--time", "1994-03-05T10:20:30", "--record", menu}});
+    ASSERT_EQ(played.status, 0) << played.err;
+    for (const char* puzzle : {"", "tri7"}) {
+        SCOPED_TRACE(puzzle);
+        GameRun run{{"--race", menu}};
+        if (*puzzle) run.args.insert(run.args.end(), {"--puzzle", puzzle});
+        run.pass_dir = false;
+        Game game(run);
+        EXPECT_EQ(game.wait_exit(20), 2);
+        EXPECT_NE(game.err().find("quibbex: " + menu + " offers no race: it played no " + (*puzzle ? "Tri 7" : "puzzle")),
+                  std::string::npos)
+            << game.err();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -76,7 +76,8 @@ test('a game shared as a link replays in another browser as the runner replays i
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
     assert.strictEqual(verified.status, 0, String(verified.stderr));
-    assert.match(String(verified.stdout), /^game\.qbx: Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4} solved in \d\d:\d\d, place 1, name "Ada"\n$/);
+    assert.match(String(verified.stdout),
+      /^game\.qbx: Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4} solved in \d\d:\d\d, place 1, name "Ada"\n$/);
     const expected = decodePng(path.join(dir, 'end.png'));
 
     // The viewer has best times of their own, then opens the link.
