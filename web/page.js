@@ -156,7 +156,7 @@ async function startGame() {
   qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
   const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
-    replayEnded: () => { qbxShare.replayEnded(); qbxRace.solves(running); }, replayRefused: qbxShare.replayRefused });
+    replayEnded: () => { qbxShare.replayEnded(); qbxRace.replayEnded(); }, replayRefused: qbxShare.replayRefused });
   host = running;
   qbxShare.started(running);
   // A replay plays in a folder of its own: the player's storage stays shut.
@@ -203,7 +203,7 @@ function ended() {
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
   if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
   qbxShare.ended();
-  qbxRace.solves(host);
+  qbxRace.ended(host);
   idleChanged();
 }
 

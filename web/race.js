@@ -39,6 +39,10 @@ const qbxRace = (() => {
     line.textContent = text;
     line.hidden = !text;
   }
+  // Each solve with its deal.
+  const summary = (state) => state.solved
+    .map((solve) => `${result(nameOf(solve, 'Solved'), solve)} · ${dealTitle(solve[0], solve[4])}`).join('; ');
+  let answering = false;   // the link is an answer: its line has both times
 
   // What a recording deals and solves: its state at its end, read from a run
   // of the game that shows nothing; null when it cannot be read.
@@ -107,7 +111,11 @@ const qbxRace = (() => {
       if (!state) return;
       recording.state = state;
       offer(state);
-      if (answersText === null) return;
+      if (answersText === null) {
+        if (qbxShare.replayOver()) show(summary(state));
+        return;
+      }
+      answering = true;
       // An answer: its solve on a deal of the original's, and the original's own.
       const theirs = await verify(answersText);
       if (!theirs) return;
@@ -133,12 +141,16 @@ const qbxRace = (() => {
       show(sideBySide(result('You', mine), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
         racing.code));
     },
-    // The end of a replay or of a game: each solve with its deal.
-    solves(host) {
-      if (racing || !line.hidden || !host.live()) return;
-      const state = JSON.parse(host.module.UTF8ToString(host.module._web_state_json()));
-      show(state.solved.map((solve) => `${result(nameOf(solve, 'Solved'), solve)} · ${dealTitle(solve[0], solve[4])}`)
-        .join('; '));
+    // The end of a replay: its solves with their deals, as the recording
+    // read to its end has them (the replay's own game may not have taken
+    // its last key yet).
+    replayEnded() {
+      if (!racing && !answering && recording && recording.state) show(summary(recording.state));
+    },
+    // A game's farewell: its solves with their deals.
+    ended(host) {
+      if (racing || !host.live()) return;
+      show(summary(JSON.parse(host.module.UTF8ToString(host.module._web_state_json()))));
     },
   };
 })();

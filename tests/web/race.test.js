@@ -87,6 +87,12 @@ test('a shared deal raced in another browser gives an answer with both times and
     own = await storedTable(page);
 
     await page.goto(link);
+    // The replay, to its end: Ada's solve with its deal.
+    await page.locator('#replay-skip').click();
+    await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null,
+      { timeout: 120000 });
+    await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+    assert.strictEqual(await raceResult(page), `Ada: ${adaTime} · ${deal}`);
     const play = page.locator('button.race[data-puzzle="slide5"]');
     await play.waitFor({ state: 'visible', timeout: 60000 });
     assert.strictEqual(await play.innerText(), 'Play this deal: Slide 5');

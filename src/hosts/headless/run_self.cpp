@@ -44,8 +44,13 @@ int run_self(const char*, const std::vector<std::string>& args) {
     if (length == 0 || length >= sizeof self / sizeof self[0]) return -1;
     std::wstring line = quoted(self);
     for (const std::string& arg : args) line += L" " + quoted(path_of_utf8(arg).wstring());
+    // The same standard streams, so that each line comes out in order.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(self, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
         return -1;
