@@ -1,10 +1,14 @@
 // race_run.cpp: the unseen run up to a race's hand-over, and the hand-over.
 #include "hosts/common/race_run.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/race.h"
+#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
@@ -67,6 +71,12 @@ size_t race_run_poll(HostWait wait, HostEvent* out, size_t max) {
     const size_t count = input_take(out, max);
     session_events(out, count);
     return count;
+}
+
+void race_run_bound_answer(size_t count, uint32_t now) {
+    if (!race_handed_over() || !record_on() || record_room_for(count, now)) return;
+    record_finish(std::min<uint32_t>(now, kRecordingMaxMs));
+    std::fputs("quibbex: the answer is as long as a recording may be, and ends here\n", stderr);
 }
 
 void race_run_delay(uint32_t ms) {

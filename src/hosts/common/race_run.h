@@ -17,6 +17,10 @@ void race_run_start(int puzzle);
 bool race_run_unseen();
 // The same, without handing over: a delay is no poll.
 bool race_run_watching();
+// After the hand-over, at every poll before its events are recorded: an
+// answer that would pass a recording's bounds ends there (the game plays
+// on unrecorded), so that it stays a recording every host reads.
+void race_run_bound_answer(size_t count, uint32_t game_ms);
 // A poll and a delay while unseen.
 // Once the recording is over and the game has settled waiting for the
 // player, as the runner ends a run, the recording offers no race

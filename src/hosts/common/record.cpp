@@ -121,4 +121,12 @@ void record_finish(uint32_t game_ms) {
 }
 
 size_t record_bytes() { return bytes_written; }
+bool record_on() { return file != nullptr; }
+
+bool record_room_for(size_t count, uint32_t game_ms) {
+    // Each event with its wait takes at most kLineBytes, the last lines kEndBytes.
+    constexpr size_t kLineBytes = 40, kEndBytes = 100;
+    return events_written + count + 1 <= kRecordingMaxEvents &&
+           bytes_written + kLineBytes * (count + 1) + kEndBytes <= kRecordingMaxBytes && game_ms <= kRecordingMaxMs;
+}
 size_t record_event_count() { return events_written; }

@@ -24,6 +24,10 @@ void record_finish(uint32_t game_ms);
 // bounds (recording.h).
 size_t record_bytes();
 size_t record_event_count();
+bool record_on();
+// Whether `count` more events, written at game_ms, leave the recording within
+// a recording's bounds, with room for the event held back and the last lines.
+bool record_room_for(size_t count, uint32_t game_ms);
 
 // The script line of one event ("move 12 34", "key Enter", ...).
 std::string script_line(const HostEvent& event);

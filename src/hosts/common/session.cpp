@@ -11,6 +11,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/record.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
@@ -26,7 +27,10 @@ bool ending = false;
 
 void session_start(const HostOptions& chosen) { options = chosen; }
 
-void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_events(const HostEvent* events, size_t count) {
+    race_run_bound_answer(count, game_ms());
+    record_events(events, count);
+}
 void session_mark(const char* name) { trace_mark(name); }
 
 bool host_open_display() { return backend_open(options.display); }

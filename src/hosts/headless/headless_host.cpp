@@ -108,15 +108,10 @@ void hand_over() {
 }
 
 // An answer stays a recording any host reads: the race ends before input
-// that could take it past a recording's bounds is written (each event with
-// its wait, and the move still held back, take at most kLineBytes each, and
-// the last lines kEndBytes).
+// that could take it past a recording's bounds is written. (Its time ends
+// at the limit.)
 void end_before_bounds(size_t count) {
-    constexpr size_t kLineBytes = 40, kEndBytes = 100;
-    if (!config.race || !config.record) return;
-    const size_t events = record_event_count() + count + 1;
-    if (events <= kRecordingMaxEvents && record_bytes() + kLineBytes * (count + 1) + kEndBytes <= kRecordingMaxBytes)
-        return;
+    if (!config.race || !config.record || record_room_for(count, 0)) return;
     write_error("the answer would pass a recording's bounds; the race ends here");
     headless_finish(kStatusLimit);
 }

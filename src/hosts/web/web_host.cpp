@@ -28,6 +28,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
@@ -164,7 +165,10 @@ void backend_write_stdout(const char* text) {
 
 // The game is recorded as it is played, for "Share this game"; the page
 // keeps no trace.
-void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_events(const HostEvent* events, size_t count) {
+    race_run_bound_answer(count, game_ms());
+    record_events(events, count);
+}
 void session_mark(const char*) {}
 
 // The page has no terminal to leave anything on, and nothing to shut.
