@@ -26,6 +26,7 @@ const qbxRace = (() => {
   let recording = null;   // { text, digits, state }: the link's own recording
   let racing = null;      // { puzzle, code, theirs }: the deal being played
   let answered = false;
+  let racedHost = null;   // "Play again" races the deal once more, in a new run
 
   // A solve of the game's state: [puzzle, minutes x 100 + seconds, place, name, deal].
   const clock = (reading) => `${String(Math.floor(reading / 100)).padStart(2, '0')}:${String(reading % 100).padStart(2, '0')}`;
@@ -134,7 +135,12 @@ const qbxRace = (() => {
     // The game waits for the player: in a race, once the deal is solved,
     // both times.
     idle(host) {
-      if (!racing || answered || !host.live()) return;
+      if (!racing || !host.live()) return;
+      if (host !== racedHost) {
+        racedHost = host;
+        answered = false;
+      }
+      if (answered) return;
       const mine = solveOf(JSON.parse(host.module.UTF8ToString(host.module._web_state_json())), racing.code);
       if (!mine) return;
       answered = true;
