@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "recordings/link.h"
+#include "recordings/recording.h"
+#include "recordings/script.h"
 #include "fuzz_folder.h"
-#include "hosts/common/recording.h"
-#include "hosts/headless/link.h"
-#include "hosts/headless/script.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "recordings/script.h"
 #include "fuzz_folder.h"
-#include "hosts/headless/script.h"
 
 namespace {
 

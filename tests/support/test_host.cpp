@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "hosts/common/local_time.h"
 #include "platform/poll.h"
+#include "recordings/local_time.h"
 
 TestHost test_host;
 

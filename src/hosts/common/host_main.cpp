@@ -8,18 +8,17 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <vector>
 
+#include "files/utf8_path.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
 #include "hosts/common/race_run.h"
-#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/trace.h"
-#include "hosts/common/utf8_path.h"
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
+#include "recordings/record.h"
 #include "shell/game.h"
 
 namespace {
@@ -51,18 +50,12 @@ void start_replay(HostOptions* options) {
     Script script;
     std::string text, error;
     if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail_plain(error);
-    std::filesystem::path folder;
-    if (!recording_make_folder(script.start, &folder, &error)) fail(error);
-    options->replay_folder = utf8_of_path(folder);
-    std::error_code entered;
-    options->start_dir = utf8_of_path(std::filesystem::current_path(entered));
-    std::filesystem::current_path(folder, entered);
-    if (entered) fail("cannot use the folder " + options->replay_folder + ": " + entered.message());
-
-    uint32_t end_ms = 0;
-    std::vector<HostEvent> events = script_events(script, &end_ms);
-    game_clock_fix_calendar(script.start.start_seconds);
-    replay_start(std::move(events), end_ms);
+    std::error_code found;
+    options->start_dir = utf8_of_path(std::filesystem::current_path(found));
+    ReplayStart replay;
+    if (!replay_prepare(script, &replay, &error)) fail(error);
+    options->replay_folder = replay.folder;
+    replay_start(std::move(replay));
     if (!race) return;
     race_run_start(options->race_puzzle);
     if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))

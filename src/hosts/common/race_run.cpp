@@ -8,10 +8,10 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/race.h"
-#include "hosts/common/record.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
+#include "recordings/record.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // replay_feed.cpp: the recording's events, handed over as time reaches them.
 #include "hosts/common/replay_feed.h"
 
+#include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 
 namespace {
@@ -13,10 +14,11 @@ bool ended = false;
 
 }  // namespace
 
-void replay_start(std::vector<HostEvent> events, uint32_t end_ms) {
-    recorded = std::move(events);
+void replay_start(ReplayStart replay) {
+    game_clock_fix_calendar(replay.start_seconds);
+    recorded = std::move(replay.events);
     next_event = 0;
-    recording_end_ms = end_ms;
+    recording_end_ms = replay.end_ms;
     on = true;
     ended = false;
     input_replaying();

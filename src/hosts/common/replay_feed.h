@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "recordings/replay_start.h"
 
 inline constexpr uint32_t kReplayNone = UINT32_MAX;
 
-// events in time order, each with its at_ms; end_ms: where the recording ends.
-void replay_start(std::vector<HostEvent> events, uint32_t end_ms);
+// The replay made ready (replay_start.h) begins: the game clock takes its
+// calendar, with no time zone as the runner has it, and its events are fed.
+void replay_start(ReplayStart replay);
 bool replay_on();
 // Queues every event due by the game time now.
 void replay_feed(uint32_t now);

@@ -22,11 +22,11 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
-#include "hosts/common/local_time.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
+#include "recordings/local_time.h"
 
 namespace {
 

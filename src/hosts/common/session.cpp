@@ -8,15 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "files/utf8_path.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/race_run.h"
-#include "hosts/common/record.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
-#include "hosts/common/utf8_path.h"
+#include "recordings/record.h"
 
 namespace {
 

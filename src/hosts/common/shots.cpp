@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/utf8_path.h"
 #include "hosts/common/ega_colour.h"
-#include "hosts/common/local_time.h"
-#include "hosts/common/png_write.h"
 #include "hosts/common/output_file.h"
+#include "hosts/common/png_write.h"
 #include "hosts/common/text_render.h"
-#include "hosts/common/utf8_path.h"
+#include "recordings/local_time.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/common/local_time.h"
+#include "files/utf8_path.h"
 #include "hosts/common/race.h"
-#include "hosts/common/record.h"
-#include "hosts/common/utf8_path.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
+#include "recordings/local_time.h"
+#include "recordings/record.h"
 
 namespace {
 

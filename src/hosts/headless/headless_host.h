@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/headless/script.h"
+#include "recordings/script.h"
 
 struct HeadlessConfig {
     Script script;                  // its file paths already resolved

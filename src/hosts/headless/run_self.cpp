@@ -4,7 +4,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "hosts/common/utf8_path.h"
+#include "files/utf8_path.h"
 #else
 #include <errno.h>
 #include <spawn.h>

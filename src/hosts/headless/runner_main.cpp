@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "files/dos_name.h"
+#include "files/utf8_path.h"
 #include "hosts/common/deal_title.h"
-#include "hosts/common/record.h"
-#include "hosts/common/recording.h"
-#include "hosts/common/utf8_path.h"
 #include "hosts/headless/headless_host.h"
-#include "hosts/headless/link.h"
 #include "hosts/headless/run_self.h"
+#include "recordings/link.h"
+#include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,26 +8,21 @@
 
 #include <emscripten.h>
 
-#include <vector>
-
 #include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/race_run.h"
-#include "hosts/common/record.h"
-#include "hosts/common/recording.h"
-#include "hosts/common/recording_fields.h"
 #include "hosts/common/replay_feed.h"
-#include "hosts/headless/script.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
+#include "recordings/record.h"
+#include "recordings/recording_fields.h"
+#include "recordings/replay_start.h"
 #include "shell/game.h"
 #include "web_host.h"
 
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
-// A replay plays in a folder of its own, never in the player's.
-constexpr const char* kReplayDir = "/replay";
 // A race's recording runs unseen to the first move, a recording only read
 // (verified) to its end; neither is ever handed over to (see race_run.h).
 constexpr int kNeverHandedOver = -1;
@@ -52,8 +46,8 @@ EM_JS(void, js_replay_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
 
-// The recording the page wrote at path, read into its folder and fed to the
-// game; false (and the page told why) when it cannot be replayed.
+// The recording the page wrote at path, fed to the game in a folder of its
+// own; false (and the page told why) when it cannot be replayed.
 bool start_replay(const char* path, RecordingStart* start) {
     std::string text;
     if (std::FILE* file = std::fopen(path, "rb")) {
@@ -62,22 +56,14 @@ bool start_replay(const char* path, RecordingStart* start) {
         std::fclose(file);
     }
     Script script;
+    ReplayStart replay;
     std::string error;
-    if (parse_script(text, "link", &script, &error) && !script.recording)
-        error = "link:1: not a recording (its first command is not quibbex-recording)";
-    if (!error.empty()) {
+    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare(script, &replay, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
-    mkdir(kReplayDir, 0700);
-    if (chdir(kReplayDir) != 0 || !recording_fill_folder(".", script.start, &error)) {
-        js_replay_refused(error.c_str());
-        return false;
-    }
-    uint32_t end_ms = 0;
-    std::vector<HostEvent> events = script_events(script, &end_ms);
     *start = script.start;
-    replay_start(std::move(events), end_ms);
+    replay_start(std::move(replay));
     return true;
 }
 
@@ -98,10 +84,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--puzzle") == 0) race_puzzle = puzzle_of_word(argv[i + 1]);
     }
     if (replay) {
-        // The recording's calendar, on the clock with no time zone, as the runner has it.
         RecordingStart start;
         if (!start_replay(replay, &start)) return 2;
-        game_clock_fix_calendar(start.start_seconds);
         if (verify) {
             web_host_verifying();
             race_run_start(kNeverHandedOver);

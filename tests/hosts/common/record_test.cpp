@@ -2,9 +2,9 @@
 // back every key the recorder can write.
 #include <gtest/gtest.h>
 
-#include "hosts/common/key_names.h"
-#include "hosts/common/record.h"
-#include "hosts/headless/script.h"
+#include "recordings/key_names.h"
+#include "recordings/record.h"
+#include "recordings/script.h"
 
 namespace {
 

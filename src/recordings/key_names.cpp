@@ -1,5 +1,5 @@
 // key_names.cpp: the script language's key names.
-#include "hosts/common/key_names.h"
+#include "recordings/key_names.h"
 
 #include "platform/key_codes.h"
 

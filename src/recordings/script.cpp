@@ -13,15 +13,15 @@
 //
 // Quoted words take a backslash before a quote or a backslash. Characters
 // outside ASCII are written in UTF-8 and become their code page 437 codes.
-#include "hosts/headless/script.h"
+#include "recordings/script.h"
 
 #include <cctype>
 #include <cstring>
 #include <limits>
 
-#include "hosts/common/key_names.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "recordings/key_names.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // link.cpp: recordings to links and back, with zlib.
-#include "hosts/headless/link.h"
+#include "recordings/link.h"
 
 #include <zlib.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "hosts/common/recording.h"
-#include "hosts/common/utf8_path.h"
+#include "files/utf8_path.h"
+#include "recordings/recording.h"
 
 namespace {
 
@@ -170,10 +170,5 @@ bool load_recording(const std::string& name, Script* script, std::string* text, 
         }
         *text = held;
     }
-    if (!parse_script(*text, name, script, error)) return false;
-    if (!script->recording) {
-        *error = name + ":1: not a recording (its first command is not " + kRecordingFormat + ")";
-        return false;
-    }
-    return true;
+    return recording_of_text(*text, name, script, error);
 }

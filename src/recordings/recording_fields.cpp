@@ -1,10 +1,10 @@
 // recording_fields.cpp: the words of a recording's header.
-#include "hosts/common/recording_fields.h"
+#include "recordings/recording_fields.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "hosts/common/local_time.h"
+#include "recordings/local_time.h"
 
 std::string hex_of_bytes(const std::string& bytes) {
     static const char kHex[] = "0123456789abcdef";

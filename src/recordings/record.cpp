@@ -1,5 +1,5 @@
 // record.cpp: writing the session as a recording for quibbex-script.
-#include "hosts/common/record.h"
+#include "recordings/record.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "files/open_file.h"
-#include "hosts/common/key_names.h"
+#include "recordings/key_names.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // recording.cpp: a recording's header, written from the game's folder and
 // turned back into a folder for a replay.
-#include "hosts/common/recording.h"
+#include "recordings/recording.h"
 
 #include <random>
 #include <system_error>
 
 #include "files/dos_name.h"
-#include "hosts/common/game_splash.h"
-#include "hosts/common/utf8_path.h"
+#include "files/utf8_path.h"
+#include "recordings/game_splash.h"
 
 namespace {
 

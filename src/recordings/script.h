@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/recording.h"
 #include "platform/host.h"
+#include "recordings/recording.h"
 
 enum class ScriptActionKind {
     Event,  // input handed to the game at its next poll
@@ -40,6 +40,10 @@ struct Script {
 // A recording's faults are its header's and its bounds'; a script whose
 // first command is not `quibbex-recording` is no recording.
 bool parse_script(const std::string& text, const std::string& name, Script* script, std::string* error);
+
+// parse_script, and false with *error ("NAME:1: not a recording ...") too
+// when the script is no recording: the one check of every replay.
+bool recording_of_text(const std::string& text, const std::string& name, Script* script, std::string* error);
 
 // The script's input events at their game times, as a window or a page
 // replays them; *end_ms: where the script ends (its `quit`, else its end).

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/common/recording_fields.h"
+#include "recordings/recording_fields.h"
 
 inline constexpr const char* kRecordingFormat = "quibbex-recording";
 inline constexpr int kRecordingVersion = 1;

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/common/recording.h"
 #include "platform/host.h"
+#include "recordings/recording.h"
 
 // Opens FILE and writes the header of a game starting now in the current
 // folder at the calendar second start_seconds.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "hosts/headless/script.h"
+#include "recordings/script.h"
 
 inline constexpr const char* kLinkFragment = "#r=";
 

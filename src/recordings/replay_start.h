@@ -1,0 +1,23 @@
+// replay_start.h: the start of a replay, alike in every host: a folder of
+// its own made from the recording's header and entered, and its events at
+// their game times. (A recording is read with recording_of_text or
+// load_recording, link.h.)
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "recordings/script.h"
+
+struct ReplayStart {
+    int64_t start_seconds = 0;     // the recording's calendar second at start
+    std::vector<HostEvent> events;  // in time order, each with its at_ms
+    uint32_t end_ms = 0;            // where the recording ends
+    std::string folder;             // the folder it plays in, now the current one
+};
+
+// Makes the replay's folder, enters it and takes the recording's events.
+// False with *error when the folder cannot be made or entered.
+bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error);

@@ -1,0 +1,52 @@
+# check_includes.cmake: the layers as the includes show them. A host folder
+# (src/hosts/NAME) includes only its own headers, hosts/common and what lies
+# below the hosts; hosts/common no single host's; and nothing below the hosts
+# (recordings, files, the PC, the game) any host's at all.
+#   cmake -DSOURCE_DIR=src -P check_includes.cmake
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(faults "")
+# own: the host folder's name, "common", or "" for a file below the hosts.
+function(check_file file own)
+  # A path that climbs out of its folder names no layer; it is a fault too.
+  file(STRINGS ${file} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*\\.\\./")
+  foreach(line ${climbing})
+    file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+    string(STRIP "${line}" line)
+    string(APPEND faults "  ${shown}: ${line}\n")
+  endforeach()
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"hosts/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"hosts/([^/\"]+)/.*" "\\1" included "${line}")
+    set(allowed FALSE)
+    if(own STREQUAL "common" AND included STREQUAL "common")
+      set(allowed TRUE)
+    elseif(NOT own STREQUAL "" AND NOT own STREQUAL "common" AND included MATCHES "^(common|${own})$")
+      set(allowed TRUE)
+    endif()
+    if(NOT allowed)
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+      string(STRIP "${line}" line)
+      string(APPEND faults "  ${shown}: ${line}\n")
+    endif()
+  endforeach()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(file ${sources})
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+  if(relative MATCHES "^hosts/([^/]+)/")
+    check_file(${file} ${CMAKE_MATCH_1})
+  else()
+    check_file(${file} "")
+  endif()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "includes that cross the layers:\n${faults}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files, no include across the layers")
