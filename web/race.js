@@ -29,7 +29,8 @@ const qbxRace = (() => {
   let racedHost = null;   // "Play again" races the deal once more, in a new run
 
   // A solve of the game's state: [puzzle, minutes x 100 + seconds, place, name, deal].
-  const clock = (reading) => `${String(Math.floor(reading / 100)).padStart(2, '0')}:${String(reading % 100).padStart(2, '0')}`;
+  const two = (value) => String(value).padStart(2, '0');
+  const clock = (reading) => `${two(Math.floor(reading / 100))}:${two(reading % 100)}`;
   const dealTitle = (puzzle, code) => `${kTitles[puzzle - 1]} deal ${code}`;
   const solveOf = (state, code) => state.solved.find((solve) => solve[4] === code) || null;
   const nameOf = (solve, otherwise) => (solve && solve[2] >= 1 && solve[2] <= 8 && solve[3] ? solve[3] : otherwise);

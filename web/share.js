@@ -69,7 +69,8 @@ const qbxShare = (() => {
   async function makeLink(recording) {
     const stream = new Blob([linkText(recording)]).stream().pipeThrough(new CompressionStream('deflate-raw'));
     const packed = new Uint8Array(await new Response(stream).arrayBuffer());
-    return location.origin + location.pathname + kFragment + base64url(packed) + (answers ? kAnswers + answers : '');
+    const answered = answers ? kAnswers + answers : '';
+    return location.origin + location.pathname + kFragment + base64url(packed) + answered;
   }
 
   // The recording a link holds: { text } or { problem }, read only as far as

@@ -128,9 +128,9 @@ TEST(RunnerRace, TheRacerTakesOverAtTheFirstMoveWithTheClockAtZero) {
     const nlohmann::json then = later.json("later.json");
     const int handed_at = at["time_ms"].get<int>();
     EXPECT_EQ(then["time_ms"], handed_at + 3500);
+    const int more_ms = handed_at + 3500 - script_ms(slide5_start_script());
     const ScriptResult plain =
-        run_script(ScriptRun{slide5_start_script() + "wait " + std::to_string(handed_at + 3500 - script_ms(slide5_start_script())) +
-                                 "\ndump plain.json\n", kWhen});
+        run_script(ScriptRun{slide5_start_script() + "wait " + std::to_string(more_ms) + "\ndump plain.json\n", kWhen});
     ASSERT_EQ(plain.status, 0) << plain.err;
     EXPECT_EQ(then["N"], dealt.dump["N"]);
     EXPECT_EQ(then["Bonus_time_sec"], plain.json("plain.json")["Bonus_time_sec"]);

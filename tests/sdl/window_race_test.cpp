@@ -19,6 +19,11 @@ namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
+std::vector<std::string> with_time(std::vector<std::string> options) {
+    options.insert(options.begin(), kWhen.begin(), kWhen.end());
+    return options;
+}
+
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 Picture screen_of(const Game& game) {
@@ -38,7 +43,7 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     const std::string folder = make_temp_dir();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
     ScriptRun played{slide5_solved_script(kWhen) + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
-                     {"--time", "1994-03-05T10:20:30", "--record", original}};
+                     with_time({"--record", original})};
     played.timeout_seconds = 120;
     const ScriptResult ada = run_script(played);
     ASSERT_EQ(ada.status, 0) << ada.err;
@@ -79,7 +84,8 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
         [&] {
             const std::string script = read_text_file(answer);
             size_t ups = 0;
-            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
+            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1))
+                ++ups;
             return ups >= arrows.size() + 1;   // the menu's click, then each arrow
         },
         10));
@@ -113,7 +119,7 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
 TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
     const std::string folder = make_temp_dir();
     const std::string menu = folder + "/menu.qbx";
-    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", {"--time", "1994-03-05T10:20:30", "--record", menu}});
+    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
     ASSERT_EQ(played.status, 0) << played.err;
     for (const char* puzzle : {"", "tri7"}) {
         SCOPED_TRACE(puzzle);
@@ -122,8 +128,8 @@ TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
         run.pass_dir = false;
         Game game(run);
         EXPECT_EQ(game.wait_exit(20), 2);
-        EXPECT_NE(game.err().find("quibbex: " + menu + " offers no race: it played no " + (*puzzle ? "Tri 7" : "puzzle")),
-                  std::string::npos)
+        const std::string missing = *puzzle ? "Tri 7" : "puzzle";
+        EXPECT_NE(game.err().find("quibbex: " + menu + " offers no race: it played no " + missing), std::string::npos)
             << game.err();
     }
     std::filesystem::remove_all(folder);

@@ -125,6 +125,21 @@ bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, st
     return recording_fill_folder(fs::path("."), config->script.start, error);
 }
 
+// One game a process: each recording is verified by a run of its own, in
+// order. The status is the first that is not 0.
+int verify_each(const char* argv0, const std::vector<std::string>& names, const std::string& limit) {
+    int status = 0;
+    for (const std::string& name : names) {
+        std::vector<std::string> args = {"--verify", name};
+        if (!limit.empty()) args.insert(args.begin(), {"--limit", limit});
+        const int one = run_self(argv0, args);
+        if (one < 0)
+            std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n", name.c_str());
+        if (status == 0 && one != 0) status = one < 0 ? kStatusScriptError : one;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,18 +240,7 @@ int main(int argc, char** argv) {
     if (have_puzzle && race_name.empty()) usage_error("--puzzle goes with --race");
     if (!race_name.empty() && (link || !verify_names.empty()))
         usage_error("--race goes with neither --verify nor --link");
-    // One game a process: each recording is verified by a run of its own, in order.
-    if (verify_names.size() > 1) {
-        int status = 0;
-        for (const std::string& name : verify_names) {
-            std::vector<std::string> args = {"--verify", name};
-            if (have_limit) args.insert(args.begin(), {"--limit", limit_text});
-            const int one = run_self(argv[0], args);
-            if (one < 0) std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n", name.c_str());
-            if (status == 0 && one != 0) status = one < 0 ? kStatusScriptError : one;
-        }
-        return status;
-    }
+    if (verify_names.size() > 1) return verify_each(argv[0], verify_names, have_limit ? limit_text : "");
     if (!verify_names.empty()) config.verify_name = verify_names[0];
     const bool recording_asked = link || !config.verify_name.empty() || !race_name.empty();
     if (!race_name.empty()) {
