@@ -1,4 +1,5 @@
-// race.test.js: a shared Slide 5 game raced in another browser. The link
+// race.test.js: a shared Slide 5 game raced in another browser. (A
+// farewell and a replay's end show each solve beside its deal.) The link
 // opened in a fresh browser offers "Play this deal"; the board it deals is
 // the original's at its first move, pixel for pixel against the runner's
 // picture of that moment; solved, the page shows both times with the deal,
@@ -85,6 +86,10 @@ test('a shared deal raced in another browser gives an answer with both times and
     const page = await openGame(viewer, `${url}?time=1999-09-09T09:09:09`);
     await solveSlide5(page, 'Kim');
     own = await storedTable(page);
+    // Her farewell shows her solve beside its deal.
+    await click(page, 574, 333);
+    await page.waitForFunction(() => window.quibbex.ended());
+    assert.match(await raceResult(page), /^Kim: \d\d:\d\d · Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}$/);
 
     await page.goto(link);
     // The replay, to its end: Ada's solve with its deal.
