@@ -20,19 +20,20 @@ bool set_lock(int fd, short type) {
 
 }  // namespace
 
-bool lock_briefly(int fd, bool exclusive) {
+Lock lock_briefly(int fd, bool exclusive) {
 #ifdef F_OFD_SETLK
     for (int waited = 0; waited < kLockWaitMs; ++waited) {
-        if (set_lock(fd, exclusive ? F_WRLCK : F_RDLCK)) return true;
-        if (errno != EAGAIN && errno != EACCES && errno != EINTR) return false;
+        if (set_lock(fd, exclusive ? F_WRLCK : F_RDLCK)) return Lock::taken;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR) return Lock::none;
         const timespec one_ms{0, 1000000};
         nanosleep(&one_ms, nullptr);
     }
+    return Lock::held;
 #else
     (void)fd;
     (void)exclusive;
+    return Lock::none;
 #endif
-    return false;
 }
 
 void unlock(int fd) {

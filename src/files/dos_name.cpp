@@ -10,12 +10,17 @@ namespace {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool same_ignoring_case(const std::string& a, const std::string& b) {
+
+}  // namespace
+
+bool same_dos_name(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (upper(a[i]) != upper(b[i])) return false;
     return true;
 }
+
+namespace {
 
 // A file, or a link to one: a folder or a pipe of the name is no table or
 // picture, and must not hide the one that is.
@@ -33,7 +38,7 @@ std::string find_dos_name(const std::string& name) {
     int matches = 0;
     for (fs::directory_iterator entry(".", error), end; !error && entry != end; entry.increment(error)) {
         const std::string candidate = entry->path().filename().string();
-        if (candidate != name && same_ignoring_case(candidate, name) && is_file(entry->path())) {
+        if (candidate != name && same_dos_name(candidate, name) && is_file(entry->path())) {
             found = candidate;
             ++matches;
         }

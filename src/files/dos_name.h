@@ -10,3 +10,6 @@
 // name matches it ignoring the case of A to Z; else (none, or two or more
 // that match) `name`. A folder or a pipe of any of these names is passed by.
 std::string find_dos_name(const std::string& name);
+
+// Whether two names are one on DOS: the same but for the case of A to Z.
+bool same_dos_name(const std::string& a, const std::string& b);

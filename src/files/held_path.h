@@ -2,9 +2,9 @@
 // open on the way, so that what was checked is what gets used: no link or
 // folder swapped in afterwards can send a read or a write elsewhere.
 //
-// A link is followed only when it belongs to the user or to the owner of
-// the folder it stands in (whatever the system's own setting says): anyone
-// else who may add names to a shared folder could point it anywhere.
+// A link is followed only when it belongs to the user or to root (whatever
+// the system's own setting says): anyone else who may add names to a folder
+// on the way, its owner included, could point it at any file of the user's.
 #pragma once
 
 #include <sys/stat.h>
@@ -27,3 +27,7 @@ inline constexpr int kMaxLinks = 40;  // as many as the kernel follows in one pa
 // kMaxLinks links, ENOENT or ENOTDIR for a folder on the way that is not
 // there, or the system's word.
 bool hold_path(const std::string& path, HeldPath* held);
+
+// The folder a whole path names, every name of it looked up as above. The
+// descriptor needs no permission to read the folder (O_PATH), only to pass.
+bool hold_folder(const std::string& path, Descriptor* folder);

@@ -32,16 +32,17 @@ void push_names(const std::string& path, std::vector<std::string>* pending) {
     pending->insert(pending->end(), names.rbegin(), names.rend());
 }
 
-// The user's own link, or one the folder's owner put there.
-bool trusted(int folder, const struct stat& link) {
-    struct stat owner;
-    if (fstat(folder, &owner) != 0) return false;
-    return link.st_uid == geteuid() || link.st_uid == owner.st_uid;
-}
+// The user's own link, or root's. Not the folder owner's: whoever set up a
+// folder the user plays in could aim such a link at any file of the user's.
+bool trusted(const struct stat& link) { return link.st_uid == geteuid() || link.st_uid == 0; }
 
 }  // namespace
 
-bool hold_path(const std::string& path, HeldPath* held) {
+namespace {
+
+// Every name of the path, the last one too when `into_last` (a folder to
+// enter), looked up as hold_path says.
+bool walk(const std::string& path, HeldPath* held, bool into_last) {
     if (path.empty()) {
         errno = ENOENT;
         return false;
@@ -55,7 +56,7 @@ bool hold_path(const std::string& path, HeldPath* held) {
     while (!pending.empty()) {
         const std::string name = pending.back();
         pending.pop_back();
-        const bool last = pending.empty();
+        const bool last = pending.empty() && !into_last;
         if (name == "..") {
             if (last) {
                 errno = EISDIR;
@@ -78,7 +79,7 @@ bool hold_path(const std::string& path, HeldPath* held) {
                 errno = ELOOP;
                 return false;
             }
-            if (!trusted(held->folder.fd, info)) {
+            if (!trusted(info)) {
                 errno = EACCES;
                 return false;
             }
@@ -96,7 +97,7 @@ bool hold_path(const std::string& path, HeldPath* held) {
             }
             if (last) held->through_link = true;
             push_names(text, &pending);
-            if (pending.empty()) {  // a link to "/" or "."
+            if (pending.empty() && !into_last) {  // a link to "/" or "."
                 errno = EISDIR;
                 return false;
             }
@@ -118,6 +119,18 @@ bool hold_path(const std::string& path, HeldPath* held) {
         if (down < 0) return false;
         held->folder.reset(down);
     }
+    if (into_last) return true;
     errno = EISDIR;  // "." or "/" itself
     return false;
+}
+
+}  // namespace
+
+bool hold_path(const std::string& path, HeldPath* held) { return walk(path, held, false); }
+
+bool hold_folder(const std::string& path, Descriptor* folder) {
+    HeldPath held;
+    if (!walk(path, &held, true)) return false;
+    folder->reset(held.folder.release());
+    return true;
 }

@@ -42,7 +42,13 @@ std::FILE* open_to_read(const std::string& path) {
         return nullptr;
     }
     const int fd = open_regular(held, O_RDONLY);
-    if (fd >= 0) lock_briefly(fd, false);
+    // Still held by another program's write past the wait: reading now could
+    // see half of it, and a save after that would write over it.
+    if (fd >= 0 && lock_briefly(fd, false) == Lock::held) {
+        close(fd);
+        errno = EBUSY;
+        return nullptr;
+    }
     return stream_of(fd, "rb");
 }
 

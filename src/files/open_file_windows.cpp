@@ -33,7 +33,10 @@ std::FILE* open_plain(const std::string& path, const wchar_t* mode, bool may_be_
 std::FILE* open_to_read(const std::string& path) {
     const std::wstring name = wide_path(path);
     const DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return nullptr;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        errno = ENOENT;
+        return nullptr;
+    }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
         errno = EISDIR;
         return nullptr;

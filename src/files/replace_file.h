@@ -6,11 +6,10 @@
 // - The path is looked up once, a name at a time, and the folder and the
 //   file found are held open: every later step works from them, so nothing
 //   swapped in meanwhile (a link, a folder) can send the write elsewhere.
-// - A link on the way is followed only when it belongs to the user or to the
-//   owner of the folder it stands in; anyone else's is left alone, as a file
-//   the user may not write (not_writable). A link to a file not there is
-//   never followed to make it (not_writable). At most 40 links, as the
-//   kernel's limit.
+// - A link on the way is followed only when it belongs to the user or to
+//   root; anyone else's is left alone, as a file the user may not write
+//   (not_writable). A link to a file not there is never followed to make it
+//   (not_writable). At most 40 links, as the kernel's limit.
 // - The file a link ends at is the file replaced; the link stays a link.
 // - An existing file that is not a regular file, or that the user may not
 //   write, is left alone: nothing is done (not_writable).
@@ -25,6 +24,8 @@
 //   open-for-writing would have done (in_place). Space is reserved before the
 //   first byte changes, so a full disk still leaves it whole, and a reader
 //   that holds the file's lock (open_file.h) sees the old or the new whole.
+//   A file with more than one name is never written in place: another name
+//   of it (a hard link a stranger made) may be a file of the user's.
 // - Where another program may hold the file for a moment (Windows: a virus
 //   scanner, an indexer), the replacement waits a little for it first.
 //

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -15,17 +16,11 @@
 
 #include "files/brief_lock.h"
 #include "files/held_path.h"
+#include "files/replace_held.h"
 
 namespace {
 
 ReplaceResult result(Replaced how, int error = 0) { return {how, error}; }
-
-// What the user may not do is left alone; anything else is a failure.
-bool is_refusal(int error) { return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY; }
-
-ReplaceResult refused_or_failed(int error) {
-    return result(is_refusal(error) ? Replaced::not_writable : Replaced::failed, error);
-}
 
 // A name nobody else uses: another process saving at the same moment makes
 // its own, and a planted file or link of this name is never opened.
@@ -107,7 +102,12 @@ int reserve(int fd, const char* bytes, size_t size, off_t old_size) {
 // new file. All of the space is reserved before anything changes, so a full
 // disk leaves the old contents; bytes past a shorter new end are cut last.
 // A game reading the file meanwhile waits on the lock instead of seeing a mix.
-ReplaceResult write_in_place(int fd, const FileWriter& write) {
+// A file of more than one name is left alone: a stranger may have given a
+// file of the user's this name (fs.protected_hardlinks at 0).
+ReplaceResult write_in_place(int fd, const FileWriter& write, bool locked_already) {
+    struct stat old;
+    if (fstat(fd, &old) != 0) return result(Replaced::failed, errno);
+    if (old.st_nlink > 1) return result(Replaced::not_writable, EMLINK);
     char* bytes = nullptr;
     size_t size = 0;
     std::FILE* memory = open_memstream(&bytes, &size);
@@ -119,48 +119,55 @@ ReplaceResult write_in_place(int fd, const FileWriter& write) {
     const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
     if (!made || !closed) return result(Replaced::failed, write_error != 0 ? write_error : EIO);
 
-    struct stat old;
-    if (fstat(fd, &old) != 0) return result(Replaced::failed, errno);
-    const bool locked = lock_briefly(fd, true);
+    const Lock lock = locked_already ? Lock::none : lock_briefly(fd, true);
+    if (lock == Lock::held) return result(Replaced::failed, EBUSY);
     int error = reserve(fd, bytes, size, old.st_size);
     if (error == 0 && !(write_at(fd, bytes, size, 0) && ftruncate(fd, static_cast<off_t>(size)) == 0)) error = errno;
-    if (locked) unlock(fd);
+    if (lock == Lock::taken) unlock(fd);
     if (error != 0) return result(Replaced::failed, error);
     if (fsync(fd) != 0) return result(Replaced::failed, errno);
     return result(Replaced::in_place);
 }
 
+int rename_into(const HeldPath& target, const std::string& temporary, bool must_be_new) {
+#ifdef RENAME_NOREPLACE
+    if (must_be_new) {
+        const int done = renameat2(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str(),
+                                   RENAME_NOREPLACE);
+        if (done == 0 || (errno != EINVAL && errno != ENOSYS)) return done;
+        // A file system that cannot tell: the plain rename, as everywhere else.
+    }
+#else
+    (void)must_be_new;
+#endif
+    return renameat(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str());
+}
+
 }  // namespace
 
-ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write) {
-    HeldPath target;
-    if (!hold_path(path, &target)) return refused_or_failed(errno);
-    // A link to nothing: making the file it names would write wherever the
-    // link was pointed.
-    if (!target.exists && target.through_link) return result(Replaced::not_writable, ENOENT);
+Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file) {
+    const struct stat& looked = target.info;
+    if (!S_ISREG(looked.st_mode))
+        return {false, result(Replaced::not_writable, S_ISDIR(looked.st_mode) ? EISDIR : EINVAL)};
+    file->reset(openat(target.folder.fd, target.name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file->fd < 0) return {false, refused_or_failed(errno == ELOOP ? EACCES : errno)};
+    struct stat opened;
+    if (fstat(file->fd, &opened) != 0) return {false, result(Replaced::failed, errno)};
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != looked.st_dev || opened.st_ino != looked.st_ino)
+        return {false, result(Replaced::not_writable, EINVAL)};
+    return {true, {}};
+}
 
-    // Opened for writing, never truncated: proof that the user may write it,
-    // and the way in when it must be written in place. It must still be the
-    // file looked up: anything swapped in since is left alone.
-    struct stat old = target.info;
-    Descriptor old_file;
-    if (target.exists) {
-        if (!S_ISREG(old.st_mode)) return result(Replaced::not_writable, S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
-        old_file.reset(openat(target.folder.fd, target.name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (old_file.fd < 0) return refused_or_failed(errno == ELOOP ? EACCES : errno);
-        struct stat opened;
-        if (fstat(old_file.fd, &opened) != 0) return result(Replaced::failed, errno);
-        if (!S_ISREG(opened.st_mode) || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
-            return result(Replaced::not_writable, EINVAL);
-        old = opened;
-    }
-
-    const mode_t mode = target.exists ? old.st_mode & 07777 : 0666;
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
+                           struct stat* made, bool must_be_new) {
+    struct stat old {};
+    if (old_fd >= 0 && fstat(old_fd, &old) != 0) return result(Replaced::failed, errno);
+    const mode_t mode = old_fd >= 0 ? old.st_mode & 07777 : 0666;
     std::string temporary;
     Descriptor new_file(create_temporary(target, mode, &temporary));
     if (new_file.fd < 0) {
         const int error = errno;
-        if (old_file.fd >= 0 && is_refusal(error)) return write_in_place(old_file.fd, write);
+        if (old_fd >= 0 && is_refusal(error)) return write_in_place(old_fd, write, locked);
         return refused_or_failed(error);
     }
     struct stat own;
@@ -173,7 +180,7 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     // The replacement is the same file to everyone else: same owner, same
     // mode (the umask had its say at creation). When the owner cannot be
     // kept, the old file is written in place instead.
-    if (target.exists) {
+    if (old_fd >= 0) {
         bool kept = true;
         if (own.st_uid != old.st_uid || own.st_gid != old.st_gid)
             kept = fchown(new_file.fd, old.st_uid, old.st_gid) == 0;
@@ -181,7 +188,7 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
         if (!kept) {
             new_file.reset();
             remove_own(target, temporary, own);
-            return write_in_place(old_file.fd, write);
+            return write_in_place(old_fd, write, locked);
         }
     }
 
@@ -191,15 +198,35 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
         return result(Replaced::failed, error);
     }
     // Renamed within the folder held: the name is replaced as it stands now,
-    // and a link put there meanwhile is replaced itself, never followed.
-    if (renameat(target.folder.fd, temporary.c_str(), target.folder.fd, target.name.c_str()) != 0) {
+    // and a link put there meanwhile is replaced itself, never followed. A
+    // file that must be new takes a name nobody took meanwhile, or none.
+    if (rename_into(target, temporary, old_fd < 0 && must_be_new) != 0) {
         const int error = errno;
         remove_own(target, temporary, own);
         // A file mounted over the name (a container's volume) cannot be
         // replaced, only written.
-        if (error == EBUSY && old_file.fd >= 0) return write_in_place(old_file.fd, write);
+        if (error == EBUSY && old_fd >= 0) return write_in_place(old_fd, write, locked);
         return result(Replaced::failed, error);
     }
     sync_folder(target);
+    if (made) *made = own;
     return result(Replaced::renamed);
+}
+
+ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write) {
+    HeldPath target;
+    if (!hold_path(path, &target)) return refused_or_failed(errno);
+    // A link to nothing: making the file it names would write wherever the
+    // link was pointed.
+    if (!target.exists && target.through_link) return result(Replaced::not_writable, ENOENT);
+
+    // Opened for writing, never truncated: proof that the user may write it,
+    // and the way in when it must be written in place. It must still be the
+    // file looked up: anything swapped in since is left alone.
+    Descriptor old_file;
+    if (target.exists) {
+        const Opened opened = open_looked_up(target, O_WRONLY, &old_file);
+        if (!opened.ok) return opened.refusal;
+    }
+    return replace_held(target, old_file.fd, write, false, nullptr);
 }

@@ -6,6 +6,7 @@
 namespace {
 
 const char* problem = nullptr;
+bool held = false;
 
 const char* in_words(const ReplaceResult& outcome) {
     switch (outcome.error) {
@@ -22,14 +23,21 @@ const char* in_words(const ReplaceResult& outcome) {
         case EINVAL: return "QBX.SAV there is not a plain file.";
         case ENOENT: return "QBX.SAV there is a link to nothing.";
         case ELOOP: return "QBX.SAV there is a chain of too many links.";
+        case EMLINK: return "QBX.SAV there has another name too.";
+        case EBUSY: return "Another program held QBX.SAV.";
         default: return "The disk did not take them.";
     }
 }
 
 }  // namespace
 
-void note_table_save(const ReplaceResult& outcome) { problem = outcome.written() ? nullptr : in_words(outcome); }
+void note_table_save(const ReplaceResult& outcome) {
+    problem = outcome.written() ? nullptr : in_words(outcome);
+    held = !outcome.written() && outcome.error == EBUSY;
+}
 
 void note_table_unread() { problem = "QBX.SAV there could not be read."; }
+
+bool table_save_held() { return held; }
 
 const char* table_save_problem() { return problem; }

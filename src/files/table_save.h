@@ -17,3 +17,7 @@ void note_table_unread();
 // save was kept or none was made. A later save that goes through writes the
 // whole table, so it clears what an earlier failure said.
 const char* table_save_problem();
+
+// The last save found QBX.SAV held by another program: the game tries again
+// at its next save and once more as it ends.
+bool table_save_held();

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
-#include "files/utf8_path.h"
+#include "files/open_file.h"
+#include "files/shown_name.h"
 #include "recordings/recording.h"
 
 namespace {
@@ -144,28 +144,23 @@ bool read_link(const std::string& link_or_text, std::string* text, std::string* 
 bool load_recording(const std::string& name, Script* script, std::string* text, std::string* error) {
     // A link may take a third more than its recording's bytes, and no more.
     const size_t most = 2 * kRecordingMaxBytes + 64;
-    std::istream* in = &std::cin;
-    std::ifstream file;
-    if (name != "-") {
-        file.open(path_of_utf8(name), std::ios::binary);
-        if (!file) {
-            *error = "cannot read " + name + ": " + std::strerror(errno);
+    text->clear();
+    if (name == "-") {
+        char buffer[65536];
+        while (text->size() < most && std::cin.read(buffer, sizeof buffer).gcount() > 0)
+            text->append(buffer, static_cast<size_t>(std::cin.gcount()));
+        if (std::cin.bad()) {
+            *error = "cannot read standard input";
             return false;
         }
-        in = &file;
-    }
-    text->clear();
-    char buffer[65536];
-    while (text->size() < most && in->read(buffer, sizeof buffer).gcount() > 0)
-        text->append(buffer, static_cast<size_t>(in->gcount()));
-    if (in->bad()) {
-        *error = "cannot read " + name;
+    } else if (!read_file_start(name, most, text)) {
+        *error = "cannot read " + shown_name(name) + ": " + std::strerror(errno);
         return false;
     }
     if (looks_like_link(*text)) {
         std::string held, why;
         if (!read_link(*text, &held, &why)) {
-            *error = name + ":1: " + why;
+            *error = shown_name(name) + ":1: " + why;
             return false;
         }
         *text = held;

@@ -2,33 +2,21 @@
 // turned back into a folder for a replay.
 #include "recordings/recording.h"
 
-#include <random>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 #include "files/dos_name.h"
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "files/open_file.h"
+#include "files/shown_name.h"
 #include "recordings/game_splash.h"
 
 namespace {
 
-// Only a regular file that opens, as the game's own readers take it.
-bool read_start_of(const std::string& name, size_t most, std::string* bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path_of_utf8(name), error)) return false;
-    std::FILE* file = open_utf8(name, "rb");
-    if (!file) return false;
-    bytes->assign(most, '\0');
-    bytes->resize(std::fread(bytes->data(), 1, most, file));
-    std::fclose(file);
-    return true;
-}
-
-bool write_new_file(const std::filesystem::path& path, const void* data, size_t size, std::string* error) {
-    std::FILE* file = open_utf8(utf8_of_path(path), "wb");
-    bool ok = file && std::fwrite(data, 1, size, file) == size;
-    if (file && std::fclose(file) != 0) ok = false;
-    if (!ok) *error = "cannot write " + utf8_of_path(path);
-    return ok;
+bool write_new_file(const std::string& name, const void* data, size_t size, std::string* error) {
+    if (create_new_file(name, std::string(static_cast<const char*>(data), size))) return true;
+    *error = "cannot make " + name + " in the replay's folder: " + std::strerror(errno);
+    return false;
 }
 
 const std::string& game_splash_bytes() {
@@ -38,13 +26,16 @@ const std::string& game_splash_bytes() {
 
 }  // namespace
 
+// Read as the game's own load reads them (files/open_file.h): never through
+// a stranger's link, never a pipe, never half of a write in place. What the
+// game could not open is carried as none.
 RecordingStart recording_start_here(int64_t start_seconds) {
     RecordingStart start;
     start.start_seconds = start_seconds;
-    start.has_table = read_start_of(find_dos_name("QBX.SAV"), kRecordingTableBytes, &start.table);
+    start.has_table = read_file_start(find_dos_name("QBX.SAV"), kRecordingTableBytes, &start.table);
     // One byte more than the game's picture tells a longer file apart.
     std::string splash;
-    if (read_start_of(find_dos_name("VORTELAN.PCX"), kGameSplash_size + 1, &splash))
+    if (read_file_start(find_dos_name("VORTELAN.PCX"), kGameSplash_size + 1, &splash))
         start.splash = splash == game_splash_bytes() ? RecordedSplash::Game : RecordedSplash::Own;
     return start;
 }
@@ -65,30 +56,26 @@ std::string recording_header(const RecordingStart& start) {
            "\n" + "splash " + recorded_splash_name(start.splash) + "\n";
 }
 
-bool recording_fill_folder(const std::filesystem::path& dir, const RecordingStart& start, std::string* error) {
-    if (start.has_table && !write_new_file(dir / "QBX.SAV", start.table.data(), start.table.size(), error))
+bool recording_fill_folder(const RecordingStart& start, std::string* error) {
+    for (const char* name : {"QBX.SAV", "VORTELAN.PCX"}) {
+        if (name_taken(name, true)) {
+            *error = shown_name(current_folder()) + " holds " + name + " already; a recording brings its own";
+            return false;
+        }
+    }
+    if (start.has_table && !write_new_file("QBX.SAV", start.table.data(), start.table.size(), error))
         return false;
     if (start.splash != RecordedSplash::None &&
-        !write_new_file(dir / "VORTELAN.PCX", kGameSplash, kGameSplash_size, error))
+        !write_new_file("VORTELAN.PCX", kGameSplash, kGameSplash_size, error))
         return false;
     return true;
 }
 
-bool recording_make_folder(const RecordingStart& start, std::filesystem::path* folder, std::string* error) {
-    namespace fs = std::filesystem;
-    std::random_device seed;
-    std::error_code failed;
-    const fs::path temp = fs::temp_directory_path(failed);
-    for (int tries = 0; !failed && tries < 100; ++tries) {
-        const fs::path candidate = temp / ("quibbex-replay-" + std::to_string(seed()));
-        if (fs::create_directory(candidate, failed)) {
-            *folder = candidate;
-            if (recording_fill_folder(candidate, start, error)) return true;
-            fs::remove_all(candidate, failed);
-            return false;
-        }
-    }
-    *error = "cannot make a folder for the replay: " + (failed ? failed.message() : std::string("all names taken"));
+bool recording_make_folder(const RecordingStart& start, std::string* folder, std::string* error) {
+    if (!make_own_folder("quibbex-replay-", folder, error)) return false;
+    if (enter_folder(*folder) && recording_fill_folder(start, error)) return true;
+    if (error->empty()) *error = "cannot enter " + shown_name(*folder) + ": " + std::strerror(errno);
+    remove_own_folder(*folder);
+    folder->clear();
     return false;
 }
-

@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "recordings/recording_fields.h"
@@ -44,12 +43,15 @@ RecordingStart recording_start_here(int64_t start_seconds);
 // The header's lines, each ending in a newline.
 std::string recording_header(const RecordingStart& start);
 
-// Puts the recorded QBX.SAV and splash picture (the game's) into dir,
-// which must hold neither yet; false with *error when it cannot.
-bool recording_fill_folder(const std::filesystem::path& dir, const RecordingStart& start, std::string* error);
+// Puts the recorded QBX.SAV and splash picture (the game's) into the
+// current folder, each made new: a folder holding either already, in any
+// case and as anything (a file, a link even to nothing), is refused, so a
+// replay never writes over a file, nor through a link. False with *error.
+bool recording_fill_folder(const RecordingStart& start, std::string* error);
 
-// A new folder under the system's temporary one, filled as above, for a
-// replay that must touch none of the player's files.
-bool recording_make_folder(const RecordingStart& start, std::filesystem::path* folder, std::string* error);
+// A new folder of the replay's own under the system's temporary one,
+// entered and filled as above, for a replay that must touch none of the
+// player's files. False with *error (and nothing left behind).
+bool recording_make_folder(const RecordingStart& start, std::string* folder, std::string* error);
 
 const char* recorded_splash_name(RecordedSplash splash);

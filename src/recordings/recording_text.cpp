@@ -2,10 +2,12 @@
 #include "recordings/recording.h"
 #include "recordings/script.h"
 
+#include "files/shown_name.h"
+
 bool recording_of_text(const std::string& text, const std::string& name, Script* script, std::string* error) {
     if (!parse_script(text, name, script, error)) return false;
     if (!script->recording) {
-        *error = name + ":1: not a recording (its first command is not " + kRecordingFormat + ")";
+        *error = shown_name(name) + ":1: not a recording (its first command is not " + kRecordingFormat + ")";
         return false;
     }
     return true;

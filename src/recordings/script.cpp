@@ -19,6 +19,7 @@
 #include <cstring>
 #include <limits>
 
+#include "files/shown_name.h"
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "recordings/key_names.h"
@@ -160,7 +161,7 @@ private:
     }
 
     bool fail(const std::string& message) {
-        *error_ = name_ + ":" + std::to_string(number_) + ": " + message;
+        *error_ = shown_name(name_) + ":" + std::to_string(number_) + ": " + message;
         return false;
     }
 

@@ -7,12 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/dos_name.h"
-#include "files/open_file.h"
-#include "files/replace_file.h"
+#include "files/kept_file.h"
 #include "files/table_save.h"
 #include "platform/inspect.h"
 
@@ -25,11 +24,24 @@ Place hi_score[kPlaces];
 namespace {
 
 // Found whatever its case, as on DOS ("qbx.sav" copied from an old disk is
-// the same file there). The name is chosen once, at the load, and every save
+// the same file there). The file is chosen once, at the load, and every save
 // writes back to it, whatever appears in the folder meanwhile.
 constexpr const char* kSaveFile = "QBX.SAV";
-std::string save_file_name = kSaveFile;
+KeptFile& save_file() {
+    static KeptFile file;
+    return file;
+}
 bool table_unread = false;
+
+// The times this run added and no save has put on disk yet. Each save ranks
+// them into the table as it is on disk then, so that a time another copy of
+// the game saved meanwhile is kept too.
+struct NewTime {
+    int column;
+    int16_t time;
+    char name[kNameBytes];
+};
+std::vector<NewTime> unsaved;
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
@@ -70,18 +82,15 @@ bool write_all(std::FILE* file) {
 int16_t Load() {
     // Only a regular file (a pipe of that name would hang start-up), never
     // through a stranger's link, and never while a game writes it in place.
-    save_file_name = find_dos_name(kSaveFile);
-    std::FILE* file = open_to_read(save_file_name);
-    // A table that is there but could not be read (held by another program,
-    // or closed to the player) is not damaged: this run must not write over it.
-    // A link refused is the save's own rule, which says so itself.
-    const int why = errno;
-    std::error_code ignored;
-    table_unread = file == nullptr && (why == EBUSY || (why == EACCES && !std::filesystem::is_symlink(save_file_name, ignored)));
-    if (file == nullptr) return 1;
-    unsigned char bytes[kSaveFileBytes];
-    const size_t size = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
+    std::string read;
+    const int why = save_file().load(find_dos_name(kSaveFile), kSaveFileBytes, &read);
+    // A table closed to the player is not damaged: this run never writes over
+    // it. One another program held is read again by the first save, under
+    // its lock, and what it holds is kept.
+    table_unread = why == EACCES;
+    if (why != 0) return 1;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(read.data());
+    const size_t size = read.size();
 
     const int16_t problem = Save_file_problem(bytes, size);
     if (problem == kSaveNotBestTimes || problem == kSaveOtherVersion || size <= kTableAt) return 1;
@@ -106,16 +115,67 @@ int16_t Save_file_problem(const unsigned char* bytes, size_t size) {
     return static_cast<int32_t>(stored) == checksum(table) ? kSaveLoads : kSaveWrongChecksum;
 }
 
+namespace {
+
+// The table on disk now, when it is a valid one, with this run's unsaved
+// times ranked into it as Save_score ranks them; it becomes the table shown.
+void take_table_on_disk(const std::string* now) {
+    if (now == nullptr || Save_file_problem(reinterpret_cast<const unsigned char*>(now->data()), now->size()) != kSaveLoads)
+        return;
+    Place table[kPlaces];
+    std::memcpy(table, now->data() + kTableAt, sizeof table);
+    for (const NewTime& entry : unsaved) {
+        const int16_t place = Make_room(table, entry.column, entry.time);
+        if (place == 0) continue;
+        table[place - 1].time[entry.column] = entry.time;
+        std::memcpy(table[place - 1].name[entry.column], entry.name, kNameBytes);
+    }
+    std::memcpy(hi_score, table, sizeof table);
+    terminate_ranked_names();
+}
+
+}  // namespace
+
+void Note_new_time(int column, int16_t place) {
+    NewTime entry{column, hi_score[place - 1].time[column], {}};
+    std::memcpy(entry.name, hi_score[place - 1].name[column], kNameBytes);
+    entry.name[kNameBytes - 1] = 0;
+    unsaved.push_back(entry);
+}
+
 // Silent whatever happens: a table that cannot be written lives on in memory,
 // and the farewell says it was not kept. The file on disk is at every moment
-// the old table or the new one (see files/replace_file.h for links,
-// permissions and read-only folders).
+// the old table or the new one (see files/kept_file.h for links,
+// permissions, read-only folders and other copies of the game).
 void Save() {
     if (table_unread) {
         note_table_unread();
         return;
     }
-    note_table_save(replace_file_safely(save_file_name, write_all));
+    const ReplaceResult outcome = save_file().save([](const std::string* now, std::FILE* out) {
+        take_table_on_disk(now);
+        return write_all(out);
+    });
+    if (outcome.written()) unsaved.clear();
+    note_table_save(outcome);
+}
+
+void Save_if_held() {
+    if (table_save_held() && !unsaved.empty()) Save();
+}
+
+int16_t Make_room(Place* table, int column, int16_t score) {
+    int16_t place = kRankedPlaces;
+    while (place >= 1 && table[place - 1].time[column] > score) {
+        if (place > 1) {
+            table[place - 1].time[column] = table[place - 2].time[column];
+            const size_t length = strnlen(table[place - 2].name[column], kNameBytes - 1);
+            std::memcpy(table[place - 1].name[column], table[place - 2].name[column], length);
+            table[place - 1].name[column][length] = 0;
+        }
+        --place;
+    }
+    return place == kRankedPlaces ? 0 : static_cast<int16_t>(place + 1);
 }
 
 void Reset_empty_table() {

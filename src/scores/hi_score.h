@@ -34,4 +34,14 @@ enum SaveProblem : int16_t {
 };
 int16_t Save_file_problem(const unsigned char* bytes, size_t size);
 void Save();
+// A time just put in place `place` (1..8) of column `column` (0..2), with
+// its name: every save until one is kept ranks it into the table on disk.
+void Note_new_time(int column, int16_t place);
+// As the game ends: when the last save found QBX.SAV held by another
+// program, once more.
+void Save_if_held();
+// Makes room for `score` in column `column` of `table`, moving the entries
+// it beats one place down, and returns its place (1..8), or 0 when it is not
+// better than the eighth. Equal times rank below the stored one.
+int16_t Make_room(Place* table, int column, int16_t score);
 void Reset_empty_table();  // places 1 to 8 empty, 9 and 10 untouched

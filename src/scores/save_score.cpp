@@ -32,20 +32,6 @@ void copy_name(char* to, const char* from) {
     to[length] = 0;
 }
 
-// Makes room in the column and returns the new place (1..8), or 0 when the
-// time is not better than the eighth. Equal times rank below the stored one.
-int16_t make_room(int column, int16_t score) {
-    int16_t place = kRankedPlaces;
-    while (place >= 1 && hi_score[place - 1].time[column] > score) {
-        if (place > 1) {
-            hi_score[place - 1].time[column] = hi_score[place - 2].time[column];
-            copy_name(hi_score[place - 1].name[column], hi_score[place - 2].name[column]);
-        }
-        --place;
-    }
-    return place == kRankedPlaces ? 0 : static_cast<int16_t>(place + 1);
-}
-
 void draw_entry_screen(int column, int16_t place) {
     cleardevice();
     setcolor(kWhite);
@@ -138,7 +124,7 @@ void Save_score() {
     if (reading >= kEmptyTime) return;
     const int16_t score = static_cast<int16_t>(reading);
 
-    const int16_t place = make_room(column, score);
+    const int16_t place = Make_room(hi_score, column, score);
     if (place == 0) return;
     hi_score[place - 1].time[column] = score;
     if (solve) solve->place = place;
@@ -148,5 +134,6 @@ void Save_score() {
     enter_name(name);
     copy_name(hi_score[place - 1].name[column], name);
     if (solve) copy_name(solve->name, name);
+    Note_new_time(column, place);
     Save();
 }

@@ -7,6 +7,7 @@
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "scores/hi_score.h"
 #include "shell/game.h"
 
 namespace {
@@ -59,6 +60,8 @@ void Quit_game() {
     for (int row = 2; row <= 16; ++row) frame_row('\xBA', ' ', '\xBA');
     frame_row('\xC8', '\xCD', '\xBC');
 
+    // A table another program held at the last save gets one more try.
+    Save_if_held();
     const char* const problem = table_save_problem();
     for (const FarewellLine& line : kFarewell) {
         gotoxy(line.column, line.row);

@@ -3,59 +3,18 @@
 // anyone may add names to (as /tmp); the links are made by nobody. Whatever
 // the system's own protection of such links says, a stranger's link is never
 // followed, for the load or the save, and nothing is made through a link.
-#include <fcntl.h>
-#include <sys/file.h>
-
+#include "files/kernel_setting.h"
 #include "files/save_fixture.h"
 
 namespace {
 
 using namespace save_fixture;
 
-const char* const kProtectedSymlinks = "/proc/sys/fs/protected_symlinks";
+using kernel_setting::kSymlinks;
 
-std::string setting() {
-    std::string value = file_bytes(kProtectedSymlinks);
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-}
-
-bool set_setting(const std::string& value) {
-    std::ofstream out(kProtectedSymlinks);
-    out << value << "\n";
-    out.close();
-    return out.good() && setting() == value;
-}
-
-// The system's setting at each value it can take here, put back afterwards.
-std::vector<std::string> settings_to_try() {
-    std::vector<std::string> values = {setting()};
-    const std::string other = values[0] == "1" ? "0" : "1";
-    if (set_setting(other)) {
-        set_setting(values[0]);
-        values.push_back(other);
-    }
-    return values;
-}
-
-// Holds the setting for one test: other test programs on the machine that
-// change it wait meanwhile (a lock on a file of a fixed name), so each one
-// finds the value as it was and puts that back.
-class HoldSetting {
-public:
-    HoldSetting() : lock_(open("/tmp/qbx-protected-symlinks.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
-        if (lock_ >= 0) flock(lock_, LOCK_EX);
-        value_ = setting();
-    }
-    ~HoldSetting() {
-        if (!value_.empty()) set_setting(value_);
-        if (lock_ >= 0) close(lock_);
-    }
-
-private:
-    int lock_;
-    std::string value_;
-};
+bool set_setting(const std::string& value) { return kernel_setting::set_value(kSymlinks, value); }
+std::vector<std::string> settings_to_try() { return kernel_setting::values_to_try(kSymlinks); }
+using HoldSetting = kernel_setting::Hold;
 
 // A command run as nobody, as the other user of the shared folder.
 void as_stranger(const std::string& command) {
@@ -136,18 +95,22 @@ TEST_F(Links, AStrangersLinkInASharedFolderIsNeverFollowed) {
     }
 }
 
-// Links the player may rely on: the player's own, and those of the folder's
-// owner. The table behind them is loaded and saved, the link kept.
-TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
+// Links the player may rely on: the player's own, and root's. The table
+// behind them is loaded and saved, the link kept. The folder's owner is no
+// longer trusted for it: whoever set up a game folder could aim a link of
+// theirs at any file of the player's.
+TEST_F(Links, OnlyThePlayersOwnLinkAndRootsAreFollowed) {
     struct Case {
         const char* what;
         uid_t folder_owner, link_owner;
         bool as_player;
+        bool followed;
     };
     const Case cases[] = {
-        {"root's link in root's sticky folder", 0, 0, false},
-        {"the folder owner's link, root playing", kPlayer, kPlayer, false},
-        {"the player's own link in a sticky folder of root's", 0, kPlayer, true},
+        {"root's link in root's sticky folder", 0, 0, false, true},
+        {"root's link in root's sticky folder, the player playing", 0, 0, true, true},
+        {"the player's own link in a sticky folder of root's", 0, kPlayer, true, true},
+        {"the folder owner's link, root playing", kPlayer, kPlayer, false, false},
     };
     HoldSetting hold;
     for (const std::string& value : settings_to_try()) {
@@ -164,6 +127,7 @@ TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
             own(synced, c.link_owner, c.link_owner);
             write_text(synced / "table.sav", table_file(kOldTime));
             own(synced / "table.sav", c.link_owner, c.link_owner);
+            set_mode(synced / "table.sav", 0666);  // the player may write it, in place
             fs::create_symlink(synced / "table.sav", dir / "QBX.SAV");
             own(dir / "QBX.SAV", c.link_owner, c.link_owner);
             const fs::path report = box / "report";
@@ -171,8 +135,13 @@ TEST_F(Links, ThePlayersOwnLinkAndTheFolderOwnersAreFollowed) {
             own(report, kPlayer, kPlayer);
 
             EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}, c.as_player).exited_ok());
-            EXPECT_EQ(report_of(report), "valid 1234 old\nkept");
-            EXPECT_EQ(best_time(synced / "table.sav"), kNewTime);
+            if (c.followed) {
+                EXPECT_EQ(report_of(report), "valid 1234 old\nkept");
+                EXPECT_EQ(best_time(synced / "table.sav"), kNewTime);
+            } else {
+                EXPECT_EQ(report_of(report), "invalid\nQBX.SAV may not be written there.");
+                EXPECT_EQ(best_time(synced / "table.sav"), kOldTime);
+            }
             EXPECT_TRUE(fs::is_symlink(dir / "QBX.SAV"));
             EXPECT_EQ(entries(synced), std::set<std::string>{"table.sav"});
         }

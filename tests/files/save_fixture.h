@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,17 @@ inline int best_time(const fs::path& path) {
     return sum == le32(bytes, 454) ? sav_time(bytes, 1, 1) : -1;
 }
 
+// The Slide 5 times of places 1 to 8 that are not empty, of a valid table
+// file; empty for anything else.
+inline std::vector<int> slide5_times(const fs::path& path) {
+    std::vector<int> times;
+    if (best_time(path) < 0) return times;
+    const std::string bytes = file_bytes(path);
+    for (int place = 1; place <= 8; ++place)
+        if (sav_time(bytes, place, 1) != 9999) times.push_back(sav_time(bytes, place, 1));
+    return times;
+}
+
 inline void write_text(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -103,7 +115,9 @@ inline Probe start_probe(const fs::path& dir, int16_t time, const std::vector<st
     std::vector<std::string> args;
     if (as_player)
         args = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    args.push_back(QBX_SAVE_PROBE);
+    // QBX_SAVE_PROBE in the environment names another build's probe.
+    const char* other = std::getenv("QBX_SAVE_PROBE");
+    args.push_back(other && *other ? other : QBX_SAVE_PROBE);
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(dir.string());
     args.push_back(std::to_string(time));

@@ -15,9 +15,12 @@
 // --half-writes: each pwrite writes half of what it is given, so a write in
 // place takes two.
 // --stop-after-load: stops itself once the table is loaded (SIGCONT goes on).
+// --stop-after-save: and once it is saved. --end: then ends as the game
+// does, trying once more a save that found the file held.
 // --report FILE: writes "valid TIME NAME" of the table loaded (its first
 // Slide 5 place) or "invalid", then a line with what the farewell would say
-// of the save ("kept" or the problem). --load-only: no save.
+// of the save ("kept" or the problem), and with --end a third, after the
+// end. --load-only: no save.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -123,13 +126,15 @@ int posix_fallocate(int fd, off_t at, off_t size) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    bool stop_after_load = false, load_only = false;
+    bool stop_after_load = false, load_only = false, stop_after_save = false, end = false;
     std::string report;
     int arg = 1;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         const std::string option = argv[arg], value = argv[arg + 1];
         if (option == "--no-fallocate" || option == "--half-writes" || option == "--stop-after-load" ||
-            option == "--load-only") {
+            option == "--load-only" || option == "--stop-after-save" || option == "--end") {
+            stop_after_save = stop_after_save || option == "--stop-after-save";
+            end = end || option == "--end";
             no_fallocate = no_fallocate || option == "--no-fallocate";
             half_writes = half_writes || option == "--half-writes";
             stop_after_load = stop_after_load || option == "--stop-after-load";
@@ -162,10 +167,21 @@ int main(int argc, char** argv) {
     if (stop_after_load) raise(SIGSTOP);
     std::string saved;
     if (!load_only) {
-        hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[arg + 1]));
-        std::strcpy(hi_score[0].name[0], "probe");
+        // Ranked as the game ranks a solve, so that the save keeps it.
+        const int16_t time = static_cast<int16_t>(std::atoi(argv[arg + 1]));
+        const int16_t place = Make_room(hi_score, 0, time);
+        if (place > 0) {
+            hi_score[place - 1].time[0] = time;
+            std::strcpy(hi_score[place - 1].name[0], "probe");
+            Note_new_time(0, place);
+        }
         Save();
         saved = table_save_problem() ? table_save_problem() : "kept";
+        if (stop_after_save) raise(SIGSTOP);
+        if (end) {
+            Save_if_held();
+            saved += std::string("\n") + (table_save_problem() ? table_save_problem() : "kept");
+        }
     }
     if (!report.empty()) {
         std::FILE* out = std::fopen(report.c_str(), "w");

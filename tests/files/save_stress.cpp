@@ -30,6 +30,7 @@ void put(char letter, int16_t time) {
     std::memset(hi_score[0].name[0], letter, 4);
     hi_score[0].name[0][4] = 0;
     hi_score[0].time[0] = time;
+    Note_new_time(0, 1);
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ TEST_F(SaveTable, AKillAtAnyStepLeavesTheOldTableOrTheNew) {
         const char* at;
         bool in_place;
         int16_t expected;
+        size_t old_extra = 0;  // bytes after the old table (which loads all the same)
     };
     const Step steps[] = {
         {"fdopen:after", false, kOldTime},   {"fflush:before", false, kOldTime},
@@ -202,42 +203,48 @@ TEST_F(SaveTable, AKillAtAnyStepLeavesTheOldTableOrTheNew) {
         {"fsync#1:after", false, kOldTime},  {"rename:before", false, kOldTime},
         {"rename:after", false, kNewTime},   {"fsync#2:before", false, kNewTime},
         {"pwrite:before", true, kOldTime},   {"fsync:after", true, kNewTime},
+        // A longer old file is cut to the new end only after the new bytes
+        // are written: killed before that, it is the old file, every byte.
+        {"pwrite:before", true, kOldTime, 100},
     };
     int n = 0;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
         const fs::path dir = folder("kill" + std::to_string(n++), true);
-        write_text(dir / "QBX.SAV", table_file(kOldTime));
+        const std::string old_file = table_file(kOldTime) + std::string(s.old_extra, 'x');
+        write_text(dir / "QBX.SAV", old_file);
         own(dir / "QBX.SAV", kPlayer, kPlayer);
         if (s.in_place) set_mode(dir, 0555);
 
         const Probe killed = run_probe(dir, kNewTime, {"--at", std::string(s.at) + ":kill"}, true);
         EXPECT_TRUE(killed.killed()) << "the step was reached: " << killed.status;
-        EXPECT_EQ(best_time(dir / "QBX.SAV"), s.expected);
+        if (s.old_extra > 0) {
+            EXPECT_EQ(file_bytes(dir / "QBX.SAV"), old_file);
+        } else {
+            EXPECT_EQ(best_time(dir / "QBX.SAV"), s.expected);
+        }
         const std::set<std::string> left = leftovers(dir);
         for (const std::string& name : left) EXPECT_EQ(name.rfind("QBX.SAV.new-", 0), 0u) << name;
 
-        EXPECT_TRUE(run_probe(dir, 777, {}, true).exited_ok());
-        EXPECT_EQ(best_time(dir / "QBX.SAV"), 777) << "the next save goes through";
+        EXPECT_TRUE(run_probe(dir, 444, {}, true).exited_ok());
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), 444) << "the next save goes through";
         EXPECT_EQ(leftovers(dir), left) << "and removes nothing that is not its own";
     }
 }
 
 // Two games saving at once: the first is stopped with its table written and
-// synced but not yet renamed, and the second saves (or fails to) meanwhile.
+// synced but not yet renamed, holding the table's lock. The second waits
+// for it, then finds it held and changes nothing, and says so; once the
+// first has gone on (or died), the second's next save keeps both times.
 TEST_F(SaveTable, TwoGamesSavingAtOnceEachLeaveAWholeTable) {
     struct Case {
         const char* what;
-        std::vector<std::string> second_options;
-        int16_t after_second;
         bool first_goes_on;  // else it is killed
-        int16_t at_end;
+        std::vector<int> at_end;
     };
     const Case cases[] = {
-        {"the second saves, the first then renames", {}, 222, true, 111},
-        {"the second saves, the first dies", {}, 222, false, 222},
-        {"the second fails on a full disk, the first then renames", {"--file-size", "100"}, kOldTime, true, 111},
-        {"the second fails on a full disk, the first dies", {"--file-size", "100"}, kOldTime, false, kOldTime},
+        {"the first then renames", true, {111, 222, kOldTime}},
+        {"the first dies", false, {222, kOldTime}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -251,15 +258,61 @@ TEST_F(SaveTable, TwoGamesSavingAtOnceEachLeaveAWholeTable) {
         const std::set<std::string> firsts = leftovers(dir);
         ASSERT_EQ(firsts.size(), 1u);
 
-        EXPECT_TRUE(run_probe(dir, 222, c.second_options).exited_ok());
-        EXPECT_EQ(best_time(dir / "QBX.SAV"), c.after_second);
+        const fs::path report = root_ / ("both-report" + std::to_string(n));
+        EXPECT_TRUE(run_probe(dir, 222, {"--report", report.string()}).exited_ok());
+        EXPECT_EQ(file_bytes(report), "invalid\nAnother program held QBX.SAV.") << "its load waited too";
+        EXPECT_EQ(best_time(dir / "QBX.SAV"), kOldTime);
         EXPECT_EQ(leftovers(dir), firsts) << "the first game's file is untouched";
         EXPECT_EQ(best_time(dir / *firsts.begin()), 111);
 
         kill(first.pid, c.first_goes_on ? SIGCONT : SIGKILL);
         wait_probe(first);
-        EXPECT_EQ(best_time(dir / "QBX.SAV"), c.at_end);
+        EXPECT_TRUE(run_probe(dir, 222).exited_ok());
+        EXPECT_EQ(slide5_times(dir / "QBX.SAV"), c.at_end);
         EXPECT_EQ(leftovers(dir).size(), c.first_goes_on ? 0u : 1u);
+    }
+}
+
+// Two copies of the game in one folder, each started before the other
+// saves: each save ranks its new time into the table as it is on disk then,
+// so neither loses the other's. In turn (both loaded, then one saves after
+// the other), and at once (eight games saving at the same moment).
+TEST_F(SaveTable, CopiesOfTheGameInOneFolderKeepEachOthersTimes) {
+    for (const bool as_player : {false, true}) {
+        SCOPED_TRACE(as_player ? "as the player" : "as root");
+        const fs::path dir = folder(as_player ? "copies-player" : "copies-root", as_player);
+        write_text(dir / "QBX.SAV", table_file(kOldTime));
+        if (as_player) own(dir / "QBX.SAV", kPlayer, kPlayer);
+        Probe ann = start_probe(dir, 49, {"--stop-after-load"}, as_player);
+        Probe bob = start_probe(dir, 50, {"--stop-after-load"}, as_player);
+        for (Probe* p : {&ann, &bob}) {
+            wait_probe(*p, true);
+            ASSERT_TRUE(WIFSTOPPED(p->status));
+        }
+        kill(ann.pid, SIGCONT);
+        wait_probe(ann);
+        kill(bob.pid, SIGCONT);
+        wait_probe(bob);
+        EXPECT_TRUE(ann.exited_ok() && bob.exited_ok());
+        EXPECT_EQ(slide5_times(dir / "QBX.SAV"), (std::vector<int>{49, 50, kOldTime}));
+
+        std::vector<Probe> many;
+        for (int i = 0; i < 8; ++i) many.push_back(start_probe(dir, static_cast<int16_t>(100 + i), {}, as_player));
+        for (Probe& p : many) {
+            wait_probe(p);
+            EXPECT_TRUE(p.exited_ok());
+        }
+        EXPECT_EQ(slide5_times(dir / "QBX.SAV"), (std::vector<int>{49, 50, 100, 101, 102, 103, 104, 105}));
+        EXPECT_TRUE(leftovers(dir).empty());
+
+        // None of them found a table: the first to save makes it, and the
+        // others rank into it rather than replace it.
+        const fs::path fresh = folder(as_player ? "copies-player-new" : "copies-root-new", as_player);
+        many.clear();
+        for (int i = 0; i < 8; ++i) many.push_back(start_probe(fresh, static_cast<int16_t>(200 + i), {}, as_player));
+        for (Probe& p : many) wait_probe(p);
+        EXPECT_EQ(slide5_times(fresh / "QBX.SAV"), (std::vector<int>{200, 201, 202, 203, 204, 205, 206, 207}));
+        EXPECT_TRUE(leftovers(fresh).empty());
     }
 }
 

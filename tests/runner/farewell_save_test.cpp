@@ -3,11 +3,13 @@
 // but the farewell never says the times wait where nothing was written.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +96,32 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
         }
     }
     EXPECT_EQ(read_file("/etc/passwd"), passwd) << "the link's target untouched";
+}
+
+// Another program holds QBX.SAV's lock for the whole game (as one writing
+// it in place): the load, the save and the game's end each wait their
+// second for it, and the farewell says who kept the times out. Another
+// system's runner is left out: its holds are tested in its own suite.
+TEST(RunnerFarewell, SaysAnotherProgramHeldTheTable) {
+    if (other_runner()) GTEST_SKIP() << "an open file description lock is a POSIX one";
+    const ScriptResult empty = run_script(ScriptRun{"", kWhen});
+    const fs::path sav = fs::path(empty.dir) / "QBX.SAV";
+    { std::ofstream(sav) << "held"; }
+    const int holder = open(sav.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+    ScriptRun run{solve_and_enter() + kQuit, kWhen};
+    run.dir = empty.dir;
+    run.timeout_seconds = 120;
+    const ScriptResult r = run_script(run);
+    close(holder);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
+    EXPECT_EQ(r.text_at(34, 13, 46), "Another program held QBX.SAV.                 ");
+    EXPECT_EQ(r.game_file("QBX.SAV"), "held");
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ protected:
         home_ = fs::current_path();
         dir_ = make_temp_dir("qbx-hi-score");
         fs::current_path(dir_);
+        Load();  // the folder a save writes in is the one the load looked in
         std::memset(hi_score, 0, sizeof hi_score);
     }
     void TearDown() override {
@@ -311,7 +312,8 @@ TEST_F(SaveFile, ATableThatCouldNotBeReadIsNeverWrittenOver) {
     const Bytes file = valid_file();
     write_bytes("QBX.SAV", file);
 #ifdef _WIN32
-    // Held by another program past the load's patience, then let go.
+    // Held by another program past the load's patience, then let go: the
+    // save reads it again under its lock and keeps what it holds.
     const HANDLE held = CreateFileW(L"QBX.SAV", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ASSERT_EQ(Load(), 1);

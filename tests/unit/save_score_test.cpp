@@ -27,6 +27,9 @@ enum : int { kEnter = 13, kEsc = 27, kBackspace = 8, kTab = 9, kLeft = 256 + 75,
 // Column c holds the times 100, 200, ..., 800 (plus c, so a column that moves
 // by mistake shows) and the names "c1".."c8".
 void fill_table() {
+    // A save ranks its time into the table on disk: none, so this one counts.
+    std::error_code ignored;
+    std::filesystem::remove("QBX.SAV", ignored);
     std::memset(hi_score, 0, sizeof hi_score);
     for (int place = 0; place < 8; ++place)
         for (int column = 0; column < 3; ++column) {
@@ -42,6 +45,7 @@ protected:
         home_ = fs::current_path();
         dir_ = make_temp_dir("qbx-save-score");
         fs::current_path(dir_);
+        Load();  // as start-up does: the folder the saves write in
         test_host_reset();  // a fresh keyboard, and no window closed
         int16_t driver = VGA, mode = VGAMED;
         initgraph(&driver, &mode, "");

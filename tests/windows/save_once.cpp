@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     }
     hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[2]));
     std::snprintf(hi_score[0].name[0], kNameBytes, "%s", argv[3]);
+    Note_new_time(0, 1);
     if (argc == 5)
         while (GetFileAttributesA(argv[4]) == INVALID_FILE_ATTRIBUTES) Sleep(5);
     Save();

@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "files/shown_name.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
@@ -34,14 +34,6 @@ namespace {
     std::exit(2);
 }
 
-// Files named on the command line are where the player was, not in --dir.
-std::string from_start_dir(const std::string& path) {
-    if (path.empty()) return path;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path_of_utf8(path), error);
-    return error ? path : utf8_of_path(absolute);
-}
-
 // The recording's events at their times; the game then plays in a folder of
 // the recording's own, made from its header. A race runs them unseen up to
 // its hand-over, and its answer carries the recording's header.
@@ -50,8 +42,7 @@ void start_replay(HostOptions* options) {
     Script script;
     std::string text, error;
     if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail_plain(error);
-    std::error_code found;
-    options->start_dir = utf8_of_path(std::filesystem::current_path(found));
+    options->start_dir = current_folder();
     ReplayStart replay;
     if (!replay_prepare(script, &replay, &error)) fail(error);
     options->replay_folder = replay.folder;
@@ -76,24 +67,22 @@ int host_main(int argc, char** argv) {
     case ParseResult::Error: say_ending(error + " (see quibbex --help)", EndingKind::Error); return 2;
     case ParseResult::Run: break;
     }
-    options.record_path = from_start_dir(options.record_path);
-    options.shot_path = from_start_dir(options.shot_path);
-    options.trace_path = from_start_dir(options.trace_path);
-    options.replay_path = from_start_dir(options.replay_path);
-    options.race_path = from_start_dir(options.race_path);
+    // Files named on the command line are where the player was, not in --dir.
+    options.record_path = absolute_path(options.record_path);
+    options.shot_path = absolute_path(options.shot_path);
+    options.trace_path = absolute_path(options.trace_path);
+    options.replay_path = absolute_path(options.replay_path);
+    options.race_path = absolute_path(options.race_path);
 
-    if (!options.dir.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(options.dir), error);
-        if (error) fail("cannot use the folder " + options.dir + ": " + error.message());
-    }
+    if (!options.dir.empty() && !enter_folder(options.dir))
+        fail("cannot use the folder " + shown_name(options.dir) + ": " + std::strerror(errno));
     if (!options.trace_path.empty() && !trace_open(options.trace_path))
-        fail("cannot write " + options.trace_path + ": " + std::strerror(errno));
+        fail("cannot write " + shown_name(options.trace_path) + ": " + std::strerror(errno));
 
     game_clock_start();
     if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
     if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), &error))
-        fail("cannot write " + options.record_path + ": " + error);
+        fail("cannot write " + shown_name(options.record_path) + ": " + error);
     session_start(options);
     trace_mark("start");
     session_end(game_main());

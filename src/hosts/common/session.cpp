@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "files/shown_name.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -48,7 +48,7 @@ void host_screenshot() {
 }
 
 void session_no_race(const std::string& why) {
-    say_ending(options.race_path + " offers no race: " + why, EndingKind::Error);
+    say_ending(shown_name(options.race_path) + " offers no race: " + why, EndingKind::Error);
     session_end(2);
 }
 
@@ -67,11 +67,7 @@ void session_end(int status) {
     if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
     backend_shut();
     trace_close();
-    if (!options.replay_folder.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(options.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(options.replay_folder), error);
-    }
+    remove_own_folder(options.replay_folder);
     std::fflush(nullptr);
     std::exit(status);
 }

@@ -5,24 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
 #include "hosts/common/ega_colour.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/png_write.h"
 #include "hosts/common/text_render.h"
 #include "recordings/local_time.h"
-
-namespace {
-
-bool exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path_of_utf8(path), error);
-}
-
-}  // namespace
 
 bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error) {
     Rgb palette[16];
@@ -48,9 +38,10 @@ bool take_screenshots(const HostScreen& screen, const std::string& folder, std::
     local_time_of(now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "quibbex-%Y%m%d-%H%M%S", &local);
-    const std::string start = folder.empty() ? std::string(stamp) : utf8_of_path(path_of_utf8(folder) / stamp);
+    const std::string start = folder.empty() ? std::string(stamp) : folder + "/" + stamp;
     std::string base = start;
-    for (int n = 2; exists(base + ".png") || exists(base + "-raw.png"); ++n) base = start + "-" + std::to_string(n);
+    for (int n = 2; name_taken(base + ".png", false) || name_taken(base + "-raw.png", false); ++n)
+        base = start + "-" + std::to_string(n);
 
     ScreenImage picture, scaled;
     build_picture(screen, true, false, &picture);

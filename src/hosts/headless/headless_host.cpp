@@ -10,10 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <string>
 
-#include "files/utf8_path.h"
+#include "files/folder.h"
 #include "hosts/common/race.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
@@ -146,11 +145,7 @@ void headless_finish(int status) {
             write_fully(STDOUT_FILENO, line.c_str());
         }
     }
-    if (!config.remove_at_end.empty()) {
-        std::error_code error;
-        std::filesystem::current_path(path_of_utf8(config.start_dir), error);
-        std::filesystem::remove_all(path_of_utf8(config.remove_at_end), error);
-    }
+    remove_own_folder(config.remove_at_end);
     std::fflush(nullptr);
     std::_Exit(status);
 }

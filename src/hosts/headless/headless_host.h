@@ -21,7 +21,6 @@ struct HeadlessConfig {
     std::string shot_path, text_path, dump_path;  // written when the run ends
     bool record = false;            // the run is being recorded (record.h)
     std::string verify_name;        // --verify: the recording's name for the line it prints
-    std::string start_dir;          // where the runner was started
     std::string remove_at_end;      // a folder of the run's own, removed as it ends
     // --race (hosts/common/race.h): `script` is the recording, run to the
     // hand-over; `race_script` then plays from there, its times counted from

@@ -11,16 +11,15 @@
 #include <cstring>
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <limits>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "files/dos_name.h"
-#include "files/utf8_path.h"
+#include "files/folder.h"
+#include "files/open_file.h"
+#include "files/shown_name.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/run_self.h"
@@ -73,56 +72,23 @@ bool parse_limit(const std::string& text, uint64_t* ms) {
     return true;
 }
 
-// Output paths are taken from where the runner was started, not from --dir.
-std::string resolve(const std::string& path, const std::filesystem::path& start_dir) {
-    if (path.empty() || path_of_utf8(path).is_absolute()) return path;
-    return utf8_of_path(start_dir / path_of_utf8(path));
-}
-
-std::filesystem::path current_dir() {
-    std::error_code error;
-    const std::filesystem::path dir = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : dir;
-}
-
 bool read_script(const std::string& name, std::string* text) {
     if (name == "-") {
         *text = std::string(std::istreambuf_iterator<char>(std::cin), {});
         return !std::cin.bad();
     }
-    std::ifstream file(path_of_utf8(name), std::ios::binary);
-    if (!file) return false;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    *text = bytes.str();
-    return !file.bad();
+    return read_file_start(name, std::numeric_limits<size_t>::max(), text);
 }
 
 // A recording's folder: DIR if the player named one that holds no table and
 // no picture yet, else a new one of its own, removed as the run ends.
 bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, std::string* error) {
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    if (dir.empty()) {
-        fs::path folder;
-        if (!recording_make_folder(config->script.start, &folder, error)) return false;
-        config->remove_at_end = utf8_of_path(folder);
-        fs::current_path(folder, failed);
-        if (failed) *error = "cannot enter " + config->remove_at_end + ": " + failed.message();
-        return !failed;
-    }
-    fs::current_path(path_of_utf8(dir), failed);
-    if (failed) {
-        *error = "cannot enter " + dir + ": " + failed.message();
+    if (dir.empty()) return recording_make_folder(config->script.start, &config->remove_at_end, error);
+    if (!enter_folder(dir)) {
+        *error = "cannot enter " + shown_name(dir) + ": " + std::strerror(errno);
         return false;
     }
-    for (const char* name : {"QBX.SAV", "VORTELAN.PCX"}) {
-        if (fs::exists(path_of_utf8(find_dos_name(name)), failed)) {
-            *error = dir + " holds " + name + " already; a recording brings its own";
-            return false;
-        }
-    }
-    return recording_fill_folder(fs::path("."), config->script.start, error);
+    return recording_fill_folder(config->script.start, error);
 }
 
 // One game a process: each recording is verified by a run of its own, in
@@ -134,7 +100,8 @@ int verify_each(const char* argv0, const std::vector<std::string>& names, const 
         if (!limit.empty()) args.insert(args.begin(), {"--limit", limit});
         const int one = run_self(argv0, args);
         if (one < 0)
-            std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n", name.c_str());
+            std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n",
+                         shown_name(name).c_str());
         if (status == 0 && one != 0) status = one < 0 ? kStatusScriptError : one;
     }
     return status;
@@ -245,12 +212,13 @@ int main(int argc, char** argv) {
     const bool recording_asked = link || !config.verify_name.empty() || !race_name.empty();
     if (!race_name.empty()) {
         config.race = true;
-        config.race_name = race_name;
+        config.race_name = shown_name(race_name);
         if (have_limit) config.race_limit_ms = config.limit_ms;
         have_limit = false;   // the recording plays to its hand-over, however long
         std::string racer;
         if (!read_script(script_name, &racer)) {
-            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", shown_name(script_name).c_str(),
+                         std::strerror(errno));
             return kStatusScriptError;
         }
         std::string error;
@@ -258,7 +226,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kStatusScriptError;
         }
-        if (config.race_script.recording) usage_error(script_name + " is a recording; a race goes on with a script");
+        if (config.race_script.recording)
+            usage_error(shown_name(script_name) + " is a recording; a race goes on with a script");
         script_name = race_name;
     }
 
@@ -270,7 +239,8 @@ int main(int argc, char** argv) {
         }
     } else {
         if (!read_script(script_name, &text)) {
-            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", script_name.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", shown_name(script_name).c_str(),
+                         std::strerror(errno));
             return kStatusScriptError;
         }
         if (!parse_script(text, script_name, &config.script, &error)) {
@@ -291,39 +261,30 @@ int main(int argc, char** argv) {
         if (!have_limit) config.limit_ms = std::max(config.limit_ms, config.script.end_ms + 60000);
     }
 
-    const std::filesystem::path start_dir = current_dir();
-    config.shot_path = resolve(config.shot_path, start_dir);
-    config.text_path = resolve(config.text_path, start_dir);
-    config.dump_path = resolve(config.dump_path, start_dir);
-    for (ScriptAction& action : config.script.actions) action.path = resolve(action.path, start_dir);
-    for (ScriptAction& action : config.race_script.actions) action.path = resolve(action.path, start_dir);
-    record_path = resolve(record_path, start_dir);
-    config.start_dir = utf8_of_path(start_dir);
+    // Output paths are taken from where the runner was started, not from --dir.
+    config.shot_path = absolute_path(config.shot_path);
+    config.text_path = absolute_path(config.text_path);
+    config.dump_path = absolute_path(config.dump_path);
+    for (ScriptAction& action : config.script.actions) action.path = absolute_path(action.path);
+    for (ScriptAction& action : config.race_script.actions) action.path = absolute_path(action.path);
+    record_path = absolute_path(record_path);
 
     if (recording) {
         if (!prepare_recording_folder(dir, &config, &error)) {
             std::fprintf(stderr, "quibbex-script: %s\n", error.c_str());
-            if (!config.remove_at_end.empty()) {
-                std::error_code ignored;
-                std::filesystem::current_path(start_dir, ignored);
-                std::filesystem::remove_all(path_of_utf8(config.remove_at_end), ignored);
-            }
             return kStatusScriptError;
         }
-    } else {
-        std::error_code entered;
-        if (!dir.empty()) std::filesystem::current_path(path_of_utf8(dir), entered);
-        if (entered) {
-            std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", dir.c_str(), entered.message().c_str());
-            return kStatusScriptError;
-        }
+    } else if (!dir.empty() && !enter_folder(dir)) {
+        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", shown_name(dir).c_str(), std::strerror(errno));
+        return kStatusScriptError;
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
         const bool opened = config.race ? record_open_as(record_path, config.script.start, &error)
                                         : record_open(record_path, config.start_seconds, &error);
         if (!opened) {
-            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", record_path.c_str(), error.c_str());
+            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", shown_name(record_path).c_str(),
+                         error.c_str());
             return kStatusWriteFailed;
         }
         config.record = true;

@@ -6,6 +6,8 @@
 #include "hosts/common/deal_title.h"
 #include <vector>
 
+#include "files/shown_name.h"
+
 namespace {
 
 struct Solve {
@@ -88,9 +90,10 @@ std::string quoted(const std::string& name) {
 
 std::string verify_line(const std::string& name, const std::string& state_json) {
     std::vector<Solve> solves;
-    if (!Reader(state_json).solves(&solves)) return name + ": the game's state could not be read";
-    if (solves.empty()) return name + ": no puzzle solved";
-    std::string line = name + ": ";
+    const std::string shown = shown_name(name);
+    if (!Reader(state_json).solves(&solves)) return shown + ": the game's state could not be read";
+    if (solves.empty()) return shown + ": no puzzle solved";
+    std::string line = shown + ": ";
     for (size_t i = 0; i < solves.size(); ++i) {
         const Solve& s = solves[i];
         if (i) line += "; ";

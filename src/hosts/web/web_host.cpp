@@ -18,12 +18,12 @@
 // The best times live in /save, which the page keeps in IndexedDB; QBX.SAV
 // replaced is stored at once.
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "files/folder.h"
 #include "files/table_save.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
@@ -50,12 +50,7 @@ bool frame_requested = false;
 int pointer_shown = -1;   // as the page was last told
 
 // The save file as last stored, to see a new one.
-struct FileMark {
-    bool exists = false;
-    long long mtime_ns = 0, size = 0, inode = 0;
-    bool operator==(const FileMark&) const = default;
-};
-FileMark stored_save;
+FileStamp stored_save;
 double last_save_check_ms = -1000;
 
 std::vector<uint8_t> rgba;
@@ -91,13 +86,6 @@ double wall_ms(double ms) {
     return rate <= 0 ? -1.0 : ms / rate;
 }
 
-FileMark save_mark() {
-    struct stat info;
-    if (stat("QBX.SAV", &info) != 0) return {};
-    return {true, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
-            static_cast<long long>(info.st_size), static_cast<long long>(info.st_ino)};
-}
-
 // The game saves by writing beside and renaming; a new file is stored in
 // the browser at once, not when the page closes.
 void store_saves_if_changed(bool now) {
@@ -105,7 +93,7 @@ void store_saves_if_changed(bool now) {
     const double real = real_ms_exact();
     if (!now && real - last_save_check_ms < 50) return;
     last_save_check_ms = real;
-    const FileMark mark = save_mark();
+    const FileStamp mark = file_stamp("QBX.SAV");
     if (mark == stored_save) return;
     stored_save = mark;
     js_store_saves();
@@ -114,7 +102,7 @@ void store_saves_if_changed(bool now) {
 }  // namespace
 
 void web_host_start() {
-    stored_save = save_mark();
+    stored_save = file_stamp("QBX.SAV");
     frame_set_interval(0);
     resumed();
 }

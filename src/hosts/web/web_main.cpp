@@ -1,15 +1,16 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <emscripten.h>
 
+#include "files/folder.h"
+#include "files/open_file.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/output_file.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -32,14 +33,11 @@ constexpr const char* kRecordingFile = "/tmp/game.qbx";
 // The splash picture is part of the program; the folder holds it beside the
 // best times, as the game expects.
 void place_splash_picture() {
-    std::FILE* in = std::fopen("/data/VORTELAN.PCX", "rb");
-    if (!in) return;
-    std::FILE* out = std::fopen("VORTELAN.PCX", "wb");
-    char buffer[4096];
-    size_t got;
-    while (out && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, got, out);
-    if (out) std::fclose(out);
-    std::fclose(in);
+    std::string bytes, error;
+    if (!read_file_start("/data/VORTELAN.PCX", 1 << 20, &bytes)) return;
+    write_output_file("VORTELAN.PCX", [&](std::FILE* out) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    }, &error);
 }
 
 EM_JS(void, js_replay_refused, (const char* message), {
@@ -50,11 +48,7 @@ EM_JS(void, js_replay_refused, (const char* message), {
 // own; false (and the page told why) when it cannot be replayed.
 bool start_replay(const char* path, RecordingStart* start) {
     std::string text;
-    if (std::FILE* file = std::fopen(path, "rb")) {
-        char buffer[4096];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, got);
-        std::fclose(file);
-    }
+    read_file_start(path, kRecordingMaxBytes + 1, &text);
     Script script;
     ReplayStart replay;
     std::string error;
@@ -97,7 +91,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "no recording: %s\n", error.c_str());
         }
     } else {
-        if (chdir(kPlayerDir) != 0) std::perror(kPlayerDir);
+        if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();
         std::string error;
         if (!record_open(kRecordingFile, game_start_seconds(), &error))

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/folder.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/host_main.h"
 
@@ -76,15 +77,15 @@ std::wstring folder_of_program() {
 // a game that was not installed.
 std::string installed_player_folder() {
     const std::wstring program = folder_of_program();
-    if (program.empty() || GetFileAttributesW((program + L"\\installed.txt").c_str()) == INVALID_FILE_ATTRIBUTES)
-        return "";
+    if (program.empty() || !file_stamp(utf8_of((program + L"\\installed.txt").c_str())).exists) return "";
     const DWORD size = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
     if (size <= 1) return "";
     std::wstring folder(size, L'\0');
     folder.resize(GetEnvironmentVariableW(L"APPDATA", folder.data(), size));
     folder += L"\\Quibbex II";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return utf8_of(folder.c_str());
+    const std::string path = utf8_of(folder.c_str());
+    make_folder(path);
+    return path;
 }
 
 bool names_a_folder(const std::vector<std::string>& arguments) {

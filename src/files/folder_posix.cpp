@@ -1,0 +1,38 @@
+// folder_posix.cpp: folders entered and files made new, with POSIX calls.
+#include "files/folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "files/held_path.h"
+
+bool enter_folder(const std::string& path) {
+    Descriptor folder;
+    if (!hold_folder(path, &folder)) return false;
+    return fchdir(folder.fd) == 0;
+}
+
+FileStamp file_stamp(const std::string& name) {
+    struct stat info;
+    if (lstat(name.c_str(), &info) != 0) return {};
+    return {true, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+            static_cast<long long>(info.st_size), static_cast<long long>(info.st_ino)};
+}
+
+bool create_new_file(const std::string& name, const std::string& bytes) {
+    Descriptor file(open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.fd < 0) return false;
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return close(file.release()) == 0;
+}

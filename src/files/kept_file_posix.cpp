@@ -1,0 +1,142 @@
+// kept_file_posix.cpp: the rules of kept_file.h with POSIX calls. The load
+// holds the folder the name was found in; every save works from it.
+#include "files/kept_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "files/brief_lock.h"
+#include "files/held_path.h"
+#include "files/replace_held.h"
+
+struct KeptFile::Held {
+    HeldPath path;
+    int load_error = ENOENT;   // hold_path's, when the look-up itself failed
+    bool looked_up = false;
+    bool closed = false;       // there, but the user may not read it
+    bool loaded = false;       // a file was found: `file` is what it was
+    struct stat file {};
+    size_t most = 0;
+};
+
+KeptFile::KeptFile() : held_(new Held) {}
+KeptFile::~KeptFile() = default;
+
+namespace {
+
+ReplaceResult refusal(int error) { return {Replaced::not_writable, error}; }
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+int read_start(int fd, size_t most, std::string* bytes) {
+    bytes->assign(most, '\0');
+    size_t done = 0;
+    while (done < most) {
+        const ssize_t n = pread(fd, bytes->data() + done, most - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    bytes->resize(done);
+    return 0;
+}
+
+}  // namespace
+
+int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
+    held_.reset(new Held);
+    Held& h = *held_;
+    h.most = most;
+    if (!hold_path(path, &h.path)) {
+        h.load_error = errno == EACCES ? EPERM : errno;  // a link not followed
+        return h.load_error;
+    }
+    h.looked_up = true;
+    if (!h.path.exists) return ENOENT;
+    h.loaded = true;
+    h.file = h.path.info;
+    Descriptor file;
+    const Opened opened = open_looked_up(h.path, O_RDONLY, &file);
+    if (!opened.ok) {
+        h.closed = opened.refusal.error == EACCES;
+        return opened.refusal.error;
+    }
+    if (lock_briefly(file.fd, false) == Lock::held) return EBUSY;
+    const int error = read_start(file.fd, most, bytes);
+    unlock(file.fd);
+    return error;
+}
+
+ReplaceResult KeptFile::save(const KeptWriter& write) {
+    Held& h = *held_;
+    if (!h.looked_up) return refused_or_failed(h.load_error == EPERM ? EACCES : h.load_error);
+    // A link to nothing: making the file it names would write wherever the
+    // link was pointed.
+    if (!h.loaded && h.path.through_link) return refusal(ENOENT);
+    if (h.closed) return refusal(EACCES);
+    if (h.loaded && !S_ISREG(h.file.st_mode)) return refusal(S_ISDIR(h.file.st_mode) ? EISDIR : EINVAL);
+
+    // Another copy's save may replace the file between the look and the
+    // lock: the name is looked at again once locked, a few times at most.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        HeldPath target;
+        target.folder.reset(fcntl(h.path.folder.fd, F_DUPFD_CLOEXEC, 0));
+        if (target.folder.fd < 0) return {Replaced::failed, errno};
+        target.name = h.path.name;
+        struct stat now;
+        if (fstatat(target.folder.fd, target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) return refused_or_failed(errno);
+            // Nothing there now: a new file in the folder held, unless another
+            // copy made one meanwhile, which is then read like any other.
+            const ReplaceResult made = replace_held(target, -1, [&](std::FILE* out) { return write(nullptr, out); },
+                                                    false, &h.file, true);
+            if (made.how == Replaced::failed && made.error == EEXIST) continue;
+            if (made.how == Replaced::renamed) h.loaded = true;
+            return made;
+        }
+        // A file a rename is replacing at this very moment shows no name.
+        if (now.st_nlink == 0) continue;
+        target.exists = true;
+        target.info = now;
+        if (S_ISLNK(now.st_mode)) return refusal(EACCES);  // put there since: never followed
+        if (!S_ISREG(now.st_mode)) return refusal(S_ISDIR(now.st_mode) ? EISDIR : EINVAL);
+        const bool loaded_file = h.loaded && same_file(now, h.file);
+        const bool saved_since =
+            now.st_nlink == 1 && (now.st_uid == geteuid() || (h.loaded && now.st_uid == h.file.st_uid));
+        if (!loaded_file && !saved_since) return refusal(EACCES);
+
+        Descriptor file(openat(target.folder.fd, target.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file.fd < 0) {
+            if (errno == ENOENT || errno == ELOOP) continue;  // replaced since the look: look again
+            return refused_or_failed(errno);
+        }
+        struct stat opened;
+        if (fstat(file.fd, &opened) != 0) return {Replaced::failed, errno};
+        if (!same_file(opened, now)) continue;
+        const Lock lock = lock_briefly(file.fd, true);
+        if (lock == Lock::held) return {Replaced::failed, EBUSY};
+        struct stat after;
+        if (fstatat(target.folder.fd, target.name.c_str(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !same_file(after, now)) {
+            if (lock == Lock::taken) unlock(file.fd);
+            continue;
+        }
+        std::string bytes;
+        const bool read = read_start(file.fd, h.most, &bytes) == 0;
+        struct stat made;
+        const ReplaceResult outcome = replace_held(
+            target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); },
+            lock == Lock::taken, &made);
+        if (outcome.how == Replaced::renamed) h.file = made;
+        if (outcome.how == Replaced::in_place) h.file = now;
+        h.loaded = h.loaded || outcome.written();
+        if (lock == Lock::taken) unlock(file.fd);
+        return outcome;
+    }
+    return {Replaced::failed, EBUSY};
+}

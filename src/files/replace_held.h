@@ -1,0 +1,35 @@
+// replace_held.h (POSIX): the steps of replace_file.h from a path already
+// held, shared by the path's own replacement and the kept table's save.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "files/held_path.h"
+#include "files/replace_file.h"
+
+// What the user may not do is left alone; anything else is a failure.
+inline bool is_refusal(int error) { return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY; }
+
+inline ReplaceResult refused_or_failed(int error) {
+    return {is_refusal(error) ? Replaced::not_writable : Replaced::failed, error};
+}
+
+struct Opened {
+    bool ok;
+    ReplaceResult refusal;  // when not ok
+};
+
+// The regular file looked up in `target`, opened with `flags` (never through
+// a link, never waiting for a pipe), and still the very file looked up.
+Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file);
+
+// Replaces target's name with what `write` makes: a new file renamed over
+// it, or the old file (old_fd, -1 for none) written in place. `locked`: the
+// caller holds old_fd's exclusive lock already. `made`, when given, gets the
+// new file's identity after a rename. `must_be_new` (with no old file): a
+// file another process put under the name meanwhile is not replaced; the
+// result is then failed with EEXIST (where the file system can tell).
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
+                           struct stat* made, bool must_be_new = false);
