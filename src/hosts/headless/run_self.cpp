@@ -9,7 +9,6 @@
 #include <errno.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 #endif
@@ -65,15 +64,14 @@ int run_self(const char*, const std::vector<std::string>& args) {
 #else
 
 int run_self(const char* argv0, const std::vector<std::string>& args) {
-    // Linux names the running program itself; elsewhere it is found as it was started.
-    const bool proc = access("/proc/self/exe", X_OK) == 0;
     std::vector<char*> argv{const_cast<char*>(argv0)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // Linux names the running program itself; elsewhere it is found as it was started.
     pid_t child;
-    const int failed = proc ? posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ)
-                            : posix_spawnp(&child, argv0, nullptr, nullptr, argv.data(), environ);
-    if (failed) return -1;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0 &&
+        posix_spawnp(&child, argv0, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return -1;
