@@ -3,8 +3,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-
-#include "files/utf8_path.h"
 #else
 #include <errno.h>
 #include <spawn.h>
@@ -16,6 +14,14 @@ extern char** environ;
 #ifdef _WIN32
 
 namespace {
+
+std::wstring wide(const std::string& utf8) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    std::wstring text(size > 0 ? size : 1, L'\0');
+    if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), size);
+    text.resize(text.size() - 1);
+    return text;
+}
 
 // One argument as the C runtime splits a command line: in quotes, with the
 // backslashes before a quote (and before the closing one) doubled.
@@ -42,7 +48,7 @@ int run_self(const char*, const std::vector<std::string>& args) {
     const DWORD length = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
     if (length == 0 || length >= sizeof self / sizeof self[0]) return -1;
     std::wstring line = quoted(self);
-    for (const std::string& arg : args) line += L" " + quoted(path_of_utf8(arg).wstring());
+    for (const std::string& arg : args) line += L" " + quoted(wide(arg));
     // The same standard streams, so that each line comes out in order.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
