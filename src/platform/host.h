@@ -59,6 +59,10 @@ struct HostLocalTime {
 // How long a poll that finds nothing new may wait for the player. The PC
 // knows what the game is waiting for and says so; a host adds no guess.
 inline constexpr uint32_t kHostNoDeadline = 0xFFFFFFFFu;
+// The PC lets a poll wait only once the game has polled this many times in
+// a row and nothing changed (each poll a millisecond of game time), so a
+// game settling into a wait runs this far ahead of the real clock.
+inline constexpr int kHostSettlingPolls = 16;
 struct HostWait {
     // false: the PC has input of its own to hand on; return without waiting
     // for more (a host may still hold its clock back to real time).

@@ -1,5 +1,5 @@
 // mouse_driver.cpp: the driver's state machine: a visibility counter, a
-// position kept inside its range, button bits and per-button press records.
+// position kept on the screen, button bits and per-button press records.
 #include "mouse_driver.h"
 
 #include <algorithm>
@@ -11,13 +11,10 @@ namespace {
 
 struct Driver {
     int counter = -1;  // visible at 0
-    int x = 0, y = 0;
-    int x_min = 0, x_max = kScreenWidth - 1;
-    int y_min = 0, y_max = kScreenHeight - 1;
+    int x = 0, y = 0;   // always on the screen
     int buttons = 0;   // state bits: 1 left, 2 right, 4 middle
     int presses[3] = {};
     int press_x[3] = {}, press_y[3] = {};
-    int mickeys_x = 8, mickeys_y = 16;
 } driver;
 
 void publish() {
@@ -28,8 +25,8 @@ void publish() {
 }
 
 void place(int x, int y) {
-    driver.x = std::clamp(x, driver.x_min, driver.x_max);
-    driver.y = std::clamp(y, driver.y_min, driver.y_max);
+    driver.x = std::clamp(x, 0, kScreenWidth - 1);
+    driver.y = std::clamp(y, 0, kScreenHeight - 1);
     publish();
 }
 
@@ -92,20 +89,6 @@ void mouse_interrupt(const MouseRegs* in, MouseRegs* out) {
         driver.presses[button] = 0;
         break;
     }
-    case 7:
-        driver.x_min = std::min(in->cx, in->dx);
-        driver.x_max = std::max(in->cx, in->dx);
-        place(driver.x, driver.y);
-        break;
-    case 8:
-        driver.y_min = std::min(in->cx, in->dx);
-        driver.y_max = std::max(in->cx, in->dx);
-        place(driver.x, driver.y);
-        break;
-    case 15:
-        driver.mickeys_x = in->cx;
-        driver.mickeys_y = in->dx;
-        break;
     default:
         break;
     }

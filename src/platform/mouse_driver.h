@@ -9,5 +9,5 @@ struct MouseRegs {
 };
 
 // Functions 0 reset, 1 show, 2 hide, 3 position and buttons, 4 set position,
-// 5 press information, 7 and 8 range, 15 mickey ratio.
+// 5 press information: those the game calls. Any other does nothing.
 void mouse_interrupt(const MouseRegs* in, MouseRegs* out);

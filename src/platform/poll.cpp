@@ -56,7 +56,7 @@ uint32_t clock_turns_ms = 0;
 constexpr uint32_t kClockLeftMs = 100;
 
 // Polls in a row that changed nothing; from kSettledPolls on the game waits.
-constexpr int kSettledPolls = 16;
+constexpr int kSettledPolls = kHostSettlingPolls;
 int quiet_polls = 0;
 uint32_t seen_generation = 0;
 

@@ -41,24 +41,6 @@ int16_t m_keyprs(int16_t button) {
     return m_outregs.ax;
 }
 
-void m_setxlim(int16_t min, int16_t max) {
-    m_inregs.cx = min;
-    m_inregs.dx = max;
-    call_driver(7);
-}
-
-void m_setylim(int16_t min, int16_t max) {
-    m_inregs.cx = min;
-    m_inregs.dx = max;
-    call_driver(8);
-}
-
-void m_setasp(int16_t horizontal, int16_t vertical) {
-    m_inregs.cx = horizontal;
-    m_inregs.dx = vertical;
-    call_driver(15);
-}
-
 int16_t getkey() {
     const int16_t first = getch();
     if (first != 0) return first;

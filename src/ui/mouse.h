@@ -14,8 +14,5 @@ void m_hidecur();
 int16_t m_readloc();                       // the button bits; position to mse_xin/mse_yin
 void m_setloc(int16_t x, int16_t y);
 int16_t m_keyprs(int16_t button);          // current button bits of all buttons
-void m_setxlim(int16_t min, int16_t max);
-void m_setylim(int16_t min, int16_t max);
-void m_setasp(int16_t horizontal, int16_t vertical);
 
 int16_t getkey();                          // a character, or 256 + scan code (key_codes.h)

@@ -1,7 +1,11 @@
 # check_includes.cmake: the layers as the includes show them. A host folder
 # (src/hosts/NAME) includes only its own headers, hosts/common and what lies
 # below the hosts; hosts/common no single host's; and nothing below the hosts
-# (recordings, files, the PC, the game) any host's at all.
+# (recordings, files, the PC, the game) any host's at all. No include climbs
+# with "../". Below the game (the PC, files, recordings) nothing includes the
+# game; a host reaches the game only through shell/game.h (main), but for the
+# one exception HACKING gives its reason: the page's check of a file of best
+# times (hosts/web/web_load_check.cpp).
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -17,6 +21,22 @@ function(check_file file own)
     string(STRIP "${line}" line)
     string(APPEND faults "  ${shown}: ${line}\n")
   endforeach()
+  file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+  if(NOT relative MATCHES "^(shell|ui|scores|puzzles|pcx)/")
+    file(STRINGS ${file} game_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(shell|ui|scores|puzzles|pcx)/")
+    foreach(line ${game_lines})
+      set(allowed FALSE)
+      if(relative MATCHES "^hosts/" AND line MATCHES "\"shell/game\\.h\"")
+        set(allowed TRUE)
+      elseif(relative STREQUAL "hosts/web/web_load_check.cpp" AND line MATCHES "\"scores/hi_score\\.h\"")
+        set(allowed TRUE)
+      endif()
+      if(NOT allowed)
+        string(STRIP "${line}" line)
+        string(APPEND faults "  ${relative}: ${line}\n")
+      endif()
+    endforeach()
+  endif()
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"hosts/")
   foreach(line ${lines})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"hosts/([^/\"]+)/.*" "\\1" included "${line}")

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/graphics.h"
 #include "platform/poll.h"
 #include "recordings/local_time.h"
 
@@ -14,6 +15,12 @@ void test_host_reset() {
     test_host = TestHost{};
     test_host.screen = screen;
     pc_input_reset();
+}
+
+void test_host_graphics() {
+    test_host_reset();
+    int16_t driver = VGA, mode = VGAMED;
+    initgraph(&driver, &mode, "");
 }
 
 namespace {

@@ -45,6 +45,9 @@ extern TestHost test_host;
 
 // Also forgets the PC's queued input, keys and a window close.
 void test_host_reset();
+// test_host_reset, then graphics on at 640x350 in 16 colours, as the game
+// starts them: the start of every test that draws.
+void test_host_graphics();
 void test_host_key(int key);
 void test_host_key_at(int key, uint32_t at_ms);  // arrives once virtual time reaches at_ms
 void test_host_move(int x, int y);

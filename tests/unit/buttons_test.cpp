@@ -21,9 +21,7 @@ namespace {
 class Buttons : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_host_reset();
-        int16_t driver = VGA, mode = VGAMED;
-        initgraph(&driver, &mode, "");
+        test_host_graphics();
         m_inregs = {};
         mouse_interrupt(&m_inregs, &m_outregs);
         std::memset(Button, 0, sizeof Button);

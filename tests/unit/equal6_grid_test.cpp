@@ -157,9 +157,7 @@ TEST_F(Equal6Grid, AnyGridThatGivesTheSixValuesMatches) {
 class Equal6Check : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_host_reset();
-        int16_t driver = VGA, mode = VGAMED;
-        initgraph(&driver, &mode, "");
+        test_host_graphics();
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
         settextjustify(CENTER_TEXT, CENTER_TEXT);
         known_puzzle();

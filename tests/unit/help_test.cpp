@@ -18,9 +18,7 @@ namespace {
 class HelpPages : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_host_reset();
-        int16_t driver = VGA, mode = VGAMED;
-        initgraph(&driver, &mode, "");
+        test_host_graphics();
         m_inregs = {};
         mouse_interrupt(&m_inregs, &m_outregs);
         while (kbhit()) getkey();

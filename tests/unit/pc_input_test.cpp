@@ -129,6 +129,21 @@ TEST_F(PcInput, ATapInsideAPauseIsNeverSeenAndAHoldAcrossItIsHeld) {
     }
 }
 
+// A pause ends at its last millisecond: a tap stamped then came in it and is
+// never seen, one stamped a millisecond later came after it and is a click.
+TEST_F(PcInput, APauseTakesATapStampedAtItsLastMillisecond) {
+    for (const uint32_t past_end : {0u, 1u}) {
+        SCOPED_TRACE(past_end);
+        test_host_reset();
+        const uint32_t at = test_host.now_ms + 2000 + past_end;
+        test_host.queued.push_back({HostEventType::ButtonDown, 0, 0, 0, 0, at});
+        test_host.queued.push_back({HostEventType::ButtonUp, 0, 0, 0, 0, at});
+        delay(2000);
+        EXPECT_EQ(m_keyprs(0), past_end ? 1 : 0);
+        EXPECT_EQ(m_keyprs(0), 0);
+    }
+}
+
 // Keys typed with a click reach the buffer one a poll; the click is not held
 // behind them.
 TEST_F(PcInput, KeysNeverHoldMouseInputBack) {

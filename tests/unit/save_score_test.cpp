@@ -46,9 +46,7 @@ protected:
         dir_ = make_temp_dir("qbx-save-score");
         fs::current_path(dir_);
         Load();  // as start-up does: the folder the saves write in
-        test_host_reset();  // a fresh keyboard, and no window closed
-        int16_t driver = VGA, mode = VGAMED;
-        initgraph(&driver, &mode, "");
+        test_host_graphics();  // a fresh keyboard, and no window closed
         fill_table();
     }
     void TearDown() override {

@@ -7,8 +7,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { kWhen, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks, freshDir } =
-  require('./support.js');
+const { kWhen, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks, freshDir,
+  tableBytes } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
@@ -23,23 +23,6 @@ function nameInMenu(shot) {
       if (shot.rgba[i] === 0x55 && shot.rgba[i + 1] === 0xFF && shot.rgba[i + 2] === 0xFF) ++count;
     }
   return count;
-}
-
-// QBX.SAV as the game lays it out: "Q&X", version 2, ten places of three
-// 13-byte names and three little-endian times, the sum of the 24 ranked times.
-function tableBytes(places) {
-  const bytes = Buffer.alloc(458);
-  bytes.write('Q&X\x02', 0, 'latin1');
-  let sum = 0;
-  places.forEach((place, p) => {
-    place.names.forEach((name, c) => bytes.write(name, 4 + p * 45 + c * 13, 'latin1'));
-    place.times.forEach((time, c) => {
-      bytes.writeInt16LE(time, 4 + p * 45 + 39 + c * 2);
-      if (p < 8) sum += time;
-    });
-  });
-  bytes.writeInt32LE(sum, 454);
-  return bytes;
 }
 
 // The system pointer over the canvas is shown exactly when the driver shows it.

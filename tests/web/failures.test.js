@@ -7,32 +7,16 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { kWhen, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, solveSlide5, freshDir } =
-  require('./support.js');
+const { kWhen, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, solveSlide5, freshDir,
+  tableWithOneTime } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
 test.after(() => server.close());
 
-// A good table with one name, as the game writes it (names lie outside the checksum).
-function tableNamed(name) {
-  const bytes = Buffer.alloc(458);
-  bytes.write('Q&X\x02', 0, 'latin1');
-  let sum = 0;
-  for (let place = 0; place < 10; ++place)
-    for (let column = 0; column < 3; ++column) {
-      bytes.writeInt16LE(9999, 4 + place * 45 + 39 + column * 2);
-      if (place < 8) sum += 9999;
-    }
-  bytes.write(name, 4, 'latin1');
-  bytes.writeInt16LE(125, 4 + 39);
-  bytes.writeInt32LE(sum - 9999 + 125, 454);
-  return bytes;
-}
-
 async function loadTable(page, name) {
   const file = path.join(freshDir('qbx-offer-'), 'QBX.SAV');
-  fs.writeFileSync(file, tableNamed(name));
+  fs.writeFileSync(file, tableWithOneTime(name, 125));
   await page.setInputFiles('#load-file', file);
   await page.waitForFunction(() => /loaded from/.test(document.getElementById('message').textContent));
   await idle(page);

@@ -11,27 +11,14 @@ const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks, runScript,
-  freshDir } = require('./support.js');
+  freshDir, tableWithOneTime } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
 test.after(() => server.close());
 
 // A table of the viewer's own: one Slide 5 time, 12:34 by Viv.
-function viewersTable() {
-  const bytes = Buffer.alloc(458);
-  bytes.write('Q&X\x02', 0, 'latin1');
-  let sum = 0;
-  for (let place = 0; place < 10; ++place)
-    for (let column = 0; column < 3; ++column) {
-      const time = place === 0 && column === 0 ? 1234 : 9999;
-      bytes.writeInt16LE(time, 4 + place * 45 + 39 + column * 2);
-      if (place < 8) sum += time;
-    }
-  bytes.write('Viv', 4, 'latin1');
-  bytes.writeInt32LE(sum, 454);
-  return bytes;
-}
+const viewersTable = () => tableWithOneTime('Viv', 1234);
 
 async function storedTable(page) {
   const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
@@ -68,6 +55,16 @@ test('a game shared as a link replays in another browser as the runner replays i
     }
     assert.ok(link.startsWith(`${url}#r=`), link);
     console.log(`# a Slide 5 game played by clicks: a link of ${link.length} characters`);
+
+    // The runner reads the page's link as it reads its own, and makes the
+    // same link of it: a wrong character in the page's encoder fails here at
+    // once, with the runner's reason.
+    const linkFile = path.join(freshDir('qbx-link-'), 'link.txt');
+    fs.writeFileSync(linkFile, link);
+    const reread = spawnSync(runner, ['--link', linkFile, '--base', url], { timeout: 60000 });
+    assert.strictEqual(reread.status, 0, `the runner refused the page's link: ${reread.stderr}`);
+    const unpack = (made) => zlib.inflateRawSync(Buffer.from(made.slice(made.indexOf('#r=') + 3), 'base64url')).toString();
+    assert.strictEqual(unpack(String(reread.stdout).trim()), unpack(link));
 
     // The runner replays the same recording.
     const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();

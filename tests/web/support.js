@@ -179,7 +179,33 @@ function slide5Clicks(dump) {
   return String(out).trim().split('\n').map((line) => line.split(' ').map(Number));
 }
 
+// QBX.SAV as the game lays it out: "Q&X", version 2, ten places of three
+// 13-byte names and three little-endian times, the sum of the 24 ranked times
+// (names lie outside it). places: [{ names: [3], times: [3] }, ...].
+function tableBytes(places) {
+  const bytes = Buffer.alloc(458);
+  bytes.write('Q&X\x02', 0, 'latin1');
+  let sum = 0;
+  places.forEach((place, p) => {
+    place.names.forEach((name, c) => bytes.write(name, 4 + p * 45 + c * 13, 'latin1'));
+    place.times.forEach((time, c) => {
+      bytes.writeInt16LE(time, 4 + p * 45 + 39 + c * 2);
+      if (p < 8) sum += time;
+    });
+  });
+  bytes.writeInt32LE(sum, 454);
+  return bytes;
+}
+
+// A table with no times (9999 everywhere) but one: Slide 5's first place.
+function tableWithOneTime(name, time) {
+  const places = Array.from({ length: 10 }, () => ({ names: ['', '', ''], times: [9999, 9999, 9999] }));
+  places[0].names[0] = name;
+  places[0].times[0] = time;
+  return tableBytes(places);
+}
+
 module.exports = {
   kWhen, site, runner, freshDir, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, pagePoint, click, type,
-  picture, runScript, decodePng, slide5Clicks, solveSlide5,
+  picture, runScript, decodePng, slide5Clicks, solveSlide5, tableBytes, tableWithOneTime,
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "hosts/common/command_line.h"
 #include "hosts/common/deal_title.h"
 
 const char kUsageText[] =
@@ -45,32 +46,19 @@ bool parse_size(const std::string& text, int* w, int* h) {
 }  // namespace
 
 ParseResult parse_options(int argc, char** argv, HostOptions* options, std::string* error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i], value;
-        bool has_value = false;
-        if (option.rfind("--", 0) == 0) {
-            const size_t equals = option.find('=');
-            if (equals != std::string::npos) {
-                value = option.substr(equals + 1);
-                option.erase(equals);
-                has_value = true;
-            }
-        }
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        const std::string& option = line.word();
+        std::string value;
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
                                  option == "--replay" || option == "--shot" || option == "--trace" ||
                                  option == "--race" || option == "--puzzle";
-        if (takes_value && !has_value) {
-            if (i + 1 >= argc) {
-                *error = "option " + option + " needs a value";
-                return ParseResult::Error;
-            }
-            value = argv[++i];
-        } else if (!takes_value && has_value) {
-            *error = "option " + option + " takes no value";
+        if (takes_value && (!line.take_value(&value) || value.empty())) {
+            *error = line.needs_value();
             return ParseResult::Error;
         }
-        if (takes_value && value.empty()) {
-            *error = "option " + option + " needs a value";
+        if (!takes_value && line.has_value()) {
+            *error = line.takes_no_value();
             return ParseResult::Error;
         }
 

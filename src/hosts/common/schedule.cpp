@@ -35,8 +35,11 @@ const HostScreen* screen = nullptr;
 
 constexpr uint32_t kForever = kBackendForever;
 // A busy game may run this far ahead of the real clock before a poll waits
-// for it, so a burst of polls costs one wake-up, not one each.
-constexpr uint32_t kLeadMs = 10;
+// for it, so a burst of polls costs one wake-up, not one each. It is more
+// than a game settling into its wait runs ahead (kHostSettlingPolls, and a
+// few polls to draw), so the clock's new second is drawn, shown and slept
+// on in the one wake-up of its turn.
+constexpr uint32_t kLeadMs = kHostSettlingPolls + 4;
 
 bool graphics_seen = false;
 bool input_polled = false;

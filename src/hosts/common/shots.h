@@ -5,15 +5,13 @@
 
 #include <string>
 
-#include "platform/host.h"
 #include "hosts/common/picture.h"
+#include "hosts/common/raw_shot.h"
+#include "platform/host.h"
 
 inline constexpr int kShotWidth = 1280;   // the 4:3 picture
 inline constexpr int kShotHeight = 960;
 
-// The raw picture: 640x350 page indices with the palette, or the 640x400
-// text console in the text colours.
-bool write_raw_shot(const HostScreen& screen, const std::string& path, std::string* error);
 
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error);
 

@@ -14,6 +14,7 @@
 
 #include "files/folder.h"
 #include "hosts/common/race.h"
+#include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
@@ -49,7 +50,7 @@ bool write_output(ScriptActionKind kind, const std::string& path) {
     std::string error;
     bool ok = true;
     switch (kind) {
-    case ScriptActionKind::Shot: ok = write_shot(*screen, path, &error); break;
+    case ScriptActionKind::Shot: ok = write_raw_shot(*screen, path, &error); break;
     case ScriptActionKind::Text: ok = write_text(*screen, path, &error); break;
     case ScriptActionKind::Dump: ok = write_dump(*screen, static_cast<uint32_t>(now_ms), path, &error); break;
     default: break;

@@ -5,21 +5,22 @@
 #include <io.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <ctime>
 #include <iostream>
-#include <limits>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
+#include "hosts/common/command_line.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/run_self.h"
@@ -120,25 +121,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> verify_names;
     bool have_script = false, have_limit = false, link = false, have_base = false, have_puzzle = false;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        std::string value;
-        bool has_value = false;
-        if (option.rfind("--", 0) == 0) {
-            const size_t equals = option.find('=');
-            if (equals != std::string::npos) {
-                value = option.substr(equals + 1);
-                option.erase(equals);
-                has_value = true;
-            }
-        }
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        const std::string& option = line.word();
         auto take_value = [&]() -> std::string {
-            if (has_value) return value;
-            if (i + 1 >= argc) usage_error("option " + option + " needs a value");
-            return argv[++i];
+            std::string value;
+            if (!line.take_value(&value)) usage_error(line.needs_value());
+            return value;
         };
         auto no_value = [&] {
-            if (has_value) usage_error("option " + option + " takes no value");
+            if (line.has_value()) usage_error(line.takes_no_value());
         };
 
         if (option == "--help" || option == "-h") {

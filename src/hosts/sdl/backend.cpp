@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "display.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/window_input.h"
 #include "hosts/common/write_fully.h"
+#include "display.h"
 #include "input.h"
 #include "terminal.h"
 #include "x_errors.h"
@@ -57,7 +58,7 @@ void backend_print_end(const HostScreen& screen, bool farewell, bool line_open) 
     if (farewell) print_console_to_terminal(screen);
 }
 
-void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
+void backend_replay_over() { window_input_replay_over(); }
 
 void backend_shut() {
     on_window([] { display_shut(); });

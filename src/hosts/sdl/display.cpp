@@ -1,7 +1,7 @@
 // display.cpp: the SDL window and renderer. The picture goes through two
 // steps: nearest neighbour to a whole multiple, kept sharp, then a smooth
 // step to the 4:3 size, so pixels stay crisp at any window size. The steps
-// are ours, into a texture of the shown size, and a new frame works out only
+// are ours, into a texture of the scaled size, and a new frame works out only
 // the part that changed: a clock's second costs a few thousand pixels, not
 // the whole window.
 #include "display.h"
@@ -25,9 +25,9 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
-SDL_Texture* shown = nullptr;    // the picture as shown, one texel a drawable pixel
-int shown_w = 0, shown_h = 0;
-ShownPicture picture_shown;
+SDL_Texture* scaled = nullptr;   // the box's pixels, one texel a drawable pixel
+int scaled_w = 0, scaled_h = 0;
+ShownPicture box;                // the scaled picture and where it stands
 bool drawing_persists = false;   // the software renderer keeps the last frame between presents
 DisplayOptions options;
 bool pointer_shown = true;
@@ -63,7 +63,8 @@ SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int 
 void initial_size(int* w, int* h) {
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
-    opening_window_size(usable.w, usable.h, options.window_w, options.window_h, options.integer_scale, w, h);
+    // SDL's window sizes are in points, as --window's are: a pixel a point.
+    opening_window_pixels(usable.w, usable.h, 96, options, w, h);
 }
 
 void set_icon() {
@@ -141,15 +142,15 @@ void display_shut() {
     if (x_window_gone()) {
         // SDL would hide and destroy the window, and wait for the server to
         // confirm: forgotten instead; the program ends in a moment.
-        shown = nullptr;
+        scaled = nullptr;
         renderer = nullptr;
         window = nullptr;
         return;
     }
-    if (shown) SDL_DestroyTexture(shown);
+    if (scaled) SDL_DestroyTexture(scaled);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    shown = nullptr;
+    scaled = nullptr;
     renderer = nullptr;
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -163,7 +164,7 @@ void display_toggle_fullscreen() {
 }
 
 void display_damaged() {
-    picture_shown.whole = true;
+    box.whole = true;
     frame_damaged();
 }
 
@@ -177,13 +178,13 @@ bool display_present(const ScreenImage& picture) {
     const WindowGeometry geometry = display_geometry();
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
-    shown = texture(shown, &shown_w, &shown_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
-    if (!shown) return false;
+    scaled = texture(scaled, &scaled_w, &scaled_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
+    if (!scaled) return false;
     bool whole;
-    const PixelRect out = shown_picture_update(&picture_shown, picture, view, &whole);
+    const PixelRect out = shown_picture_update(&box, picture, view, &whole);
     if (!out.empty()) {
         const SDL_Rect rect{out.x, out.y, out.w, out.h};
-        SDL_UpdateTexture(shown, &rect, picture_shown.pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
+        SDL_UpdateTexture(scaled, &rect, box.pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
                           view.w * 4);
     }
 
@@ -192,21 +193,21 @@ bool display_present(const ScreenImage& picture) {
         const SDL_Rect target{view.x, view.y, view.w, view.h};
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, shown, nullptr, &target);
+        SDL_RenderCopy(renderer, scaled, nullptr, &target);
     } else if (!out.empty()) {
         // Drawn into the window's own memory, the rest of the last frame is still there.
         const SDL_Rect from{out.x, out.y, out.w, out.h};
         const SDL_Rect to{view.x + out.x, view.y + out.y, out.w, out.h};
-        SDL_RenderCopy(renderer, shown, &from, &to);
+        SDL_RenderCopy(renderer, scaled, &from, &to);
     }
     SDL_RenderPresent(renderer);
     return true;
 }
 
-void display_show_pointer(bool shown) {
-    if (!usable() || shown == pointer_shown) return;
-    pointer_shown = shown;
-    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+void display_show_pointer(bool visible) {
+    if (!usable() || visible == pointer_shown) return;
+    pointer_shown = visible;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 WindowGeometry display_geometry() {

@@ -7,6 +7,8 @@
 #include "hosts/common/options.h"
 #include "hosts/common/picture.h"
 #include "hosts/common/viewport.h"
+// Before X11's headers, whose None would undo HostKey::None.
+#include "hosts/common/window_policy.h"
 #include "platform/host.h"
 
 bool display_open(const DisplayOptions& options);
@@ -24,7 +26,7 @@ void display_system_event(const struct SDL_SysWMmsg* message);   // the window l
 bool display_present(const ScreenImage& picture);
 
 // The system pointer follows the mouse driver's visibility.
-void display_show_pointer(bool shown);
+void display_show_pointer(bool visible);
 
 WindowGeometry display_geometry();
 Viewport display_pointer_viewport();   // where the 640x350 picture is

@@ -5,35 +5,40 @@
 
 #include <SDL.h>
 
-#include "display.h"
 #include "hosts/common/input_queue.h"
-#include "hosts/common/schedule.h"
-#include "hosts/common/trace.h"
-#include "hosts/common/viewport.h"
-#include "hosts/common/window_policy.h"
+#include "hosts/common/window_input.h"
+#include "display.h"
 #include "keys.h"
 #include "terminal.h"
 #include "x_errors.h"
 
 namespace {
 
-void close_window() {
-    if (input_close()) display_hide();
-}
-
-void pointer_at(int window_x, int window_y) {
-    int x, y;
-    window_to_screen(display_geometry(), display_pointer_viewport(), window_x, window_y, &x, &y);
-    input_pointer_at(x, y);
-}
-
-int driver_button(Uint8 sdl_button) {
+WindowButton button_of(Uint8 sdl_button) {
     switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;   // the driver has three buttons
+    case SDL_BUTTON_LEFT: return WindowButton::Left;
+    case SDL_BUTTON_RIGHT: return WindowButton::Right;
+    case SDL_BUTTON_MIDDLE: return WindowButton::Middle;
+    default: return WindowButton::Other;
     }
+}
+
+bool may_move_pointer() { return display_can_warp() && display_has_focus(); }
+
+// What only SDL's window knows, for the common window input.
+void use_window_side() {
+    static bool given = false;
+    if (given) return;
+    WindowSide side;
+    side.geometry = display_geometry;
+    side.pointer_viewport = display_pointer_viewport;
+    side.toggle_fullscreen = display_toggle_fullscreen;
+    side.hide = display_hide;
+    side.may_move_pointer = may_move_pointer;
+    side.move_pointer = display_warp;
+    side.pointer_inside = display_pointer_in_window;
+    window_input_use(side);
+    given = true;
 }
 
 // A keypad digit key: the text it made comes right after it in SDL's queue
@@ -52,9 +57,9 @@ void keypad_key(SDL_Keycode sym) {
 
 void take(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: close_window(); break;
+    case SDL_QUIT: window_input_close(); break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_window();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) window_input_close();
         else display_damaged();
         break;
     case SDL_SYSWMEVENT:
@@ -63,30 +68,14 @@ void take(const SDL_Event& e) {
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: display_damaged(); break;
-    case SDL_MOUSEMOTION:
-        if (!input_closed()) pointer_at(e.motion.x, e.motion.y);
-        break;
+    case SDL_MOUSEMOTION: window_input_pointer(e.motion.x, e.motion.y); break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const int button = driver_button(e.button.button);
-        if (input_closed() || button < 0) break;
-        pointer_at(e.button.x, e.button.y);
-        input_button(e.type == SDL_MOUSEBUTTONDOWN, button);
-        if (e.type == SDL_MOUSEBUTTONDOWN) trace_mark("press");
+    case SDL_MOUSEBUTTONUP:
+        window_input_button(e.type == SDL_MOUSEBUTTONDOWN, button_of(e.button.button), e.button.x, e.button.y);
         break;
-    }
     case SDL_KEYDOWN: {
         if (input_closed()) break;
-        const HostKey host = host_key_of(e.key.keysym.sym, e.key.keysym.mod);
-        if (host == HostKey::Fullscreen) {
-            if (!e.key.repeat) display_toggle_fullscreen();
-            break;
-        }
-        if (host == HostKey::Screenshot) {
-            if (!e.key.repeat) host_screenshot();
-            break;
-        }
-        if (!e.key.repeat) input_count_press();
+        if (window_input_key(host_key_of(e.key.keysym.sym, e.key.keysym.mod), e.key.repeat != 0)) break;
         if (is_keypad_digit_key(e.key.keysym.sym))
             keypad_key(e.key.keysym.sym);
         else if (const int code = game_key_of(e.key.keysym.sym))
@@ -112,12 +101,14 @@ void take_queued() {
 }  // namespace
 
 void input_pump() {
+    use_window_side();
     if (!display_is_open()) return;
     SDL_PumpEvents();
     take_queued();
 }
 
 void input_wait(uint32_t timeout_ms) {
+    use_window_side();
     if (display_is_open()) {
 #ifdef QBX_HOST_SPIN
         // The host without waiting, for the benchmarks: it looks again and again.
@@ -140,7 +131,7 @@ void input_wait(uint32_t timeout_ms) {
     }
     if (input_closed()) return;
     if (!stdin_is_terminal()) {
-        close_window();
+        window_input_close();
         return;
     }
     const int code = terminal_wait_key(timeout_ms);
@@ -148,17 +139,11 @@ void input_wait(uint32_t timeout_ms) {
         input_count_press();
         input_key(code);
     } else if (code < 0) {
-        close_window();
+        window_input_close();
     }
 }
 
 void input_pointer_moved_by_game(int x, int y) {
-    if (!display_is_open() || input_closed()) return;
-    PointerWindow window;
-    window.geometry = display_geometry();
-    window.viewport = display_pointer_viewport();
-    window.may_move = display_can_warp() && display_has_focus();
-    window.move = display_warp;
-    window.pointer_inside = display_pointer_in_window;
-    pointer_moved_by_game(window, x, y);
+    use_window_side();
+    if (display_is_open()) window_input_pointer_moved_by_game(x, y);
 }

@@ -33,6 +33,7 @@
 #include "hosts/common/scaler.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
+#include "hosts/common/state_json.h"
 #include "platform/host.h"
 #include "platform/inspect.h"
 #include "recordings/record.h"
@@ -286,13 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
-    const HostScreen* screen = schedule_screen();
-    state_text = screen->state_json();
-    const size_t close = state_text.rfind('}');
-    if (close != std::string::npos) {
-        state_text.erase(close);
-        state_text += ",\"time_ms\":" + std::to_string(game_ms()) + "}";
-    }
+    state_text = state_with_time(*schedule_screen(), game_ms());
     return state_text.c_str();
 }
 

@@ -1,13 +1,13 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <emscripten.h>
 
 #include "files/folder.h"
 #include "files/open_file.h"
+#include "hosts/common/command_line.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const char* kPlayerDir = "/save";
+// A replay plays in a folder of its own, never in the player's.
+constexpr const char* kReplayDir = "/replay";
 // A race's recording runs unseen to the first move, a recording only read
 // (verified) to its end; neither is ever handed over to (see race_run.h).
 constexpr int kNeverHandedOver = -1;
@@ -52,7 +54,7 @@ bool start_replay(const char* path, RecordingStart* start) {
     Script script;
     ReplayStart replay;
     std::string error;
-    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare(script, &replay, &error)) {
+    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare_in(script, kReplayDir, &replay, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
@@ -67,15 +69,20 @@ int main(int argc, char** argv) {
     game_clock_start();
     const char* replay = nullptr;
     int64_t start_seconds = 0;
+    // The page gives these; anything else it would not.
+    std::string replay_path, when, puzzle;
     int race_puzzle = 0;
     bool race = false, verify = false;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--time") == 0 && parse_script_time(argv[i + 1], &start_seconds))
+    CommandLine line(argc, argv);
+    while (line.next()) {
+        if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
-        if (std::strcmp(argv[i], "--replay") == 0) replay = argv[i + 1];
-        if (std::strcmp(argv[i], "--race") == 0) race = (replay = argv[i + 1]) != nullptr;
-        if (std::strcmp(argv[i], "--verify") == 0) verify = (replay = argv[i + 1]) != nullptr;
-        if (std::strcmp(argv[i], "--puzzle") == 0) race_puzzle = puzzle_of_word(argv[i + 1]);
+        if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();
+        // A race and a recording only read are replays of their kind.
+        if (line.word() == "--race" && line.take_value(&replay_path)) race = (replay = replay_path.c_str()) != nullptr;
+        if (line.word() == "--verify" && line.take_value(&replay_path))
+            verify = (replay = replay_path.c_str()) != nullptr;
+        if (line.word() == "--puzzle" && line.take_value(&puzzle)) race_puzzle = puzzle_of_word(puzzle);
     }
     if (replay) {
         RecordingStart start;

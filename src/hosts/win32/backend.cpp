@@ -10,6 +10,7 @@
 
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/window_input.h"
 #include "platform/cp437.h"
 #include "window.h"
 
@@ -72,7 +73,7 @@ void backend_print_end(const HostScreen&, bool, bool line_open) {
     if (line_open) write_to_stdout("\n");
 }
 
-void backend_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
+void backend_replay_over() { window_input_replay_over(); }
 
 void backend_shut() {
     window_shut();

@@ -15,10 +15,10 @@
 
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
-#include "hosts/common/shown_picture.h"
 #include "hosts/common/schedule.h"
-#include "hosts/common/trace.h"
+#include "hosts/common/shown_picture.h"
 #include "hosts/common/viewport.h"
+#include "hosts/common/window_input.h"
 #include "hosts/common/window_policy.h"
 #include "keys.h"
 
@@ -46,12 +46,6 @@ WindowGeometry geometry() {
 }
 
 Viewport pointer_viewport() { return fit_viewport(geometry(), kScreenWidth, kScreenHeight, options.integer_scale); }
-
-void pointer_at(int window_x, int window_y) {
-    int x, y;
-    window_to_screen(geometry(), pointer_viewport(), window_x, window_y, &x, &y);
-    input_pointer_at(x, y);
-}
 
 // The window lost its picture: the next frame draws all of it.
 void damaged() {
@@ -92,9 +86,7 @@ void draw_all(HDC dc) {
     blit(dc, PixelRect{0, 0, v.w, v.h});
 }
 
-void close_window() {
-    if (input_close()) ShowWindow(window, SW_HIDE);
-}
+void hide() { ShowWindow(window, SW_HIDE); }
 
 void toggle_fullscreen() {
     if (!fullscreen) {
@@ -120,13 +112,13 @@ void toggle_fullscreen() {
     damaged();
 }
 
-int driver_button(UINT message) {
+WindowButton button_of(UINT message) {
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: return 0;
+    case WM_LBUTTONUP: return WindowButton::Left;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return 1;
-    default: return 2;
+    case WM_RBUTTONUP: return WindowButton::Right;
+    default: return WindowButton::Middle;
     }
 }
 
@@ -135,18 +127,11 @@ int driver_button(UINT message) {
 bool key_down(WPARAM virtual_key, LPARAM flags) {
     const bool repeat = (flags & (1 << 30)) != 0;
     const bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
-    switch (win32_host_key(static_cast<unsigned>(virtual_key), alt)) {
-    case HostKey::Fullscreen:
-        if (!repeat) toggle_fullscreen();
-        return true;
-    case HostKey::Screenshot:
-        // PrintScreen only comes as its release; F12 is taken when pressed.
-        if (!repeat && virtual_key != VK_SNAPSHOT) host_screenshot();
-        return true;
-    case HostKey::None: break;
-    }
-    if (virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
-    if (!repeat) input_count_press();
+    const HostKey host = win32_host_key(static_cast<unsigned>(virtual_key), alt);
+    // PrintScreen only comes as its release (WM_KEYUP); F12 is taken when pressed.
+    if (host == HostKey::Screenshot && virtual_key == VK_SNAPSHOT) return true;
+    if (host == HostKey::None && virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
+    if (window_input_key(host, repeat)) return true;
     if (const int code = win32_game_key(static_cast<unsigned>(virtual_key))) {
         input_key(code);
         return true;
@@ -170,7 +155,7 @@ void typed(wchar_t unit) {
 
 LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_CLOSE: close_window(); return 0;
+    case WM_CLOSE: window_input_close(); return 0;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
@@ -200,20 +185,15 @@ LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
             return TRUE;
         }
         break;
-    case WM_MOUSEMOVE:
-        if (!input_closed()) pointer_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        return 0;
+    case WM_MOUSEMOVE: window_input_pointer(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-        if (input_closed()) return 0;
         const bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-        pointer_at(GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
-        input_button(down, driver_button(message));
-        if (down) trace_mark("press");
+        window_input_button(down, button_of(message), GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam));
         return 0;
     }
     case WM_KEYDOWN:
@@ -253,6 +233,24 @@ UINT system_dpi() {
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
+void move_pointer(int window_x, int window_y) {
+    POINT at{window_x, window_y};
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+}
+
+bool pointer_inside(int* window_x, int* window_y) {
+    POINT at;
+    RECT client;
+    if (!GetCursorPos(&at) || !ScreenToClient(window, &at) || !GetClientRect(window, &client) || !PtInRect(&client, at))
+        return false;
+    *window_x = at.x;
+    *window_y = at.y;
+    return true;
+}
+
+bool in_front() { return GetForegroundWindow() == window; }
+
 }  // namespace
 
 bool window_open(const DisplayOptions& wanted) {
@@ -276,6 +274,15 @@ bool window_open(const DisplayOptions& wanted) {
     initial_client_size(dpi, &w, &h);
     RECT frame{0, 0, w, h};
     AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    WindowSide side;
+    side.geometry = geometry;
+    side.pointer_viewport = pointer_viewport;
+    side.toggle_fullscreen = toggle_fullscreen;
+    side.hide = hide;
+    side.may_move_pointer = in_front;
+    side.move_pointer = move_pointer;
+    side.pointer_inside = pointer_inside;
+    window_input_use(side);
     window = CreateWindowExW(0, kClassName, L"Quibbex II", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     if (!window) return false;
@@ -344,33 +351,6 @@ void window_show_pointer(bool shown_now) {
         SetCursor(pointer_shown ? LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)) : nullptr);
 }
 
-namespace {
-
-void move_pointer(int window_x, int window_y) {
-    POINT at{window_x, window_y};
-    ClientToScreen(window, &at);
-    SetCursorPos(at.x, at.y);
-}
-
-bool pointer_inside(int* window_x, int* window_y) {
-    POINT at;
-    RECT client;
-    if (!GetCursorPos(&at) || !ScreenToClient(window, &at) || !GetClientRect(window, &client) || !PtInRect(&client, at))
-        return false;
-    *window_x = at.x;
-    *window_y = at.y;
-    return true;
-}
-
-}  // namespace
-
 void window_pointer_moved_by_game(int x, int y) {
-    if (!window || input_closed()) return;
-    PointerWindow pointer;
-    pointer.geometry = geometry();
-    pointer.viewport = pointer_viewport();
-    pointer.may_move = GetForegroundWindow() == window;
-    pointer.move = move_pointer;
-    pointer.pointer_inside = pointer_inside;
-    pointer_moved_by_game(pointer, x, y);
+    if (window) window_input_pointer_moved_by_game(x, y);
 }

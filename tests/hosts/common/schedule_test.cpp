@@ -224,20 +224,38 @@ TEST_F(Schedule, DeadlineReachedDoesNotSleep) {
     }
 }
 
-// A game that polls in a tight loop runs up to 10 ms ahead of the real
+// A game that polls in a tight loop runs up to 20 ms ahead of the real
 // clock, then one wait brings the real clock to it.
-TEST_F(Schedule, BusyGameRunsAtMostTenMsAhead) {
-    for (int i = 1; i <= 10; ++i) poll(kMayNotWait);
-    EXPECT_EQ(game_ms(), t0 + 10);
+TEST_F(Schedule, BusyGameRunsAtMostTwentyMsAhead) {
+    for (int i = 1; i <= 20; ++i) poll(kMayNotWait);
+    EXPECT_EQ(game_ms(), t0 + 20);
     EXPECT_TRUE(window.waits.empty());
     poll(kMayNotWait);
     ASSERT_EQ(window.waits.size(), 1u);
-    EXPECT_EQ(window.waits[0].timeout, 11u);
+    EXPECT_EQ(window.waits[0].timeout, 21u);
     EXPECT_FALSE(window.waits[0].for_player);
     EXPECT_EQ(real_ms(), game_ms());
     // A deadline already reached holds the game to the same lead.
-    for (int i = 1; i <= 11; ++i) poll(until(game_ms()));
+    for (int i = 1; i <= 21; ++i) poll(until(game_ms()));
     EXPECT_EQ(window.waits.size(), 2u);
+}
+
+// The clock's turn: the game wakes, draws the new second, polls until it has
+// settled and sleeps to the next turn. The frame goes out and the game sleeps
+// again in that one wake-up, with no wait of its own for the real clock.
+TEST_F(Schedule, TheClocksNewSecondIsShownAndSleptOnInOneWakeUp) {
+    window.now += 20;   // the last frame is long gone
+    ASSERT_EQ(poll(until(game_ms() + 1000)), 0u);   // asleep until the turn
+    const uint32_t turn = game_ms();
+    window.waits.clear();
+    window.presents.clear();
+    draw();
+    for (int i = 0; i < kHostSettlingPolls + 3; ++i) poll(until(game_ms()));   // drawing, then settling
+    ASSERT_EQ(poll(until(turn + 1000)), 0u);
+    EXPECT_EQ(window.presents.size(), 1u);
+    ASSERT_EQ(window.waits.size(), 1u) << "the first wait after the turn is for the next one";
+    EXPECT_TRUE(window.waits[0].for_player);
+    EXPECT_EQ(game_ms(), turn + 1000);
 }
 
 TEST_F(Schedule, DelayLastsItsLengthInRealTime) {
@@ -319,7 +337,7 @@ TEST_F(Schedule, ClocksRollOver) {
     SetUp();
     for (int i = 0; i < 200; ++i) poll(kMayNotWait);
     EXPECT_EQ(game_ms(), t0 + 200);
-    EXPECT_EQ(window.waits.size(), 18u);   // one each 11 polls
+    EXPECT_EQ(window.waits.size(), 9u);   // one each 21 polls
     SetUp();
     host_delay(UINT32_MAX - 50 - game_ms());
     SetUp();

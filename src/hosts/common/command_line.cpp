@@ -1,0 +1,28 @@
+// command_line.cpp: the words of a command line.
+#include "hosts/common/command_line.h"
+
+bool CommandLine::next() {
+    if (++at_ >= argc_) return false;
+    word_ = argv_[at_];
+    value_.clear();
+    has_value_ = false;
+    if (word_.rfind("--", 0) == 0) {
+        const size_t equals = word_.find('=');
+        if (equals != std::string::npos) {
+            value_ = word_.substr(equals + 1);
+            word_.erase(equals);
+            has_value_ = true;
+        }
+    }
+    return true;
+}
+
+bool CommandLine::take_value(std::string* value) {
+    if (has_value_) {
+        *value = value_;
+        return true;
+    }
+    if (at_ + 1 >= argc_) return false;
+    *value = argv_[++at_];
+    return true;
+}

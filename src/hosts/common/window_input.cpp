@@ -1,0 +1,72 @@
+// window_input.cpp: a window's input into the input queue.
+#include "hosts/common/window_input.h"
+
+#include <cstdio>
+
+#include "hosts/common/input_queue.h"
+#include "hosts/common/schedule.h"
+#include "hosts/common/trace.h"
+
+namespace {
+
+WindowSide side;
+
+}  // namespace
+
+void window_input_use(const WindowSide& given) { side = given; }
+
+void window_input_close() {
+    if (input_close() && side.hide) side.hide();
+}
+
+void window_input_pointer(int window_x, int window_y) {
+    if (input_closed()) return;
+    int x, y;
+    window_to_screen(side.geometry(), side.pointer_viewport(), window_x, window_y, &x, &y);
+    input_pointer_at(x, y);
+}
+
+int driver_button_of(WindowButton button) {
+    switch (button) {
+    case WindowButton::Left: return 0;
+    case WindowButton::Right: return 1;
+    case WindowButton::Middle: return 2;
+    case WindowButton::Other: break;
+    }
+    return -1;
+}
+
+void window_input_button(bool down, WindowButton button, int window_x, int window_y) {
+    const int number = driver_button_of(button);
+    if (input_closed() || number < 0) return;
+    window_input_pointer(window_x, window_y);
+    input_button(down, number);
+    if (down) trace_mark("press");
+}
+
+bool window_input_key(HostKey host, bool repeat) {
+    switch (host) {
+    case HostKey::Fullscreen:
+        if (!repeat && side.toggle_fullscreen) side.toggle_fullscreen();
+        return true;
+    case HostKey::Screenshot:
+        if (!repeat) host_screenshot();
+        return true;
+    case HostKey::None: break;
+    }
+    if (!repeat) input_count_press();
+    return false;
+}
+
+void window_input_pointer_moved_by_game(int x, int y) {
+    if (input_closed()) return;
+    PointerWindow window;
+    window.geometry = side.geometry();
+    window.viewport = side.pointer_viewport();
+    window.may_move = side.may_move_pointer && side.may_move_pointer();
+    window.move = side.move_pointer;
+    window.pointer_inside = side.pointer_inside;
+    pointer_moved_by_game(window, x, y);
+}
+
+void window_input_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }
