@@ -65,7 +65,64 @@ const stillCanvas = `<!DOCTYPE html><body style="margin:0;background:#000">
 <canvas id="c" width="640" height="350" style="width:960px;height:720px;image-rendering:pixelated"></canvas>
 <script>const g = document.getElementById('c').getContext('2d'); g.fillStyle = '#0000aa'; g.fillRect(0, 0, 640, 350);</script>`;
 
+// The Slide 5 arrows on a phone (Chromium's phone emulation, 3 device pixels
+// a CSS pixel), upright and sideways: the box in which a press takes an arrow,
+// found by moving the pointer out from its centre until the game no longer
+// sees the arrow under it (the state's buttons_at_pointer), in CSS pixels and
+// in millimetres at a phone's 0.166 mm a CSS pixel; and the share of taps
+// aimed at its centre that land outside it, with a finger's scatter of 1.7 mm
+// (a normal spread on each axis).
+const kMmPerCssPixel = 0.166, kScatterMm = 1.7;
+function erf(x) {   // Abramowitz and Stegun 7.1.26, within 1.5e-7
+  const t = 1 / (1 + 0.3275911 * Math.abs(x));
+  const y = 1 - (((((1.061405429 * t - 1.453152027) * t) + 1.421413741) * t - 0.284496736) * t + 0.254829592) * t *
+    Math.exp(-x * x);
+  return x < 0 ? -y : y;
+}
+async function arrowSizes() {
+  const { server, url } = await startServer();
+  const found = [];
+  for (const [how, width, height] of [['upright', 390, 844], ['sideways', 844, 390]]) {
+    const browser = await launch(undefined, { viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    try {
+      const page = await openGame(browser, `${url}?time=${kWhen}`);
+      await click(page, 160, 132);
+      const box = await page.locator('#screen').boundingBox();
+      // A row's left arrow and a column's up arrow.
+      for (const [x0, y0] of [[160, 105], [240, 45]]) {
+        const under = async (x, y) => {
+          await page.mouse.move(box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 350);
+          await idle(page);
+          return JSON.stringify((await state(page)).buttons_at_pointer);
+        };
+        const arrow = await under(x0, y0);
+        const reach = async (dx, dy) => {
+          let n = 0;
+          while (n < 80 && await under(x0 + (n + 1) * dx, y0 + (n + 1) * dy) === arrow) ++n;
+          return n;
+        };
+        const w = (await reach(-1, 0)) + (await reach(1, 0)) + 1, h = (await reach(0, -1)) + (await reach(0, 1)) + 1;
+        const cssW = w * box.width / 640, cssH = h * box.height / 350;
+        const sigma = kScatterMm * Math.SQRT2;
+        const inside = erf(cssW * kMmPerCssPixel / 2 / sigma) * erf(cssH * kMmPerCssPixel / 2 / sigma);
+        found.push([`Slide 5 arrow at (${x0}, ${y0}), ${how} ${width}x${height}`,
+          `${w}x${h} game px, ${cssW.toFixed(0)}x${cssH.toFixed(0)} CSS px, ` +
+          `${(cssW * kMmPerCssPixel).toFixed(1)}x${(cssH * kMmPerCssPixel).toFixed(1)} mm, ` +
+          `${(100 * (1 - inside)).toFixed(0)} % of taps outside`]);
+      }
+    } finally {
+      await browser.close();
+    }
+  }
+  server.close();
+  return found;
+}
+
 async function main() {
+  if (process.env.ARROWS_ONLY) {
+    for (const [name, value] of await arrowSizes()) console.log(`  ${name.padEnd(52)} ${value}`);
+    return;
+  }
   const { server, url } = await startServer();
   const results = { idle: [], still: [], wakeups: [], puzzle: [], puzzleWakeups: [], firstFrame: [], clickToFrame: [] };
 
@@ -152,6 +209,7 @@ async function main() {
     ['navigation to the first frame (the splash)', `${median(results.firstFrame).toFixed(0)} ms`],
     ['press to the frame that shows it', `${median(results.clickToFrame).toFixed(1)} ms`],
   ];
+  rows.push(...await arrowSizes());
   console.log(`Quibbex II in Chromium, ${runs} runs of ${idleSeconds} s each, medians`);
   for (const [name, value] of rows) console.log(`  ${name.padEnd(52)} ${value}`);
 }

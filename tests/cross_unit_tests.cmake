@@ -22,5 +22,9 @@ set_tests_properties(unit_tests PROPERTIES TIMEOUT 300)
 add_executable(save_once windows/save_once.cpp)
 target_link_libraries(save_once PRIVATE qbx_game qbx_pc qbx_null_host)
 add_executable(hold_file windows/hold_file.cpp)
-# And what a player who started the game without a console sees.
+# And what a player sees: a message box or an installer's page, and a
+# command prompt.
 add_executable(read_box windows/read_box.cpp)
+target_link_options(read_box PRIVATE -municode)
+add_executable(in_console windows/in_console.cpp)
+target_link_options(in_console PRIVATE -municode)

@@ -24,6 +24,7 @@ class QuibbexHost {
     this.hasEnded = false;
     this.dead = false;      // replaced by a new game: nothing resumes it again
     this.resumes = 0;       // how often the game was woken, for the benchmarks
+    this.onEnded = null;    // while closing: told when the game has ended
   }
 
   // --- called by the page: input, stamped by the game's clock as it comes
@@ -43,6 +44,16 @@ class QuibbexHost {
   idle() {
     return this.live() && this.module._web_pending() === 0 && !this.framePending && this.storing === null &&
       (this.hasEnded || (this.waiter !== null && this.waiter.forPlayer));
+  }
+
+  // Ends the game as a closed window ends it (a name being typed is kept as
+  // typed, the table saved); resolves once it has ended, or after withinMs.
+  close(withinMs) {
+    if (!this.live() || this.hasEnded) return Promise.resolve();
+    const ended = new Promise((resolve) => { this.onEnded = resolve; });
+    this.module._web_close();
+    this.finishWait();
+    return Promise.race([ended, new Promise((resolve) => setTimeout(resolve, withinMs))]);
   }
 
   stop() {
@@ -94,6 +105,7 @@ class QuibbexHost {
 
   ended(status) {
     this.hasEnded = true;
+    if (this.onEnded) { this.onEnded(); return; }   // closed for another tab: nothing to offer here
     this.page.ended(status);
   }
 

@@ -57,18 +57,26 @@ function fitPicture(roomW, roomH, ratio, baseW, baseH, sharp) {
   };
 }
 
-// The "Sharp pixels" button: pressed or not, as the player last left it.
-// Storage that is refused keeps the choice for the visit.
+// The "Sharp pixels" button: pressed or not, as the player last left it for
+// this orientation (upright, a phone's whole multiples are only 1x1, so sharp
+// pixels chosen sideways would make the upright game tiny). Storage that is
+// refused keeps the choice for the visit.
 function sharpPixelsButton(button, changed) {
-  let sharp = false;
-  try { sharp = localStorage.getItem(kSharpPixelsKey) === '1'; } catch (error) { /* for the visit */ }
-  const show = () => button.setAttribute('aria-pressed', String(sharp));
+  const upright = window.matchMedia('(orientation: portrait)');
+  const key = () => `${kSharpPixelsKey}${upright.matches ? '-upright' : ''}`;
+  const chosen = {};
+  const sharp = () => {
+    if (!(key() in chosen)) {
+      try { chosen[key()] = localStorage.getItem(key()) === '1'; } catch (error) { chosen[key()] = false; }
+    }
+    return chosen[key()];
+  };
+  const show = () => button.setAttribute('aria-pressed', String(sharp()));
   show();
   button.addEventListener('click', () => {
-    sharp = !sharp;
-    try { localStorage.setItem(kSharpPixelsKey, sharp ? '1' : '0'); } catch (error) { /* for the visit */ }
-    show();
+    chosen[key()] = !sharp();
+    try { localStorage.setItem(key(), chosen[key()] ? '1' : '0'); } catch (error) { /* for the visit */ }
     changed();
   });
-  return () => sharp;
+  return () => { show(); return sharp(); };
 }

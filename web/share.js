@@ -4,7 +4,7 @@
 // the pointer drawn where the player's was, pause, four times faster, skip
 // to the end, then "Play it yourself". The fragment never reaches a server.
 // A replay plays in a folder of its own: the viewer's best times are never
-// read, mounted or stored. The page (page.js) calls in at its few seams.
+// read, mounted or stored. The page (page_load.js, page_draw.js) calls in at its few seams.
 'use strict';
 
 const qbxShare = (() => {
@@ -33,6 +33,7 @@ const qbxShare = (() => {
   shareLink.id = 'share-link';
   shareLink.readOnly = true;
   shareLink.hidden = true;
+  shareLink.classList.add('empty');
   shareLink.setAttribute('aria-label', 'The link to this game');
   bar.insertBefore(shareLink, document.getElementById('message'));
   const pause = button('replay-pause', 'Pause');
@@ -137,20 +138,67 @@ const qbxShare = (() => {
     if (location.hash.startsWith(kFragment) || replaying) location.reload();
   });
 
-  share.addEventListener('click', async () => {
-    if (!host || !host.module) return;
-    let recording;
-    try { recording = host.module.FS.readFile(kRecordingFile, { encoding: 'utf8' }); } catch (error) { return; }
-    const link = await makeLink(recording);
+  function recording() {
+    if (!host || !host.module) return null;
+    try { return host.module.FS.readFile(kRecordingFile, { encoding: 'utf8' }); } catch (error) { return null; }
+  }
+
+  function showLink(link) {
     shareLink.value = link;
-    shareLink.hidden = false;
+    shareLink.classList.remove('empty');
     shareLink.select();
-    try {
-      await navigator.clipboard.writeText(link);
-      qbxNotice.tell('share', `The link to this game is on the clipboard (${link.length} characters).`);
-    } catch (error) {
-      qbxNotice.tell('share', 'Copy the link to this game from the box.');
+  }
+
+  // The box takes its room with the button, empty, so the picture stays
+  // where it is when the link comes.
+  function offer() {
+    share.hidden = false;
+    shareLink.hidden = false;
+    prepare();
+  }
+
+  // A share sheet opens only within the player's gesture, so the link is
+  // built beforehand: when the game can be shared, and again as a press on
+  // the button starts (a mouse over the game adds to the recording).
+  let early = null;   // { text, link } once built
+  function prepare() {
+    const text = recording();
+    if (text === null || !navigator.share || (early && early.text === text)) return;
+    makeLink(text).then((link) => { early = { text, link }; });
+  }
+  share.addEventListener('pointerdown', prepare);
+
+  async function toClipboard(linkMade) {
+    // Written within the gesture: Safari refuses a write after the wait for
+    // the compression, but takes an item whose text is still a promise.
+    if (typeof ClipboardItem === 'function' && navigator.clipboard && navigator.clipboard.write) {
+      const blob = linkMade.then((link) => new Blob([link], { type: 'text/plain' }));
+      await navigator.clipboard.write([new ClipboardItem({ 'text/plain': blob })]);
+    } else {
+      await navigator.clipboard.writeText(await linkMade);
     }
+  }
+
+  share.addEventListener('click', async () => {
+    const text = recording();
+    if (text === null) return;
+    const ready = early && early.text === text ? early.link : null;
+    if (ready && navigator.share) {
+      showLink(ready);
+      try {
+        await navigator.share({ title: 'Quibbex II', url: ready });
+        qbxNotice.tell('share', 'The link to this game was shared.');
+        return;
+      } catch (error) {
+        if (error.name === 'AbortError') { qbxNotice.tell('share', 'Copy the link to this game from the box.'); return; }
+      }
+    }
+    const linkMade = ready ? Promise.resolve(ready) : makeLink(text);
+    const copied = toClipboard(linkMade).then(() => true, () => false);
+    const link = await linkMade;
+    showLink(link);
+    qbxNotice.tell('share', await copied ? `The link to this game is on the clipboard (${link.length} characters).`
+      : 'Copy the link to this game from the box.');
   });
 
   return {
@@ -191,6 +239,8 @@ const qbxShare = (() => {
       host = running;
       share.hidden = true;
       shareLink.hidden = true;
+      shareLink.value = '';
+      shareLink.classList.add('empty');
       rateGiven = false;
       if (replaying) for (const made of [pause, fast, skip, own]) made.hidden = false;
       if (answers !== null) own.hidden = false;
@@ -213,9 +263,9 @@ const qbxShare = (() => {
     idle(running) {
       if (replaying || !running.live() || running.hasEnded) return;
       if (answers !== null && !qbxRace.answered()) return;
-      if (running.module._web_share_ready() === 1) share.hidden = false;
+      if (running.module._web_share_ready() === 1 && share.hidden) offer();
     },
-    ended() { if (!replaying && (answers === null || qbxRace.answered())) share.hidden = false; },
+    ended() { if (!replaying && (answers === null || qbxRace.answered())) offer(); },
     replayEnded() {
       replayOver = true;
       for (const made of [pause, fast, skip]) made.hidden = true;

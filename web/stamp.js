@@ -38,8 +38,9 @@ for (const name of fs.readdirSync(stage).sort()) {
   served.set(renamed.get(name) || name, read(name));
 }
 
-// The worker keeps every file but the page that is only shown for a wrong address.
-const kept = ['./', ...[...served.keys()].filter((name) => name !== '404.html')];
+// The worker keeps every file, the page for a wrong address too (for one
+// while offline).
+const kept = ['./', ...served.keys()];
 const version = hashOf([...served].map(([name, bytes]) => `${name} ${hashOf(bytes)}`).join('\n')).slice(0, 12);
 let worker = read('sw.js').toString();
 worker = worker.replace(/^const VERSION = .*;$/m, `const VERSION = '${version}';`)

@@ -75,6 +75,29 @@ const qbxStorage = (() => {
     });
   }
 
+  // At the first best time stored (the game writes QBX.SAV only then), the
+  // browser is asked to keep this site's storage for good (a browser may ask
+  // the player). Where it will not, or cannot be asked, the player is told
+  // once, remembered in this browser, that the table may go.
+  const kToldKey = 'quibbex-told-storage-may-clear';
+  let askedToLast = false;
+  async function askToLast() {
+    if (askedToLast) return;
+    askedToLast = true;
+    let lasting = false;
+    try {
+      const storage = navigator.storage;
+      lasting = Boolean(storage && storage.persist && ((await storage.persisted()) || (await storage.persist())));
+    } catch (error) { /* not lasting */ }
+    if (lasting) return;
+    try {
+      if (localStorage.getItem(kToldKey)) return;
+      localStorage.setItem(kToldKey, '1');
+    } catch (error) { /* told once in this visit */ }
+    qbxNotice.tell('lasting', 'This browser may clear the best times it keeps for this site (after some weeks ' +
+      'without a visit, or when space runs short); Download best times keeps a copy.');
+  }
+
   // After the game replaced QBX.SAV: resolves once it is stored, or could not be.
   async function store(module) {
     if (!usable) return;
@@ -87,6 +110,7 @@ const qbxStorage = (() => {
         ' Download best times keeps a copy.', true);
     } else {
       qbxNotice.clear(kTopic);
+      askToLast();
     }
   }
 

@@ -1,8 +1,9 @@
 // sw.js: keeps the page for play without a network. Each build has its own
 // cache, named after its version (web/stamp.js writes VERSION and FILES);
 // every file comes from that cache first, so a return visit downloads
-// nothing but this worker. A new build's worker takes over at the next visit
-// and drops the caches of the old ones.
+// nothing but this worker. A new build's worker takes over as soon as it is
+// installed (the page then offers a reload) and drops the caches of the old
+// ones.
 const VERSION = 'unstamped';
 const FILES = [];
 const CACHE = `quibbex-${VERSION}`;
@@ -52,7 +53,15 @@ self.addEventListener('fetch', (event) => {
     // The page's address may carry options (?time=...): the page is the same.
     const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
     if (kept) return kept;
-    const response = await fetch(request);
+    let response;
+    try {
+      response = await fetch(request);
+    } catch (error) {
+      // Offline, a wrong address gets the site's own page for it.
+      const missing = request.mode === 'navigate' && await cache.match('404.html');
+      if (!missing) throw error;
+      return new Response(missing.body, { status: 404, headers: { 'Content-Type': 'text/html; charset=utf-8' } });
+    }
     if (response.ok && response.type === 'basic') await cache.put(request, response.clone());
     return response;
   })());

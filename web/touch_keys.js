@@ -41,7 +41,7 @@ class TouchKeys {
     field.addEventListener('compositionend', () => this.follow());
     done.addEventListener('click', () => {
       this.key('Enter');
-      canvas.focus({ preventScroll: true });
+      canvas.focus({ preventScroll: true, focusVisible: false });
     });
     this.touch.addEventListener('change', () => this.showDone());
   }
@@ -53,8 +53,10 @@ class TouchKeys {
     this.waiting = waiting;
     this.clear();
     this.showDone();
+    // Screen readers hear of the field only while the game asks for keys.
+    this.field.setAttribute('aria-hidden', String(!waiting));
     // The keyboard goes away once the game no longer wants keys.
-    if (!waiting && document.activeElement === this.field) this.canvas.focus({ preventScroll: true });
+    if (!waiting && document.activeElement === this.field) this.canvas.focus({ preventScroll: true, focusVisible: false });
   }
 
   showDone() { this.done.hidden = !(this.waiting && this.touch.matches); }

@@ -8,11 +8,13 @@
 ; picture is put. A reinstall goes where the first install went.
 ; Uninstalling keeps the best times, and an uninstaller removes only what is
 ; its own: the shortcut and the entry in the list of programs belong to the
-; copy installed last.
+; copy installed last, and the splash picture in the player's folder goes
+; only if the installer put it there and it is still as it was put.
 Unicode true
 ; 64-bit, as the game is: wine64 alone runs it, and so does every Windows the game runs on.
 Target amd64-unicode
 Name "Quibbex II"
+BrandingText "Quibbex II ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel user
 ManifestDPIAware true
@@ -42,6 +44,7 @@ VIAddVersionKey "LegalCopyright" "See NOTICE.txt"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quibbex.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Run Quibbex II"
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Quibbex II will be removed from the folder below. Your best times stay, in ${PLAYER_DIR}."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -67,6 +70,67 @@ FunctionEnd
 !insertmacro WAIT_FOR_THE_GAME ""
 !insertmacro WAIT_FOR_THE_GAME "un."
 
+; The SHA-256 of the file $0 in $1, in hex; "" when it cannot be read.
+!macro SHA256_OF un
+Function ${un}sha256_of
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  Push $7
+  Push $8
+  StrCpy $1 ""
+  ; PROV_RSA_AES, CRYPT_VERIFYCONTEXT; CALG_SHA_256
+  System::Call 'advapi32::CryptAcquireContextW(*p .r2, p 0, p 0, i 24, i 0xF0000000) i .r3'
+  IntCmp $3 0 done
+  System::Call 'advapi32::CryptCreateHash(p r2, i 0x800C, p 0, i 0, *p .r4) i .r3'
+  IntCmp $3 0 release
+  ClearErrors
+  FileOpen $5 "$0" r
+  IfErrors destroy
+  System::Alloc 65536
+  Pop $6
+  read:
+    System::Call 'kernel32::ReadFile(p r5, p r6, i 65536, *i .r7, p 0) i .r3'
+    IntCmp $3 0 close
+    IntCmp $7 0 hashed
+    System::Call 'advapi32::CryptHashData(p r4, p r6, i r7, i 0) i .r3'
+    IntCmp $3 0 close
+    Goto read
+  hashed:
+    ; HP_HASHVAL
+    System::Call 'advapi32::CryptGetHashParam(p r4, i 2, p r6, *i 32, i 0) i .r3'
+    IntCmp $3 0 close
+    StrCpy $7 0
+    hex:
+      IntOp $8 $6 + $7
+      System::Call '*$8(&i1 .r8)'
+      IntOp $8 $8 & 0xFF
+      IntFmt $8 "%02x" $8
+      StrCpy $1 "$1$8"
+      IntOp $7 $7 + 1
+      IntCmp $7 32 close hex close
+  close:
+    System::Free $6
+    FileClose $5
+  destroy:
+    System::Call 'advapi32::CryptDestroyHash(p r4)'
+  release:
+    System::Call 'advapi32::CryptReleaseContext(p r2, i 0)'
+  done:
+  Pop $8
+  Pop $7
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+FunctionEnd
+!macroend
+!insertmacro SHA256_OF ""
+!insertmacro SHA256_OF "un."
+
 Function .onInit
   Call wait_for_the_game
 FunctionEnd
@@ -90,11 +154,16 @@ Section "Quibbex II"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The player's folder, with the splash picture unless one is there already.
+  ; The picture put there is noted by its SHA-256, so that the uninstaller
+  ; removes it only as it was put, never a picture of the player's own.
   CreateDirectory "${PLAYER_DIR}"
   SetOutPath "${PLAYER_DIR}"
-  SetOverwrite off
-  File "${STAGE}\VORTELAN.PCX"
-  SetOverwrite on
+  IfFileExists "${PLAYER_DIR}\VORTELAN.PCX" picture_there
+    File "${STAGE}\VORTELAN.PCX"
+    StrCpy $0 "${PLAYER_DIR}\VORTELAN.PCX"
+    Call sha256_of
+    WriteRegStr HKCU "${PRODUCT_KEY}" "PictureSHA256" "$1"
+  picture_there:
   ; A shortcut starts in the folder that is current when it is made.
   CreateShortcut "$SMPROGRAMS\Quibbex II.lnk" "$INSTDIR\quibbex.exe" "" "$INSTDIR\quibbex.exe" 0
 
@@ -128,8 +197,16 @@ Section "Uninstall"
   ReadRegStr $0 HKCU "${PRODUCT_KEY}" "InstallDir"
   StrCmp $0 "$INSTDIR" 0 done
     Delete "$SMPROGRAMS\Quibbex II.lnk"
-    ; The best times and the player's own files stay; the folder goes only when empty.
-    Delete "${PLAYER_DIR}\VORTELAN.PCX"
+    ; The best times and the player's own files stay, and so does a splash
+    ; picture the installer did not put there as it is; the folder goes
+    ; only when empty.
+    ReadRegStr $2 HKCU "${PRODUCT_KEY}" "PictureSHA256"
+    StrCmp $2 "" picture_kept
+    StrCpy $0 "${PLAYER_DIR}\VORTELAN.PCX"
+    Call un.sha256_of
+    StrCmp $1 $2 0 picture_kept
+      Delete "${PLAYER_DIR}\VORTELAN.PCX"
+    picture_kept:
     RMDir "${PLAYER_DIR}"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "${PRODUCT_KEY}"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 // The PC's character set, shared with the hosts.
 #include "platform/cp437.h"
@@ -28,19 +29,41 @@ std::string utf8_of(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+// A folder the player knows by a shorter name, and that name.
+struct Known {
+    std::string folder, name;
+};
+
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
-std::string home_folder() {
-    const wchar_t* home = _wgetenv(L"USERPROFILE");   // Windows sets no HOME
-    return home ? utf8_of(std::filesystem::path(home)) : "";
+std::string variable(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    return value ? utf8_of(std::filesystem::path(value)) : "";
+}
+// Windows' own names, as Explorer's address bar takes them; the deeper first.
+std::vector<Known> known_folders() {
+    return {{variable(L"APPDATA"), "%APPDATA%"}, {variable(L"USERPROFILE"), "%USERPROFILE%"}};
+}
+// Windows' names of files match whatever the case of their letters.
+bool same_letter(char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(a) == lower(b);
 }
 #else
 constexpr char kSeparator = '/';
-std::string home_folder() {
+std::vector<Known> known_folders() {
     const char* home = std::getenv("HOME");
-    return home ? home : "";
+    return {{home ? home : "", "~"}};
 }
+bool same_letter(char a, char b) { return a == b; }
 #endif
+
+bool inside(const std::string& text, const std::string& folder) {
+    if (folder.size() <= 1 || text.size() < folder.size()) return false;
+    for (size_t i = 0; i < folder.size(); ++i)
+        if (!same_letter(text[i], folder[i])) return false;
+    return text.size() == folder.size() || text[folder.size()] == kSeparator;
+}
 
 }  // namespace
 
@@ -49,10 +72,11 @@ std::string game_folder_text(size_t width) {
     const std::filesystem::path folder = std::filesystem::current_path(error);
     if (error || width < 4) return "";
     std::string text = utf8_of(folder);
-    const std::string home_text = home_folder();
-    if (home_text.size() > 1 && text.rfind(home_text, 0) == 0 &&
-        (text.size() == home_text.size() || text[home_text.size()] == kSeparator))
-        text = "~" + text.substr(home_text.size());
+    for (const Known& known : known_folders()) {
+        if (!inside(text, known.folder)) continue;
+        text = known.name + text.substr(known.folder.size());
+        break;
+    }
     text = printable(text);
     if (text.size() > width) text = "..." + text.substr(text.size() - (width - 3));
     return text;

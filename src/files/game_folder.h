@@ -5,8 +5,9 @@
 #include <string>
 
 // The current folder in at most `width` characters of the PC's character
-// set (code page 437), as its screen shows them: the home folder (HOME,
-// on Windows USERPROFILE) as "~", a path too long cut at its start ("...")
+// set (code page 437), as its screen shows them: the home folder (HOME) as
+// "~", on Windows the player's folders by Windows' own names (%APPDATA%,
+// else %USERPROFILE%), a path too long cut at its start ("...")
 // so that its end shows, a character the set lacks as "?". Empty when the
 // folder cannot be read.
 std::string game_folder_text(size_t width);

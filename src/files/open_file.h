@@ -23,5 +23,6 @@ std::FILE* open_to_read(const std::string& path);
 bool read_file_start(const std::string& path, size_t most, std::string* bytes);
 
 // Made or emptied, as fopen's "w" does; nullptr (errno says why) where the
-// rules forbid it.
+// rules forbid it. A file of more than one name is never emptied (EMLINK):
+// another of its names may be a file of the user's.
 std::FILE* open_to_write(const std::string& path);

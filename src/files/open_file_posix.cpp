@@ -63,11 +63,16 @@ std::FILE* open_to_write(const std::string& path) {
         errno = S_ISDIR(held.info.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
-    // Emptied only once it is known to be a regular file.
-    const int fd = open_regular(held, O_WRONLY | O_CREAT);
-    if (fd >= 0 && ftruncate(fd, 0) != 0) {
-        close(fd);
+    // Emptied only once it is known to be a regular file of one name: another
+    // name of it (a hard link a stranger made, here or since the look-up)
+    // may be a file of the user's.
+    Descriptor file(open_regular(held, O_WRONLY | O_CREAT));
+    struct stat info;
+    if (file.fd < 0 || fstat(file.fd, &info) != 0) return nullptr;
+    if (info.st_nlink > 1) {
+        errno = EMLINK;
         return nullptr;
     }
-    return stream_of(fd, "w");
+    if (ftruncate(file.fd, 0) != 0) return nullptr;
+    return stream_of(file.release(), "w");
 }

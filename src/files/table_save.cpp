@@ -7,6 +7,7 @@ namespace {
 
 const char* problem = nullptr;
 bool held = false;
+bool replay = false;
 
 const char* in_words(const ReplaceResult& outcome) {
     switch (outcome.error) {
@@ -41,3 +42,6 @@ void note_table_unread() { problem = "QBX.SAV there could not be read."; }
 bool table_save_held() { return held; }
 
 const char* table_save_problem() { return problem; }
+
+void note_replay() { replay = true; }
+bool playing_a_replay() { return replay; }

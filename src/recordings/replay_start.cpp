@@ -6,11 +6,13 @@
 
 #include "files/folder.h"
 #include "files/shown_name.h"
+#include "files/table_save.h"
 #include "recordings/recording.h"
 
 namespace {
 
 void take_events(const Script& script, ReplayStart* replay) {
+    note_replay();
     replay->start_seconds = script.start.start_seconds;
     replay->events = script_events(script, &replay->end_ms);
 }

@@ -22,6 +22,7 @@ struct ReplayStart {
 // a new folder under the system's temporary one (the window's replay), or
 // with _in the folder named (the page's, made anew in a file system of its
 // own each time the page loads). False with *error when the folder cannot
-// be made, filled or entered.
+// be made, filled or entered. The farewell then says that the game was a
+// replay.
 bool replay_prepare(const Script& script, ReplayStart* replay, std::string* error);
 bool replay_prepare_in(const Script& script, const std::string& folder, ReplayStart* replay, std::string* error);

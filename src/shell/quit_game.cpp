@@ -44,6 +44,9 @@ const FarewellLine kFarewell[] = {
 // play stay silent on it, as they always were.
 const char kKept[] = "Your best times wait for you, right where you left them:";
 const char kNotKept[] = "Your new best times could not be kept, and end with this game:";
+// A replay plays in a folder of its own, often gone as it ends: it names none.
+const char kReplayed[] = "This game was a replay of a recording. Its times are not kept as yours:";
+const SavesPlace kReplayPlace = {"a replay leaves your own best times", "where you left them"};
 
 constexpr int16_t kFolderColumn = 34;
 constexpr size_t kFolderWidth = 79 - kFolderColumn + 1;
@@ -62,7 +65,8 @@ void Quit_game() {
 
     // A table another program held at the last save gets one more try.
     Save_if_held();
-    const char* const problem = table_save_problem();
+    const bool replay = playing_a_replay();
+    const char* const problem = replay ? nullptr : table_save_problem();
     for (const FarewellLine& line : kFarewell) {
         gotoxy(line.column, line.row);
         textcolor(line.color);
@@ -70,11 +74,11 @@ void Quit_game() {
     }
     gotoxy(5, 7);
     textcolor(15);
-    cputs(problem ? kNotKept : kKept);
+    cputs(replay ? kReplayed : problem ? kNotKept : kKept);
     // Where the best times really are: the folder the game plays in, which
     // need not be where it was started from, or a browser's storage. The
     // text ends at column 79, inside the frame.
-    const SavesPlace place = saves_place_text(kFolderWidth);
+    const SavesPlace place = replay ? kReplayPlace : saves_place_text(kFolderWidth);
     textcolor(11);
     gotoxy(kFolderColumn, 11);
     cputs(place.first.c_str());

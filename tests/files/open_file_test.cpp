@@ -1,7 +1,9 @@
 // open_file_test.cpp: the streams a host writes as it goes (a recording, a
 // timing log) are opened by the save's rules: in a shared folder a
 // stranger's link is never written through, nothing is made through a link,
-// and a pipe or a folder of the name is refused without waiting.
+// a file of two names (a hard link a stranger made to a file of the user's)
+// is never emptied, and a pipe or a folder of the name is refused without
+// waiting.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -29,6 +31,7 @@ TEST_F(SaveTable, AStreamIsOpenedByTheSameRulesAsTheSave) {
     fs::create_directory(dir / "folder.qbx");
     write_text(dir / "old.qbx", "an old recording, longer than the new one");
     fs::create_symlink("old.qbx", dir / "own-link.qbx");
+    fs::create_hard_link(victim, dir / "two-names.qbx");
 
     struct Case {
         const char* name;
@@ -37,7 +40,7 @@ TEST_F(SaveTable, AStreamIsOpenedByTheSameRulesAsTheSave) {
     const Case cases[] = {
         {"planted.qbx", EACCES}, {"dangling-stranger.qbx", EACCES}, {"dangling-own.qbx", ENOENT},
         {"pipe.qbx", EINVAL},    {"folder.qbx", EISDIR},            {"new.qbx", 0},
-        {"own-link.qbx", 0},
+        {"own-link.qbx", 0},     {"two-names.qbx", EMLINK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -41,6 +41,18 @@ TEST(RunnerFileNames, NamesInMessagesCarryNoEscapes) {
     const Spawned refused = runner_in(dir, {bad});
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err, "b\\x1B[2J.qbx:2: unknown command 'nonsense'\n");
+
+    // An output that cannot be written, named by the option or by the script.
+    std::ofstream(dir / "shoot.qbx") << "wait 50\nshot c\x1b[2J/in.png\n";
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--shot", "c\x1b[2J/end.png", "shoot.qbx"}, {"--dump", "c\x1b[2J/end.json", "shoot.qbx"}}) {
+        SCOPED_TRACE(args[0]);
+        const Spawned unwritten = runner_in(dir, args);
+        EXPECT_EQ(unwritten.status, 4) << unwritten.err;
+        EXPECT_NE(unwritten.err.find("/c\\x1B[2J/in.png: "), std::string::npos) << unwritten.err;
+        EXPECT_NE(unwritten.err.find("/c\\x1B[2J/end."), std::string::npos) << unwritten.err;
+        EXPECT_EQ(unwritten.err.find('\x1b'), std::string::npos) << unwritten.err;
+    }
     fs::remove_all(dir);
 }
 

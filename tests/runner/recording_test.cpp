@@ -298,6 +298,28 @@ TEST(RunnerRecording, ARecordingIsReadUpToEachBoundAndNoFurther) {
 
 // A recording replays in a folder of its own, or in --dir if that holds no
 // table or picture of the player's: it never overwrites one.
+// A replay's times are not the player's, and its folder is its own (most
+// often gone as it ends): its farewell says it was a replay and names no
+// folder, where the game it replays named the folder of the best times.
+TEST(RunnerRecording, AReplaysFarewellSaysItWasAReplayAndNamesNoFolder) {
+    const std::string quit = "wait 500\n" + press_script(575, 333, 200) + "wait 1000\n";
+    const ScriptResult played = run_script(ScriptRun{quit, with(kWhen, {"--record", "rec.qbx"})});
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(played.text_at(5, 7, 56), "Your best times wait for you, right where you left them:");
+    EXPECT_EQ(played.text_at(34, 11, 32), "in the folder the game plays in:");
+
+    const ScriptResult replayed = run_script(ScriptRun{recording_of(played)});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    ASSERT_EQ(replayed.dump["graphics_mode"], false) << "at the farewell";
+    const auto row = [](const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); };
+    EXPECT_EQ(replayed.text_at(5, 7, 75), row("This game was a replay of a recording. Its times are not kept as yours:", 75));
+    EXPECT_EQ(replayed.text_at(34, 9, 21), "Quibbex II best times");
+    EXPECT_EQ(replayed.text_at(34, 11, 46), row("a replay leaves your own best times", 46));
+    EXPECT_EQ(replayed.text_at(34, 12, 46), row("where you left them", 46));
+    EXPECT_EQ(replayed.text_at(34, 13, 46), std::string(46, ' '));
+    EXPECT_EQ(replayed.text_at(50, 16, 7), "THANKS!");
+}
+
 TEST(RunnerRecording, AReplayNeverWritesOverThePlayersFiles) {
     const std::string recording = "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 00\nsplash none\nwait 500\n";
     ScriptRun run{recording};

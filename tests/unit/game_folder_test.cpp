@@ -62,25 +62,51 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     fs::remove_all(base);
 }
 #else
-// Windows sets no HOME: the home folder is USERPROFILE's.
+// Windows sets no HOME: the player's folders are named as Windows names them,
+// %APPDATA% (inside the profile) before %USERPROFILE%, whatever the case of
+// their letters.
 TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     const fs::path before = fs::current_path();
-    const wchar_t* const home_before = _wgetenv(L"USERPROFILE");
-    const std::wstring saved_home = home_before ? home_before : L"";
+    const auto saved = [](const wchar_t* name) {
+        const wchar_t* value = _wgetenv(name);
+        return std::wstring(value ? value : L"");
+    };
+    const std::wstring home_before = saved(L"USERPROFILE"), appdata_before = saved(L"APPDATA");
     const fs::path base = fs::canonical(make_temp_dir("quibbex-folder-test"));
     const fs::path home = base / fs::path(u8"Zo\u00eb Player");
+    const fs::path appdata = home / "AppData" / "Roaming";
     const fs::path folder = home / fs::path(u8"Jos\u00e9 \u20ac") / "a-folder-with-a-rather-long-name";
+    const fs::path player = appdata / "Quibbex II";
     fs::create_directories(folder);
+    fs::create_directories(player);
+    const auto upper = [](std::wstring text) {
+        for (wchar_t& c : text) c = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+        return text;
+    };
+
     fs::current_path(folder);
     _wputenv_s(L"USERPROFILE", L"");
+    _wputenv_s(L"APPDATA", L"");
     EXPECT_EQ(game_folder_text(30), "...der-with-a-rather-long-name");
     const std::string whole = game_folder_text(400);
     EXPECT_NE(whole.find("\\Zo\x89 Player\\Jos\x82 ?\\a-folder"), std::string::npos) << whole;
     _wputenv_s(L"USERPROFILE", home.wstring().c_str());
-    EXPECT_EQ(game_folder_text(400), "~\\Jos\x82 ?\\a-folder-with-a-rather-long-name");
+    EXPECT_EQ(game_folder_text(400), "%USERPROFILE%\\Jos\x82 ?\\a-folder-with-a-rather-long-name");
+    _wputenv_s(L"USERPROFILE", upper(home.wstring()).c_str());
+    EXPECT_EQ(game_folder_text(400), "%USERPROFILE%\\Jos\x82 ?\\a-folder-with-a-rather-long-name");
     _wputenv_s(L"USERPROFILE", (home.wstring() + L"x").c_str());
-    EXPECT_EQ(game_folder_text(400), whole) << "only a whole folder is home";
-    _wputenv_s(L"USERPROFILE", saved_home.c_str());
+    EXPECT_EQ(game_folder_text(400), whole) << "only a whole folder is the profile";
+
+    fs::current_path(player);
+    _wputenv_s(L"USERPROFILE", home.wstring().c_str());
+    EXPECT_EQ(game_folder_text(46), "%USERPROFILE%\\AppData\\Roaming\\Quibbex II");
+    _wputenv_s(L"APPDATA", appdata.wstring().c_str());
+    EXPECT_EQ(game_folder_text(46), "%APPDATA%\\Quibbex II");
+    fs::current_path(appdata);
+    EXPECT_EQ(game_folder_text(46), "%APPDATA%");
+
+    _wputenv_s(L"USERPROFILE", home_before.c_str());
+    _wputenv_s(L"APPDATA", appdata_before.c_str());
     fs::current_path(before);
     fs::remove_all(base);
 }

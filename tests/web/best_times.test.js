@@ -1,14 +1,15 @@
 // best_times.test.js: a whole Slide 5 game solved by clicks and a name typed
 // in Chromium; the best time in the menu after a reload and in a new browser
 // process; the downloaded QBX.SAV as the desktop game has it; a damaged file
-// refused with the table unchanged, a good one taken.
+// refused with the table unchanged, a good one taken; lasting storage asked
+// for at the first best time.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { kWhen, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks, freshDir,
-  tableBytes } = require('./support.js');
+const { kWhen, notice, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks,
+  freshDir, tableBytes } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
@@ -81,6 +82,12 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
   assert.strictEqual(played.hi_score[0].times[0], time);
   assert.ok(nameInMenu(await picture(page)) > 0, 'the name in the menu');
   assert.notStrictEqual(await pointerAsDriver(page), shownAtName, 'hidden for the name, shown in the menu');
+  // The first best time asks for lasting storage; where it is not granted the
+  // player is told, once in this browser, that the times may go.
+  const lasting = await page.evaluate(() => navigator.storage.persisted());
+  console.log(`# Chromium: lasting storage ${lasting ? 'granted' : 'not granted'} at the first best time`);
+  if (lasting) assert.doesNotMatch(await notice(page), /may clear/);
+  else await page.waitForFunction(() => /may clear the best times/.test(document.getElementById('message').textContent));
 
   await page.reload();
   await idle(page);
@@ -125,6 +132,8 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
     assert.ok(!answer.error && /loaded/.test(answer.text), answer.text);
     assert.strictEqual((await state(page)).hi_score[0].names[0], 'Bob');
     assert.deepStrictEqual(await download(page), renamed);
+    await page.evaluate(() => window.quibbex.stored());
+    assert.doesNotMatch(await notice(page), /may clear/, 'told once only');
   } finally {
     await browser.close();
   }

@@ -81,10 +81,14 @@ test('Space opens the Equal 6 calculator, digits type into it, the page stays pu
   assert.strictEqual((await state(page)).Game, 2);
 });
 
-test('Tab leaves the canvas for the buttons and Shift+Tab comes back, with a ring and a label', async () => {
+test('Tab leaves the canvas for the buttons and Shift+Tab comes back, with a ring for keys only, and a label', async () => {
   const page = await openGame(browser, `${url}?time=${kWhen}`);
   const focused = () => page.evaluate(() => document.activeElement.id);
   assert.strictEqual(await focused(), 'screen');
+  const ringAtLoad = () => page.evaluate(() => document.getElementById('screen').matches(':focus-visible'));
+  assert.strictEqual(await ringAtLoad(), false, 'no ring before a key');
+  await click(page, 10, 10);
+  assert.strictEqual(await ringAtLoad(), false, 'no ring after a click');
   assert.match(await page.getAttribute('#screen', 'aria-label'), /Quibbex II.*mouse.*Tab/);
   await click(page, 320, 132);   // Equal 6, which reads keys
   assert.strictEqual((await state(page)).Game, 2);
@@ -146,4 +150,32 @@ test('the menu\'s Quit leaves the farewell on the canvas, and Play again starts 
   assert.ok(!(await page.isVisible('#play-again')));
   await click(page, 160, 132);
   assert.strictEqual((await state(page)).Game, 1, 'the new game takes clicks');
+});
+
+// WCAG's contrast of two CSS colours "rgb(r, g, b)".
+function contrast(a, b) {
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('the buttons\' words read at WCAG AA contrast, pressed too; the phone\'s key field is silent until wanted', async () => {
+  const page = await openGame(browser, `${url}?time=${kWhen}`);
+  const colours = await page.evaluate(() => {
+    document.getElementById('sharp').setAttribute('aria-pressed', 'true');
+    document.getElementById('done').hidden = false;
+    const of = (id) => { const style = getComputedStyle(document.getElementById(id)); return [id, style.color, style.backgroundColor]; };
+    const shown = ['download', 'sharp', 'done'].map(of);
+    document.getElementById('sharp').setAttribute('aria-pressed', 'false');
+    document.getElementById('done').hidden = true;
+    return shown;
+  });
+  for (const [id, fore, back] of colours) assert.ok(contrast(fore, back) >= 4.5, `${id}: ${fore} on ${back}`);
+  assert.strictEqual(await page.getAttribute('#key-field', 'aria-hidden'), 'true', 'hidden from screen readers');
 });

@@ -162,6 +162,11 @@ test('the farewell shares the game too, and the replay pauses, runs four times f
       await page.click('#replay-skip');
       await page.waitForFunction(() => window.quibbex.replayOver() && window.quibbex.ended(), null, { timeout: 60000 });
       assert.deepStrictEqual([(await picture(page)).width, (await picture(page)).height], [640, 400], 'the farewell');
+      // A replay's farewell says it was one, and names no storage of the player's.
+      const said = await page.evaluate(() => [[6, 4], [10, 33], [11, 33]].map(
+        ([row, column]) => window.quibbex.textRow(row).slice(column, 79).trimEnd()));
+      assert.deepStrictEqual(said, ['This game was a replay of a recording. Its times are not kept as yours:',
+        'a replay leaves your own best times', 'where you left them']);
       assert.ok(await page.locator('#replay-own').isVisible());
       assert.ok(await page.locator('#share').isHidden(), 'a replay is not shared again');
     } finally {

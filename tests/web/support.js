@@ -96,15 +96,18 @@ async function type(page, text) {
 }
 
 // From the menu: the dealt Slide 5 board solved by clicks, Check, and `name`
-// typed where the game asks for it; returns the time as the table keeps it.
-async function solveSlide5(page, name) {
+// typed where the game asks for it (and ended with Enter unless `enter` is
+// false); returns the time as the table keeps it.
+async function solveSlide5(page, name, enter = true) {
   await click(page, 160, 132);
   for (const [x, y] of slide5Clicks(await state(page))) await click(page, x, y);
   await click(page, 500, 335);
   const solved = await state(page);
   await type(page, name);
-  await page.keyboard.press('Enter');
-  await idle(page);
+  if (enter) {
+    await page.keyboard.press('Enter');
+    await idle(page);
+  }
   return solved.Bonus_time_min * 100 + solved.Bonus_time_sec;
 }
 

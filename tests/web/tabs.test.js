@@ -1,6 +1,7 @@
 // tabs.test.js: two tabs of one browser never lose a best time: one plays,
 // the other waits and says so; "Play here" moves the game over once the
-// first has stored its times, and a tab opened after both sees every time.
+// first has stored its times (a name being typed kept as far as it was
+// typed), and a tab opened after both sees every time.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -67,3 +68,29 @@ test('two tabs each saving keep both times; a waiting tab plays once the other c
     await browser.close();
   }
 });
+
+test('"Play here" while the other tab asks for a name keeps the time with the name as far as it was typed',
+  async () => {
+    const browser = await launch();
+    try {
+      const a = await tab(browser);
+      await idle(a);
+      const b = await tab(browser);
+      await waitsForTheOther(b);
+      assert.match(await notice(b), /Play here ends the game there and keeps its best times/);
+      await a.bringToFront();
+      const time = await solveSlide5(a, 'Ta', false);
+
+      await b.bringToFront();
+      await b.click('#message button:text("Play here")');
+      await idle(b);
+      const first = (await state(b)).hi_score[0];
+      assert.deepStrictEqual([first.names[0], first.times[0]], ['Ta', time], 'the time and the name as typed');
+      await waitsForTheOther(a);
+      assert.strictEqual(await a.evaluate(() => window.quibbex.playing()), false);
+      assert.ok(await a.locator('#play-again').isHidden(), 'the left tab offers no game of its own');
+      assert.deepStrictEqual([...a.errors, ...b.errors], []);
+    } finally {
+      await browser.close();
+    }
+  });

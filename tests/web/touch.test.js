@@ -1,7 +1,8 @@
 // touch.test.js: the game on a phone. A best time solved by taps and named
 // through a soft keyboard, upright and sideways, kept after a reload; taps
 // landing on their game pixel at phone, tablet and desktop sizes; the bar
-// beside the picture where that shows it larger; "Sharp pixels", remembered.
+// beside the picture where that shows it larger; "Sharp pixels", remembered
+// for each orientation.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -91,6 +92,7 @@ test('upright: a best time solved by taps is named through the soft keyboard and
 
     await tap(page, 320, 105);
     assert.deepStrictEqual(await focused(page), { id: 'key-field', editable: true });
+    assert.strictEqual(await page.getAttribute('#key-field', 'aria-hidden'), 'false', 'heard while a name is asked for');
     const field = await page.evaluate(() => {
       const input = document.getElementById('key-field');
       return { attributes: ['autocomplete', 'autocorrect', 'autocapitalize', 'spellcheck'].map((a) => input.getAttribute(a)),
@@ -220,5 +222,29 @@ test('"Sharp pixels" shows whole multiples only, and is remembered', async () =>
     } finally {
       await browser.close();
     }
+  }
+});
+
+test('"Sharp pixels" chosen sideways stays sideways: upright the phone shows the smooth picture', async () => {
+  const browser = await launch(undefined, phone(844, 390));
+  try {
+    const page = await openGame(browser, `${url}?time=${kWhen}`);
+    const shown = () => page.evaluate(() => ({ width: Math.round(document.getElementById('screen').getBoundingClientRect().width),
+      pressed: document.getElementById('sharp').getAttribute('aria-pressed') }));
+    await page.tap('#sharp');
+    assert.deepStrictEqual(await shown(), { width: 427, pressed: 'true' }, 'sideways, sharp');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => document.getElementById('sharp').getAttribute('aria-pressed') === 'false',
+      null, { timeout: 5000 });
+    assert.deepStrictEqual(await shown(), { width: 390, pressed: 'false' }, 'upright, the smooth picture across the width');
+    await page.reload();
+    await idle(page);
+    assert.deepStrictEqual(await shown(), { width: 390, pressed: 'false' }, 'upright after a reload');
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => document.getElementById('sharp').getAttribute('aria-pressed') === 'true',
+      null, { timeout: 5000 });
+    assert.deepStrictEqual(await shown(), { width: 427, pressed: 'true' }, 'sideways again, sharp');
+  } finally {
+    await browser.close();
   }
 });

@@ -2,7 +2,8 @@
 // scanner or an indexer does on Windows, for the save's tests under wine.
 //
 //   hold_file FILE HOW UNTIL
-//     HOW    none: opened without sharing; no-delete: others may read and
+//     HOW    none: opened without sharing; read: others may read it but
+//            not write, rename or delete it; no-delete: others may read and
 //            write it but not rename or delete it; lock: shared fully, with
 //            an exclusive lock on all of it
 //     UNTIL  save: until a save of FILE has begun (a FILE.new-... exists),
@@ -10,8 +11,9 @@
 //            gone:MARK: until the file MARK is removed
 //
 // Once it holds the file it makes FILE.held, so a test knows when to go on.
-// It gives up after 30 s, with status 3, so a save that never began fails
-// its test instead of hanging it.
+// It gives up after 120 s (a game played in its window meanwhile takes a
+// minute), with status 3, so a save that never began fails its test instead
+// of hanging it.
 #include <windows.h>
 
 #include <cstdio>
@@ -39,11 +41,12 @@ bool exists(const std::wstring& pattern) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: hold_file FILE none|no-delete|lock save|gone:MARK\n");
+        std::fprintf(stderr, "usage: hold_file FILE none|read|no-delete|lock save|gone:MARK\n");
         return 2;
     }
     const std::string file = argv[1], how = argv[2], until = argv[3];
     DWORD share = 0;
+    if (how == "read") share = FILE_SHARE_READ;
     if (how == "no-delete") share = FILE_SHARE_READ | FILE_SHARE_WRITE;
     if (how == "lock") share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE held = CreateFileW(wide(file).c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
@@ -61,7 +64,7 @@ int main(int argc, char** argv) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     CloseHandle(mark);
     for (int waited = 0;; waited += 5) {
-        if (waited >= 30000) return 3;
+        if (waited >= 120000) return 3;
         if (until == "save" && exists(wide(file + ".new-*"))) {
             Sleep(100);
             break;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "hosts/common/console_text.h"
+
 namespace {
 EndingNotice notice = nullptr;
 }
@@ -11,9 +13,8 @@ void set_ending_notice(EndingNotice chosen) { notice = chosen; }
 
 void say_ending(const std::string& text, EndingKind kind) {
     if (kind == EndingKind::Error)
-        std::fprintf(stderr, "quibbex: %s\n", text.c_str());
+        say_text(stderr, "quibbex: " + text + "\n");
     else
-        std::fputs(text.c_str(), stdout);
-    std::fflush(kind == EndingKind::Error ? stderr : stdout);
+        say_text(stdout, text);
     if (notice) notice(text, kind);
 }

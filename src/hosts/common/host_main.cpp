@@ -3,7 +3,7 @@
 #include "hosts/common/host_main.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,14 +23,10 @@
 
 namespace {
 
+// Every ending of the program's own goes this one way, so a player who
+// started it without a console is told too.
 [[noreturn]] void fail(const std::string& message) {
     say_ending(message, EndingKind::Error);
-    std::exit(2);
-}
-
-// FILE:LINE: message, as the runner gives it.
-[[noreturn]] void fail_plain(const std::string& message) {
-    std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(2);
 }
 
@@ -41,7 +37,7 @@ void start_replay(HostOptions* options) {
     const bool race = !options->race_path.empty();
     Script script;
     std::string text, error;
-    if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail_plain(error);
+    if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail(error);
     options->start_dir = current_folder();
     ReplayStart replay;
     if (!replay_prepare(script, &replay, &error)) fail(error);

@@ -60,7 +60,7 @@ void session_end(int status) {
     if (!options.shot_path.empty() && screen) {
         std::string error;
         if (!write_raw_shot(*screen, options.shot_path, &error))
-            say_ending("cannot write " + options.shot_path + ": " + error, EndingKind::Error);
+            say_ending("cannot write " + shown_name(options.shot_path) + ": " + error, EndingKind::Error);
     }
     const bool farewell = schedule_farewell_on_show();
     if (screen) backend_print_end(*screen, farewell, schedule_stdout_line_open());

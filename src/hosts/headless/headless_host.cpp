@@ -13,6 +13,8 @@
 #include <string>
 
 #include "files/folder.h"
+#include "files/shown_name.h"
+#include "hosts/common/console_text.h"
 #include "hosts/common/race.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
@@ -39,11 +41,7 @@ bool finishing = false;
 constexpr int kWaitingPolls = 10;
 int waiting_polls = 0;
 
-void write_error(const std::string& message) {
-    const std::string line = "quibbex-script: " + message + "\n";
-    const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
-    (void)written;
-}
+void write_error(const std::string& message) { say_text(stderr, "quibbex-script: " + message + "\n"); }
 
 // Writes one of the run's files; false (and a message) when it fails.
 bool write_output(ScriptActionKind kind, const std::string& path) {
@@ -55,7 +53,7 @@ bool write_output(ScriptActionKind kind, const std::string& path) {
     case ScriptActionKind::Dump: ok = write_dump(*screen, static_cast<uint32_t>(now_ms), path, &error); break;
     default: break;
     }
-    if (!ok) write_error("cannot write " + path + ": " + error);
+    if (!ok) write_error("cannot write " + shown_name(path) + ": " + error);
     return ok;
 }
 
@@ -142,8 +140,7 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (config.record) record_finish(static_cast<uint32_t>(now_ms));
         if (!config.verify_name.empty()) {
-            const std::string line = verify_line(config.verify_name, screen->state_json()) + "\n";
-            write_fully(STDOUT_FILENO, line.c_str());
+            say_text(stdout, verify_line(config.verify_name, screen->state_json()) + "\n");
         }
     }
     remove_own_folder(config.remove_at_end);

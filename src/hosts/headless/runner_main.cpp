@@ -20,7 +20,9 @@
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
+#include "files/table_save.h"
 #include "hosts/common/command_line.h"
+#include "hosts/common/console_text.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/run_self.h"
@@ -62,7 +64,7 @@ const char kUsage[] =
     "or script gives 2 before the game starts; a file that cannot be written, 4.\n";
 
 [[noreturn]] void usage_error(const std::string& message) {
-    std::fprintf(stderr, "quibbex-script: %s (see quibbex-script --help)\n", message.c_str());
+    say_text(stderr, "quibbex-script: " + message + " (see quibbex-script --help)\n");
     std::exit(kStatusScriptError);
 }
 
@@ -226,17 +228,17 @@ int main(int argc, char** argv) {
     std::string text, error;
     if (recording_asked) {
         if (!load_recording(script_name, &config.script, &text, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            say_text(stderr, error + "\n");
             return kStatusScriptError;
         }
     } else {
         if (!read_script(script_name, &text)) {
-            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", shown_name(script_name).c_str(),
-                         std::strerror(errno));
+            const std::string why = std::strerror(errno);
+            say_text(stderr, "quibbex-script: cannot read " + shown_name(script_name) + ": " + why + "\n");
             return kStatusScriptError;
         }
         if (!parse_script(text, script_name, &config.script, &error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            say_text(stderr, error + "\n");
             return kStatusScriptError;
         }
     }
@@ -263,11 +265,13 @@ int main(int argc, char** argv) {
 
     if (recording) {
         if (!prepare_recording_folder(dir, &config, &error)) {
-            std::fprintf(stderr, "quibbex-script: %s\n", error.c_str());
+            say_text(stderr, "quibbex-script: " + error + "\n");
             return kStatusScriptError;
         }
+        note_replay();
     } else if (!dir.empty() && !enter_folder(dir)) {
-        std::fprintf(stderr, "quibbex-script: cannot enter %s: %s\n", shown_name(dir).c_str(), std::strerror(errno));
+        const std::string why = std::strerror(errno);
+        say_text(stderr, "quibbex-script: cannot enter " + shown_name(dir) + ": " + why + "\n");
         return kStatusScriptError;
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
@@ -275,8 +279,7 @@ int main(int argc, char** argv) {
         const bool opened = config.race ? record_open_as(record_path, config.script.start, &error)
                                         : record_open(record_path, config.start_seconds, &error);
         if (!opened) {
-            std::fprintf(stderr, "quibbex-script: cannot write %s: %s\n", shown_name(record_path).c_str(),
-                         error.c_str());
+            say_text(stderr, "quibbex-script: cannot write " + shown_name(record_path) + ": " + error + "\n");
             return kStatusWriteFailed;
         }
         config.record = true;

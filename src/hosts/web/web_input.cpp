@@ -1,0 +1,35 @@
+// web_input.cpp: input from the page (host.js) as it arrives: each event
+// goes to the input queue at once, so it is stamped with the game time of
+// its arrival, during a delay too.
+#include <emscripten.h>
+
+#include "hosts/common/game_clock.h"
+#include "hosts/common/input_queue.h"
+#include "web_keys.h"
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_pointer(int x, int y) { input_pointer_at(x, y); }
+EMSCRIPTEN_KEEPALIVE void web_button(int down, int button) { input_button(down != 0, button); }
+EMSCRIPTEN_KEEPALIVE int web_pending() { return input_pending() ? 1 : 0; }
+// Another tab takes the game over: as when the window closes, a name being
+// typed is kept as far as it was typed, the table is saved and the game ends.
+EMSCRIPTEN_KEEPALIVE void web_close() { input_close(); }
+
+// A keydown's event.key and event.code, written here by the page (no call
+// that allocates may run while the game is suspended), then web_key, which
+// queues the key and returns its code, or 0 for a key the game has no use for.
+char key_text[2][32];
+
+EMSCRIPTEN_KEEPALIVE char* web_key_text(int which) { return key_text[which & 1]; }
+
+EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
+    key_text[0][31] = key_text[1][31] = 0;
+    const int code = web_key_code(key_text[0], key_text[1], ctrl_or_meta != 0);
+    if (code) input_key(code);
+    return code;
+}
+
+// A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.
+EMSCRIPTEN_KEEPALIVE void web_replay_rate(double rate) { game_clock_set_rate(rate); }
+}

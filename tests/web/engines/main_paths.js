@@ -1,0 +1,234 @@
+// main_paths.js: the page's main paths, played the same way in each engine
+// (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
+// fast run of clicks with a name kept after a reload, its link replayed to
+// the end in a fresh browser, lasting storage asked for, two tabs, and
+// offline play. The figures a
+// player feels (clicks, bytes over the wire, the first frame) are printed.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { spawnSync } = require('child_process');
+const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks } = require('../support.js');
+const { engines, sleep, freshDir } = require('./drivers.js');
+
+// A run of clicks as fast as a player clicks: one every kFastMs, whatever the
+// game is doing meanwhile.
+const kFastMs = 100;
+
+const idle = (tab) => tab.evaluate(() => window.quibbex.idle());
+const state = (tab) => tab.evaluate(() => window.quibbex.state());
+const picture = async (tab) => {
+  const shot = await tab.evaluate(() => window.quibbex.picture());
+  return { width: shot.width, height: shot.height, rgba: Buffer.from(shot.rgba, 'base64') };
+};
+const message = (tab) => tab.evaluate(() => document.getElementById('message').textContent);
+
+// Waits until fn (page code) gives a truthy value.
+async function until(tab, fn, what, withinMs = 30000, ...args) {
+  const end = Date.now() + withinMs;
+  for (;;) {
+    const value = await tab.evaluate(fn, ...args);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${what}: not within ${withinMs} ms`);
+    await sleep(100);
+  }
+}
+
+// Page errors, gathered by the page itself in every engine.
+async function open(tab, url) {
+  await tab.goto(url);
+  await tab.evaluate(() => {
+    window.qbxErrors = [];
+    window.addEventListener('error', (e) => window.qbxErrors.push(String(e.message)));
+    window.addEventListener('unhandledrejection', (e) => window.qbxErrors.push(String(e.reason)));
+  });
+  await idle(tab);
+}
+const errors = (tab) => tab.evaluate(() => window.qbxErrors);
+
+// Screen pixels -> page points, from where the canvas is.
+async function pointsOf(tab, pixels) {
+  const box = await tab.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  return pixels.map(([x, y]) => ({ x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 350 }));
+}
+
+async function click(tab, x, y) {
+  const [at] = await pointsOf(tab, [[x, y]]);
+  await tab.click(at.x, at.y);
+  await idle(tab);
+}
+
+async function clickElement(tab, selector) {
+  const at = await tab.evaluate((name) => {
+    const r = document.querySelector(name).getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  }, selector);
+  await tab.click(at.x, at.y);
+}
+
+async function type(tab, text) {
+  for (const c of text) {
+    await tab.press(c === ' ' ? 'Space' : c);
+    await idle(tab);
+  }
+}
+
+// The board's solving clicks, one every kFastMs without waiting for the game;
+// returns the seconds until the game had played them all.
+async function fastRun(tab, pixels) {
+  const start = Date.now();
+  await tab.clickRun(await pointsOf(tab, pixels), kFastMs);
+  await idle(tab);
+  return (Date.now() - start) / 1000;
+}
+
+module.exports = (engineName) => {
+  const launch = engines[engineName];
+  let server, url;
+  const sockets = [];
+  const bytes = () => sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  test.before(async () => {
+    ({ server, url } = await startServer());
+    server.on('connection', (socket) => sockets.push(socket));
+  });
+  test.after(() => server.close());
+
+  test(`${engineName}: the menu is the runner's, pixel for pixel`, async () => {
+    const browser = await launch();
+    try {
+      const tab = await browser.newTab();
+      await open(tab, `${url}?time=${kWhen}`);
+      const shown = await picture(tab);
+      const { time_ms: at, Game } = await state(tab);
+      assert.strictEqual(Game, 0);
+      const run = runScript(`wait ${at}\n`, ['--time', kWhen, '--shot', 'menu.png']);
+      assert.strictEqual(run.status, 0, run.stderr);
+      assert.deepStrictEqual(shown, decodePng(path.join(run.dir, 'menu.png')));
+      assert.strictEqual(await tab.evaluate(() => document.getElementById('screen').matches(':focus-visible')), false,
+        'the canvas has the keys, with no ring before a key is pressed');
+      const firstFrame = await tab.evaluate(() => Math.round(window.quibbex.firstFrameMs()));
+      assert.deepStrictEqual(await errors(tab), []);
+      await browser.close();
+      console.log(`${engineName} ${browser.version}: first visit ${bytes()} bytes over the wire, first frame at ` +
+        `${firstFrame} ms`);
+    } finally {
+      await browser.close().catch(() => {});
+    }
+  });
+
+  test(`${engineName}: a fast run of clicks solves Slide 5, the name stays after a reload, the link replays ` +
+    'to its end in a fresh browser', async () => {
+    let link;
+    const browser = await launch();
+    try {
+      const tab = await browser.newTab();
+      await open(tab, `${url}?time=${kWhen}`);
+      await click(tab, 160, 132);
+      const clicks = slide5Clicks(await state(tab));
+      const played = await fastRun(tab, clicks);
+      await click(tab, 500, 335);   // Check
+      const solved = await state(tab);
+      assert.strictEqual(solved.Game, 1);
+      assert.ok(solved.Bonus_time_min * 100 + solved.Bonus_time_sec < 9999, 'solved: a time to enter');
+      await type(tab, 'Ada');
+      await tab.press('Enter');
+      await idle(tab);
+      console.log(`${engineName}: Slide 5 solved by ${clicks.length} clicks sent ${kFastMs} ms apart, all played ` +
+        `${played.toFixed(1)} s after the first`);
+      // Lasting storage, asked for at the first best time: Firefox grants it
+      // here (as a player may); WebKitGTK has no navigator.storage, so the
+      // player is told, once, that the times may go.
+      const lasting = await tab.evaluate(async () => Boolean(navigator.storage && await navigator.storage.persisted()));
+      assert.strictEqual(lasting, engineName === 'firefox', 'lasting storage');
+      if (!lasting) await until(tab, () => /may clear the best times/.test(document.getElementById('message').textContent), 'told once');
+      else assert.doesNotMatch(await message(tab), /may clear/);
+
+      await tab.reload();
+      await idle(tab);
+      assert.strictEqual((await state(tab)).hi_score[0].names[0], 'Ada', 'kept after a reload');
+
+      // The game played again up to the menu after the solve, then shared.
+      await open(tab, `${url}?time=${kWhen}`);
+      await click(tab, 160, 132);
+      await fastRun(tab, slide5Clicks(await state(tab)));
+      await click(tab, 500, 335);
+      await type(tab, 'Bo');
+      await tab.press('Enter');
+      await idle(tab);
+      await until(tab, () => !document.getElementById('share').hidden, 'Share this game');
+      await clickElement(tab, '#share');
+      await until(tab, () => /link/.test(document.getElementById('message').textContent), 'the share\'s words');
+      link = await tab.evaluate(() => document.getElementById('share-link').value);
+      assert.doesNotMatch(await message(tab), /may clear/, 'told once only');
+      assert.match(await message(tab), /on the clipboard|shared/, 'the link reached the clipboard');
+      assert.deepStrictEqual(await errors(tab), []);
+    } finally {
+      await browser.close();
+    }
+
+    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const dir = freshDir('qbx-replay-');
+    fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
+    const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
+    assert.strictEqual(verified.status, 0, String(verified.stderr));
+    assert.match(String(verified.stdout), /Slide 5 solved in \d\d:\d\d, place \d+, name "Bo"/);
+
+    const viewer = await launch();
+    try {
+      const tab = await viewer.newTab();
+      await tab.goto(link);
+      await until(tab, () => window.quibbex.frames().count > 0, 'the replay\'s first frame');
+      await clickElement(tab, '#replay-skip');
+      await until(tab, () => window.quibbex.replayOver(), 'the replay\'s end', 120000);
+      await idle(tab);
+      assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
+    } finally {
+      await viewer.close();
+    }
+  });
+
+  test(`${engineName}: two tabs: one plays, the other waits, Play here moves the game`, async () => {
+    const browser = await launch();
+    try {
+      const a = await browser.newTab();
+      await open(a, `${url}?time=${kWhen}`);
+      const b = await browser.newTab();
+      await b.goto(`${url}?time=${kWhen}`);
+      await until(b, () => /open in another tab/.test(document.getElementById('message').textContent), 'B waits');
+      await clickElement(b, '#message button');   // Play here
+      await idle(b);
+      assert.strictEqual((await state(b)).Game, 0);
+      await a.front();
+      await until(a, () => /open in another tab/.test(document.getElementById('message').textContent), 'A waits');
+      assert.strictEqual(await a.evaluate(() => window.quibbex.playing()), false);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test(`${engineName}: with the server gone, a reload plays from the worker's copy`, async () => {
+    const own = await startServer();
+    const browser = await launch();
+    try {
+      const tab = await browser.newTab();
+      await open(tab, `${own.url}?time=${kWhen}`);
+      await until(tab, async () => Boolean(await navigator.serviceWorker.getRegistration()), 'the worker');
+      await tab.evaluate(async () => { await navigator.serviceWorker.ready; });
+      own.server.close();
+      own.server.closeAllConnections();
+      await tab.reload();
+      await idle(tab);
+      await click(tab, 160, 132);
+      assert.strictEqual((await state(tab)).Game, 1);
+    } finally {
+      await browser.close();
+      own.server.close();
+    }
+  });
+};

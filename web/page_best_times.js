@@ -1,0 +1,62 @@
+// page_best_times.js: the bar's buttons: fullscreen, and the best times
+// downloaded as QBX.SAV or loaded from one, checked by the game's own rule.
+'use strict';
+
+const loadFile = document.getElementById('load-file');
+
+// --- the bar
+document.getElementById('fullscreen').addEventListener('click', () => {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else document.documentElement.requestFullscreen().catch(() => qbxNotice.tell('fullscreen', 'Fullscreen is not allowed here.', true));
+  canvas.focus({ preventScroll: true, focusVisible: false });
+});
+
+function savedTable() {
+  const fs = host && host.module && host.module.FS;
+  if (!fs) return null;
+  try { return fs.readFile(kSaveFile); } catch (error) { return null; }
+}
+
+document.getElementById('download').addEventListener('click', () => {
+  const bytes = savedTable();
+  if (playedElsewhere) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
+  if (!bytes) { qbxNotice.tell('file', 'No best times have been saved yet.'); return; }
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = 'QBX.SAV';
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+});
+
+// The game's own check of a save file, by the rule its start-up applies.
+// Returns the reason for a refusal, or null.
+const kLoadProblems = [null, 'it is too short', 'it is not a best-times file', 'it is of another version',
+  'its checksum is wrong'];
+function tableProblem(module, bytes) {
+  const held = bytes.subarray(0, module._web_load_capacity());
+  module.HEAPU8.set(held, module._web_load_bytes());
+  return kLoadProblems[module._web_load_problem(held.length)];
+}
+
+document.getElementById('load').addEventListener('click', () => loadFile.click());
+loadFile.addEventListener('change', async () => {
+  const file = loadFile.files[0];
+  loadFile.value = '';
+  if (file && playedElsewhere) qbxNotice.tell('file', `${file.name} was not loaded: the game plays in another tab.`, true);
+  if (!file || !host || !host.module) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const problem = tableProblem(host.module, bytes);
+  if (problem) {
+    qbxNotice.tell('file', `${file.name} was not loaded: ${problem}. Your best times are unchanged.`, true);
+    return;
+  }
+  // The game reads the table when it starts, so a new game starts with it.
+  const module = host.module;
+  module.FS.writeFile(kSaveFile + '.new', bytes.subarray(0, kSaveBytes));
+  module.FS.rename(kSaveFile + '.new', kSaveFile);
+  host.storeSaves();
+  await startGame();
+  qbxNotice.tell('file', `Best times loaded from ${file.name}.`);
+});
+
+document.addEventListener('fullscreenchange', () => qbxNotice.clear('fullscreen'));
