@@ -112,6 +112,8 @@ class QuibbexHost {
   // A replay has handed over the last of its recording.
   replayEnded() { if (!this.dead && this.page.replayEnded) this.page.replayEnded(); }
   replayRefused(problem) { if (!this.dead && this.page.replayRefused) this.page.replayRefused(problem); }
+  // A recording run only to be read is over (race.js).
+  verified() { if (!this.dead && this.page.verified) this.page.verified(); }
 
   // A replay's speed (0: paused); whatever the game waits for is looked at again.
   setRate(rate) {

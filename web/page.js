@@ -5,7 +5,8 @@
 // the game (page_load.js), the picture (page_draw.js), input
 // (page_input.js), the bar (page_best_times.js), offline play
 // (page_offline.js); the storage is storage.js's, the other tabs tabs.js's,
-// sharing share.js's, the words below the game notice.js's.
+// sharing share.js's, racing a shared deal race.js's, the words below the
+// game notice.js's.
 'use strict';
 
 // --- what tests and benchmarks read
@@ -38,6 +39,7 @@ canvas.focus({ preventScroll: true, focusVisible: false });
   if (replay) {
     replayText = replay.text;
     startGame();
+    qbxRace.opened(replay.text, replay.digits, replay.answersText);
     return;
   }
   qbxStorage.open();

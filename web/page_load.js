@@ -21,6 +21,7 @@ let replayText = null;         // a link's recording: every game of this visit r
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
   touchKeys.update();
+  if (host) qbxRace.idle(host);
   if (host) qbxShare.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
@@ -80,16 +81,19 @@ async function startGame() {
   qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
   const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
-    replayEnded: qbxShare.replayEnded, replayRefused: qbxShare.replayRefused });
+    replayEnded: () => { qbxShare.replayEnded(); qbxRace.replayEnded(); }, replayRefused: qbxShare.replayRefused });
   host = running;
   qbxShare.started(running);
   // A replay plays in a folder of its own: the player's storage stays shut.
-  const args = replayText !== null ? qbxShare.replayArgs() : params.has('time') ? ['--time', params.get('time')] : [];
+  // A race plays the link's recording up to its deal, in a folder of its own too.
+  const args = qbxRace.racing() ? qbxRace.args() : replayText !== null ? qbxShare.replayArgs()
+    : params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
     qbxHost: running,
     arguments: args,
     // A replay plays in a folder of its own: the player's storage stays shut.
-    preRun: [replayText !== null ? qbxShare.replayFiles(replayText) : (module) => qbxStorage.mount(module, visitTable)],
+    preRun: [qbxRace.racing() ? qbxRace.files() : replayText !== null ? qbxShare.replayFiles(replayText)
+      : (module) => qbxStorage.mount(module, visitTable)],
     instantiateWasm: (imports, receive) => {
       const ready = compiled ? Promise.resolve(compiled) : compileGame().then((m) => (compiled = m));
       ready.then((m) => WebAssembly.instantiate(m, imports)).then((instance) => receive(instance, compiled))
@@ -130,6 +134,7 @@ function ended() {
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
   if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
   qbxShare.ended();
+  qbxRace.ended(host);
   idleChanged();
 }
 

@@ -9,6 +9,7 @@
 
 const qbxShare = (() => {
   const kFragment = '#r=';
+  const kAnswers = '&vs=';                  // then the link of the game a race's answer answers
   const kRecordingFile = '/tmp/game.qbx';   // where the game records itself (web_main.cpp)
   const kReplayFile = '/tmp/replay.qbx';
   const kMaxBytes = 1 << 20;                // a recording's bound, as the game's reader has it
@@ -51,6 +52,7 @@ const qbxShare = (() => {
   let paused = false;
   let host = null;
   let rateGiven = false;    // the speed chosen before the game was ready is given at its first frame
+  let answers = null;       // in a race: the link digits of the game raced, which go with the answer's
 
   // --- links
   function base64url(bytes) {
@@ -68,7 +70,8 @@ const qbxShare = (() => {
   async function makeLink(recording) {
     const stream = new Blob([linkText(recording)]).stream().pipeThrough(new CompressionStream('deflate-raw'));
     const packed = new Uint8Array(await new Response(stream).arrayBuffer());
-    return location.origin + location.pathname + kFragment + base64url(packed);
+    const answered = answers ? kAnswers + answers : '';
+    return location.origin + location.pathname + kFragment + base64url(packed) + answered;
   }
 
   // The recording a link holds: { text } or { problem }, read only as far as
@@ -201,13 +204,32 @@ const qbxShare = (() => {
   return {
     // The page's start: the recording the address holds, { text } or
     // { problem }; null when it holds none.
+    // An answer's link also holds the game it answers: { text, digits,
+    // answersText } (answersText null when none).
     async fromAddress() {
       if (!location.hash.startsWith(kFragment)) return null;
       replaying = true;
       for (const id of ['download', 'load']) document.getElementById(id).hidden = true;
-      const read = await readLink(location.hash);
-      if (read.problem) refuse(read.problem);
+      const [own, other] = location.hash.split(kAnswers);
+      const read = await readLink(own);
+      if (read.problem) { refuse(read.problem); return read; }
+      read.digits = own.slice(kFragment.length);
+      read.answersText = null;
+      if (other !== undefined) {
+        const answered = await readLink(kFragment + other);
+        if (answered.problem) { refuse(`the game it answers: ${answered.problem}`); return answered; }
+        read.answersText = answered.text;
+      }
       return read;
+    },
+    // A race begins: the page plays for the viewer, and what it shares is
+    // the answer to the game of these link digits.
+    race(digits) {
+      replaying = false;
+      answers = digits;
+      share.textContent = 'Share your answer';
+      for (const made of [pause, fast, skip]) made.hidden = true;
+      pointer.hidden = true;
     },
     replayArgs: () => ['--replay', kReplayFile],
     replayFiles: (text) => (module) => module.FS.writeFile(kReplayFile, text),
@@ -221,6 +243,7 @@ const qbxShare = (() => {
       shareLink.classList.add('empty');
       rateGiven = false;
       if (replaying) for (const made of [pause, fast, skip, own]) made.hidden = false;
+      if (answers !== null) own.hidden = false;
     },
     // The game drew a frame: in a replay, the player's pointer over it.
     drawn(module) {
@@ -239,9 +262,10 @@ const qbxShare = (() => {
     // The game waits for the player: back at the menu after a solve, it can be shared.
     idle(running) {
       if (replaying || !running.live() || running.hasEnded) return;
+      if (answers !== null && !qbxRace.answered()) return;
       if (running.module._web_share_ready() === 1 && share.hidden) offer();
     },
-    ended() { if (!replaying) offer(); },
+    ended() { if (!replaying && (answers === null || qbxRace.answered())) offer(); },
     replayEnded() {
       replayOver = true;
       for (const made of [pause, fast, skip]) made.hidden = true;

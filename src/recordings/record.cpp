@@ -17,17 +17,24 @@ unsigned buttons_held = 0;
 HostEvent waiting_move;     // the newest move not yet written
 bool move_waiting = false;
 uint32_t last_move_ms = 0;  // the time of the last move written
+size_t bytes_written = 0;
+size_t events_written = 0;
+
+void put(const std::string& line) {
+    if (std::fputs(line.c_str(), file) >= 0) bytes_written += line.size();
+}
 
 const char* button_name(int button) { return button == 1 ? "right" : button == 2 ? "middle" : "left"; }
 
 void wait_until(uint32_t game_ms) {
-    if (game_ms > written_to) std::fprintf(file, "wait %u\n", game_ms - written_to);
+    if (game_ms > written_to) put("wait " + std::to_string(game_ms - written_to) + "\n");
     written_to = std::max(written_to, game_ms);
 }
 
 void write_event(const HostEvent& event) {
     wait_until(event.at_ms);
-    std::fprintf(file, "%s\n", script_line(event).c_str());
+    put(script_line(event) + "\n");
+    ++events_written;
 }
 
 void write_waiting_move() {
@@ -59,16 +66,21 @@ std::string script_line(const HostEvent& event) {
 }
 
 bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error) {
+    return record_open_as(path, recording_start_here(start_seconds, table_loads), error);
+}
+
+bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error) {
     file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
         return false;
     }
-    std::fprintf(file,
-                 "# A game of Quibbex II, recorded with --record. Replay it with\n"
-                 "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
-                 "# quibbex-script --verify THIS-FILE.\n%s",
-                 recording_header(recording_start_here(start_seconds, table_loads)).c_str());
+    bytes_written = 0;
+    events_written = 0;
+    put("# A game of Quibbex II, recorded with --record. Replay it with\n"
+        "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
+        "# quibbex-script --verify THIS-FILE.\n" +
+        recording_header(start));
     std::fflush(file);
     written_to = 0;
     buttons_held = 0;
@@ -107,3 +119,14 @@ void record_finish(uint32_t game_ms) {
     std::fclose(file);
     file = nullptr;
 }
+
+size_t record_bytes() { return bytes_written; }
+bool record_on() { return file != nullptr; }
+
+bool record_room_for(size_t count, uint32_t game_ms) {
+    // Each event with its wait takes at most kLineBytes, the last lines kEndBytes.
+    constexpr size_t kLineBytes = 40, kEndBytes = 100;
+    return events_written + count + 1 <= kRecordingMaxEvents &&
+           bytes_written + kLineBytes * (count + 1) + kEndBytes <= kRecordingMaxBytes && game_ms <= kRecordingMaxMs;
+}
+size_t record_event_count() { return events_written; }

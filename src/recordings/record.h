@@ -15,9 +15,20 @@
 // folder at the calendar second start_seconds (its table as
 // recording_start_here reads it, by the game's rule table_loads).
 bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error);
+// Opens FILE with the header given: a race's answer carries the header of
+// the recording it races.
+bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error);
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);
+// What is written so far: its bytes and its events, against a recording's
+// bounds (recording.h).
+size_t record_bytes();
+size_t record_event_count();
+bool record_on();
+// Whether `count` more events, written at game_ms, leave the recording within
+// a recording's bounds, with room for the event held back and the last lines.
+bool record_room_for(size_t count, uint32_t game_ms);
 
 // The script line of one event ("move 12 34", "key Enter", ...).
 std::string script_line(const HostEvent& event);

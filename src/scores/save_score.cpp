@@ -2,6 +2,7 @@
 // times, and the player types a name for it.
 #include "scores/save_score.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/inspect.h"
 #include "platform/key_codes.h"
+#include "puzzles/deal.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
 #include "ui/colours.h"
@@ -72,13 +74,15 @@ void enter_name(char* name) {
     discard_waiting_keys();
 }
 
-// Each solve as the clock showed it, its place and the name typed, so that a
-// replay can say what a recording solved. Only looked at, never used.
+// Each solve as the clock showed it, its place, the name typed and the deal
+// it was played on, so that a replay can say what a recording solved. Only
+// looked at, never used.
 struct Solve {
     int column;
     int32_t reading;
     int16_t place;
     char name[kNameBytes];
+    char deal[16];
 };
 constexpr int kSolvesKept = 100;
 Solve solves[kSolvesKept];
@@ -87,7 +91,8 @@ int solve_count = 0;
 Solve* note_solve(int column, int32_t reading) {
     if (solve_count >= kSolvesKept) return nullptr;
     Solve* solve = &solves[solve_count++];
-    *solve = Solve{column, reading, 0, {}};
+    *solve = Solve{column, reading, 0, {}, {}};
+    std::snprintf(solve->deal, sizeof solve->deal, "%s", Deal_code());
     return solve;
 }
 
@@ -97,7 +102,7 @@ std::string solves_json() {
         const Solve& s = solves[i];
         if (i) json += ",";
         json += "[" + std::to_string(s.column + 1) + "," + std::to_string(s.reading) + "," +
-                std::to_string(s.place) + "," + json_string(s.name) + "]";
+                std::to_string(s.place) + "," + json_string(s.name) + "," + json_string(s.deal) + "]";
     }
     return json + "]";
 }
@@ -105,7 +110,8 @@ std::string solves_json() {
 }  // namespace
 
 // Puzzle (1 Slide 5, 2 Equal 6, 3 Tri 7), the clock's minutes x 100 +
-// seconds, the place (0: none) and the name, of each solve in order.
+// seconds, the place (0: none), the name and the deal's code (puzzles/deal.h),
+// of each solve in order.
 INSPECT("solved", solves_json);
 
 void Save_score() {

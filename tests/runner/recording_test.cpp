@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include "support/puzzle_games.h"
 #include "support/runner.h"
 #include "support/slide5_game.h"
 
@@ -32,39 +33,6 @@ std::string clock_of(int reading) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", reading / 100, reading % 100);
     return text;
-}
-
-// Equals 6: every square typed from the dealt solution, then Check.
-std::string equal6_solved_script() {
-    const std::string start = "wait 500\n" + click(320, 132) + "wait 300\n";
-    const ScriptResult dealt = run_script(ScriptRun{start, kWhen});
-    std::string script = start;
-    for (int k = 0; k < 9; ++k) {
-        script += click(85 + 110 * (k / 3), 40 + 60 * (k % 3));
-        for (const char digit : std::to_string(dealt.dump["EQUISTORE"][k].get<int>())) {
-            script += "key '";
-            script += digit;
-            script += "'\nwait 200\n";
-        }
-        script += "key Enter\nwait 200\n";
-    }
-    return script + click(500, 335);
-}
-
-// Tri 7: each turned triangle clicked until it stands as dealt, then Check.
-std::string tri7_solved_script() {
-    const std::string start = "wait 500\n" + click(480, 132) + "wait 100\n";
-    const ScriptResult dealt = run_script(ScriptRun{start, kWhen});
-    std::string script = start;
-    for (int i = 0; i < 49; ++i) {
-        int row = 0;
-        while (i < 49 - (row + 1) * (row + 1)) ++row;
-        const int place = i - (49 - (row + 1) * (row + 1));
-        const int x = 320 - 40 * row + 40 * place;
-        const int y = place % 2 == 0 ? 10 + 40 * row + 27 : 50 + 40 * row - 27;
-        for (int k = dealt.dump["TRI"][i]["turns"].get<int>(); k > 0 && k < 3; ++k) script += click(x, y);
-    }
-    return script + click(500, 335);
 }
 
 // A link as the page reads it: raw deflate, base64url, no padding.
@@ -114,8 +82,8 @@ TEST(RunnerRecording, ASolveOfEachPuzzleIsRecordedAndVerifiedWithItsTimeAndName)
     };
     const Case cases[] = {
         {"Slide 5", 1, slide5_solved_script(kWhen)},
-        {"Equals 6", 2, equal6_solved_script()},
-        {"Tri 7", 3, tri7_solved_script()},
+        {"Equals 6", 2, equal6_solved_script(kWhen)},
+        {"Tri 7", 3, tri7_solved_script(kWhen)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.puzzle);
@@ -135,8 +103,10 @@ TEST(RunnerRecording, ASolveOfEachPuzzleIsRecordedAndVerifiedWithItsTimeAndName)
 
         const ScriptResult v = verify(recording);
         ASSERT_EQ(v.status, 0) << v.err;
-        EXPECT_EQ(v.out, "script.qbx: " + std::string(c.puzzle) + " solved in " + clock_of(reading) +
-                             ", place 1, name \"Ada\"\n");
+        ASSERT_EQ(r.dump["deals"].size(), 1u);
+        const std::string deal = r.dump["deals"][0][1].get<std::string>();
+        EXPECT_EQ(v.out, "script.qbx: " + std::string(c.puzzle) + " deal " + deal + " solved in " +
+                             clock_of(reading) + ", place 1, name \"Ada\"\n");
         // The replay is the game again: the same menu with the new time, the same file.
         EXPECT_EQ(v.shot.pixels, r.shot.pixels);
         EXPECT_EQ(v.game_file("QBX.SAV"), sav);

@@ -12,3 +12,5 @@
 // the state dump. The script ends at "CORRECT !!"; the name entry follows
 // 2000 ms later, so append e.g. "wait 2500\ntype \"Ada\"\nkey Enter\n".
 std::string slide5_solved_script(const std::vector<std::string>& options);
+// Its first part: from start-up to the menu's "Slide 5" and the board drawn.
+std::string slide5_start_script();

@@ -73,7 +73,8 @@ test('a game shared as a link replays in another browser as the runner replays i
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
     assert.strictEqual(verified.status, 0, String(verified.stderr));
-    assert.match(String(verified.stdout), /^game\.qbx: Slide 5 solved in \d\d:\d\d, place 1, name "Ada"\n$/);
+    assert.match(String(verified.stdout),
+      /^game\.qbx: Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4} solved in \d\d:\d\d, place 1, name "Ada"\n$/);
     const expected = decodePng(path.join(dir, 'end.png'));
 
     // The viewer has best times of their own, then opens the link.
@@ -189,7 +190,7 @@ test('a desktop recording\'s link replays in the browser to the runner\'s pictur
   assert.strictEqual(made.status, 0, String(made.stderr));
   const link = String(made.stdout).trim();
   const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: played.dir, timeout: 60000 });
-  assert.match(String(verified.stdout), /Slide 5 solved in .*, place 1, name "Kim"/);
+  assert.match(String(verified.stdout), /Slide 5 deal [0-9A-F-]{14} solved in .*, place 1, name "Kim"/);
 
   const viewer = await launch();
   try {

@@ -105,3 +105,8 @@ void game_clock_set_rate(double new_rate) {
 }
 
 double game_clock_rate() { return rate; }
+
+void game_clock_real_from_game() {
+    rated_ms = game_now;
+    rated_since = source();
+}

@@ -62,3 +62,6 @@ bool game_calendar_fixed();
 // clock the game is kept in step with then runs at that rate.
 void game_clock_set_rate(double rate);
 double game_clock_rate();
+// The game ran ahead unseen (a race up to its hand-over): the real clock
+// goes on from the game's time now, as if that had taken no time.
+void game_clock_real_from_game();

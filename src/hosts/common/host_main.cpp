@@ -13,6 +13,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
@@ -31,15 +32,23 @@ namespace {
 }
 
 // The recording's events at their times; the game then plays in a folder of
-// the recording's own, made from its header.
+// the recording's own, made from its header. A race runs them unseen up to
+// its hand-over, and its answer carries the recording's header.
 void start_replay(HostOptions* options) {
+    const bool race = !options->race_path.empty();
     Script script;
     std::string text, error;
-    if (!load_recording(options->replay_path, &script, &text, &error)) fail(error);
+    if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail(error);
+    options->start_dir = current_folder();
     ReplayStart replay;
     if (!replay_prepare(script, &replay, &error)) fail(error);
     options->replay_folder = replay.folder;
     replay_start(std::move(replay));
+    if (!race) return;
+    race_run_start(options->race_puzzle);
+    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
+        fail("cannot write " + options->record_path + ": " + error);
+    options->record_path.clear();   // open already
 }
 
 }  // namespace
@@ -60,6 +69,7 @@ int host_main(int argc, char** argv) {
     options.shot_path = absolute_path(options.shot_path);
     options.trace_path = absolute_path(options.trace_path);
     options.replay_path = absolute_path(options.replay_path);
+    options.race_path = absolute_path(options.race_path);
 
     if (!options.dir.empty() && !enter_folder(options.dir))
         fail("cannot use the folder " + shown_name(options.dir) + ": " + std::strerror(errno));
@@ -67,7 +77,7 @@ int host_main(int argc, char** argv) {
         fail("cannot write " + shown_name(options.trace_path) + ": " + std::strerror(errno));
 
     game_clock_start();
-    if (!options.replay_path.empty()) start_replay(&options);
+    if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
     if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
     session_start(options);

@@ -82,6 +82,7 @@ bool input_close() {
 }
 
 void input_replaying() { replaying = true; }
+void input_live() { replaying = false; }
 
 void input_recorded(const HostEvent& event) {
     if (closed) return;

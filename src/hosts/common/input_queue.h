@@ -28,6 +28,9 @@ bool input_close();
 // with its own time. A close still closes.
 void input_replaying();
 void input_recorded(const HostEvent& event);
+// The replay is over and the player plays on (a race's hand-over): the
+// player's input is queued again.
+void input_live();
 
 bool input_pending();
 uint32_t input_last_arrival();   // the stamp of the newest queued event

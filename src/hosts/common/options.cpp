@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "hosts/common/command_line.h"
+#include "hosts/common/deal_title.h"
 
 const char kUsageText[] =
     "usage: quibbex [options]\n"
@@ -16,6 +17,10 @@ const char kUsageText[] =
     "  --record FILE      write the game as a recording (a quibbex-script script)\n"
     "  --replay FILE      play a recording, or a file holding its link, in the\n"
     "                     window; the player's own best times are not touched\n"
+    "  --race FILE        play the board of a recording's first puzzle yourself,\n"
+    "                     from its first move, on its starting table; --record\n"
+    "                     writes your answer\n"
+    "  --puzzle PUZZLE    the puzzle of the recording to race: slide5, equal6, tri7\n"
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
     "  --help, --version\n"
@@ -46,7 +51,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
         const std::string& option = line.word();
         std::string value;
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
-                                 option == "--replay" || option == "--shot" || option == "--trace";
+                                 option == "--replay" || option == "--shot" || option == "--trace" ||
+                                 option == "--race" || option == "--puzzle";
         if (takes_value && (!line.take_value(&value) || value.empty())) {
             *error = line.needs_value();
             return ParseResult::Error;
@@ -73,6 +79,14 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             options->record_path = value;
         } else if (option == "--replay") {
             options->replay_path = value;
+        } else if (option == "--race") {
+            options->race_path = value;
+        } else if (option == "--puzzle") {
+            options->race_puzzle = puzzle_of_word(value);
+            if (!options->race_puzzle) {
+                *error = "bad --puzzle '" + value + "' (slide5, equal6 or tri7)";
+                return ParseResult::Error;
+            }
         } else if (option == "--shot") {
             options->shot_path = value;
         } else if (option == "--trace") {
@@ -87,6 +101,14 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
     }
     if (!options->replay_path.empty() && !options->dir.empty()) {
         *error = "--replay plays in a folder of its own; --dir does not go with it";
+        return ParseResult::Error;
+    }
+    if (!options->race_path.empty() && (!options->dir.empty() || !options->replay_path.empty())) {
+        *error = "--race plays in a folder of its own; neither --dir nor --replay goes with it";
+        return ParseResult::Error;
+    }
+    if (options->race_puzzle && options->race_path.empty()) {
+        *error = "--puzzle goes with --race";
         return ParseResult::Error;
     }
     return ParseResult::Run;

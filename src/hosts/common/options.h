@@ -16,11 +16,13 @@ struct HostOptions {
     std::string dir;          // the game's current directory
     std::string record_path;  // --record: the session as a recording
     std::string replay_path;  // --replay: a recording (or its link) played instead of the player
+    std::string race_path;    // --race: a recording whose deal the player plays (race.h)
+    int race_puzzle = 0;      // --puzzle: 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 the first played
     std::string shot_path;    // --shot: the screen as a PNG when the program ends
     std::string trace_path;   // --trace: timing marks for the benchmarks
     // Set while replaying: the replay's own folder, removed at the end, and
     // the folder the game was started in.
-    std::string replay_folder;
+    std::string replay_folder, start_dir;
 };
 
 enum class ParseResult { Run, Help, Version, Error };

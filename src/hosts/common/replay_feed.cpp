@@ -38,6 +38,8 @@ uint32_t replay_next_ms() {
     return next_event < recorded.size() ? recorded[next_event].at_ms : recording_end_ms;
 }
 
+void replay_stop() { on = false; }
+
 bool replay_just_ended(uint32_t now) {
     if (!on || ended || next_event < recorded.size() || now < recording_end_ms) return false;
     ended = true;

@@ -23,3 +23,5 @@ void replay_feed(uint32_t now);
 uint32_t replay_next_ms();
 // True once, at the first call after the recording's end is reached.
 bool replay_just_ended(uint32_t now);
+// Hands over no more of the recording (a race's hand-over).
+void replay_stop();

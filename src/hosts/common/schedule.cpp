@@ -22,6 +22,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
@@ -112,6 +113,7 @@ int host_mouse_buttons() { return 3; }
 bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
+    if (race_run_unseen()) return race_run_poll(wait, out, max);
     game_clock_poll();
     replay_feed(game_ms());
     if (replay_just_ended(game_ms())) backend_replay_over();
@@ -149,6 +151,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
 // The pause lasts ms of real time, whatever the game clock's lag behind
 // the real one; the game clock moves on by exactly ms.
 void host_delay(uint32_t ms) {
+    if (race_run_watching()) return race_run_delay(ms);
     const uint32_t start = real_ms();
     game_clock_delay_begin(ms);
     while (true) {

@@ -12,6 +12,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
@@ -26,7 +27,10 @@ bool ending = false;
 
 void session_start(const HostOptions& chosen) { options = chosen; }
 
-void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_events(const HostEvent* events, size_t count) {
+    race_run_bound_answer(count, game_ms());
+    record_events(events, count);
+}
 void session_mark(const char* name) { trace_mark(name); }
 
 bool host_open_display() { return backend_open(options.display); }
@@ -35,10 +39,17 @@ void host_screenshot() {
     const HostScreen* screen = schedule_screen();
     if (!screen) return;
     std::string written, error;
-    if (take_screenshots(*screen, &written, &error))
+    // A replay's folder goes with it: its pictures go where the player was.
+    const std::string folder = options.replay_folder.empty() ? "" : options.start_dir;
+    if (take_screenshots(*screen, folder, &written, &error))
         std::fprintf(stderr, "quibbex: screenshot: %s\n", written.c_str());
     else
         std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
+}
+
+void session_no_race(const std::string& why) {
+    say_ending(shown_name(options.race_path) + " offers no race: " + why, EndingKind::Error);
+    session_end(2);
 }
 
 void session_end(int status) {

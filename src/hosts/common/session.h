@@ -22,3 +22,6 @@ void session_mark(const char* name);
 // and printed on the terminal. Then the process ends with status. The host
 // exits through here (host_exit).
 [[noreturn]] void session_end(int status);
+// A race's recording is over and it never dealt the puzzle raced: says why
+// ("it played no puzzle") and ends with status 2.
+[[noreturn]] void session_no_race(const std::string& why);

@@ -14,15 +14,16 @@ bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::str
     return write_rgb_png(path, picture.width, picture.height, picture.pixels.data(), error);
 }
 
-bool take_screenshots(const HostScreen& screen, std::string* written, std::string* error) {
+bool take_screenshots(const HostScreen& screen, const std::string& folder, std::string* written, std::string* error) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     local_time_of(now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "quibbex-%Y%m%d-%H%M%S", &local);
-    std::string base = stamp;
+    const std::string start = folder.empty() ? std::string(stamp) : folder + "/" + stamp;
+    std::string base = start;
     for (int n = 2; name_taken(base + ".png", false) || name_taken(base + "-raw.png", false); ++n)
-        base = std::string(stamp) + "-" + std::to_string(n);
+        base = start + "-" + std::to_string(n);
 
     ScreenImage picture, scaled;
     build_picture(screen, true, false, &picture);

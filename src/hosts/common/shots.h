@@ -15,6 +15,7 @@ inline constexpr int kShotHeight = 960;
 
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error);
 
-// Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it, never
-// over an existing file. *written gets the names.
-bool take_screenshots(const HostScreen& screen, std::string* written, std::string* error);
+// Writes quibbex-YYYYMMDD-HHMMSS.png (4:3) and ...-raw.png beside it in
+// folder ("": the current one), never over an existing file. *written gets
+// the names.
+bool take_screenshots(const HostScreen& screen, const std::string& folder, std::string* written, std::string* error);

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "files/folder.h"
 #include "files/shown_name.h"
 #include "hosts/common/console_text.h"
+#include "hosts/common/race.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
@@ -91,6 +93,27 @@ bool script_done() {
     return next_action == config.script.actions.size() && now_ms >= config.script.end_ms;
 }
 
+// The racer's script takes over from the recording: what the recording
+// would still have done is dropped, input of its not yet taken too.
+void hand_over() {
+    queued.clear();
+    config.script.actions = std::move(config.race_script.actions);
+    for (ScriptAction& action : config.script.actions) action.at_ms += now_ms;
+    config.script.end_ms = now_ms + config.race_script.end_ms;
+    next_action = 0;
+    waiting_polls = 0;
+    config.limit_ms = std::min<uint64_t>(now_ms + config.race_limit_ms, kRecordingMaxMs);
+}
+
+// An answer stays a recording any host reads: the race ends before input
+// that could take it past a recording's bounds is written. (Its time ends
+// at the limit.)
+void end_before_bounds(size_t count) {
+    if (!config.race || !config.record || record_room_for(count, 0)) return;
+    write_error("the answer would pass a recording's bounds; the race ends here");
+    headless_finish(kStatusLimit);
+}
+
 }  // namespace
 
 void headless_start(HeadlessConfig new_config) {
@@ -99,9 +122,14 @@ void headless_start(HeadlessConfig new_config) {
     next_action = 0;
     queued.clear();
     waiting_polls = 0;
+    if (config.race) race_watch(config.race_puzzle);
 }
 
 void headless_finish(int status) {
+    if (!finishing && config.race && race_watching()) {
+        write_error(config.race_name + " offers no race: " + race_missing());
+        status = kStatusScriptError;
+    }
     if (!finishing && screen) {
         finishing = true;
         if (!config.shot_path.empty() && !write_output(ScriptActionKind::Shot, config.shot_path))
@@ -129,6 +157,7 @@ bool host_far_memory(uint32_t) { return config.memory_ok; }
 // PC allows only tells whether the game is idle.
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     const bool idle = wait.may_wait;
+    if (race_hand_over_now()) hand_over();
     advance_to(now_ms + 1);
     if (kind == HostPoll::Input) {
         if (idle && queued.empty() && script_done()) {
@@ -143,7 +172,10 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         out[count++] = queued.front();
         queued.pop_front();
     }
-    if (config.record) record_events(out, count);
+    if (config.record) {
+        end_before_bounds(count);
+        record_events(out, count);
+    }
     return count;
 }
 

@@ -22,6 +22,14 @@ struct HeadlessConfig {
     bool record = false;            // the run is being recorded (record.h)
     std::string verify_name;        // --verify: the recording's name for the line it prints
     std::string remove_at_end;      // a folder of the run's own, removed as it ends
+    // --race (hosts/common/race.h): `script` is the recording, run to the
+    // hand-over; `race_script` then plays from there, its times counted from
+    // the hand-over, and the limit too. The run is bound as a recording is.
+    bool race = false;
+    int race_puzzle = 0;            // 0: the first puzzle the recording played
+    uint64_t race_limit_ms = 3600000;  // from the hand-over
+    Script race_script;
+    std::string race_name;          // the recording's name, for messages
 };
 
 // Before the game starts.

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "files/folder.h"
 #include "files/open_file.h"
@@ -22,8 +23,10 @@
 #include "files/table_save.h"
 #include "hosts/common/command_line.h"
 #include "hosts/common/console_text.h"
+#include "hosts/common/deal_title.h"
 #include "hosts/common/table_check.h"
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/run_self.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
 #include "recordings/recording.h"
@@ -33,7 +36,8 @@ namespace {
 
 const char kUsage[] =
     "usage: quibbex-script [options] SCRIPT        (SCRIPT is a file, or - for standard input)\n"
-    "       quibbex-script --verify RECORDING | --link RECORDING [--base URL]\n"
+    "       quibbex-script --verify RECORDING... | --link RECORDING [--base URL]\n"
+    "       quibbex-script --race RECORDING [--puzzle PUZZLE] [options] SCRIPT\n"
     "  --dir DIR          the run's current directory (QBX.SAV, VORTELAN.PCX)\n"
     "  --time WHEN        local time at start, YYYY-MM-DDTHH:MM:SS (default: now)\n"
     "  --shot FILE.png    when the run ends, write the screen as a PNG\n"
@@ -44,8 +48,13 @@ const char kUsage[] =
     "  --no-memory        far allocation fails\n"
     "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
     "  --record FILE      write the run as a recording (its input, with a header)\n"
-    "  --verify FILE      replay a recording and print what it solved, with the\n"
-    "                     times and names (a recording, or a file holding its link)\n"
+    "  --verify FILE...   replay each recording and print what it solved, one line\n"
+    "                     each, with the deals, times and names (a recording, or a\n"
+    "                     file holding its link)\n"
+    "  --race FILE        play the board of FILE's first puzzle: FILE runs unseen up\n"
+    "                     to its first move, then SCRIPT from there (with --record,\n"
+    "                     the answer, a recording of the same deal)\n"
+    "  --puzzle PUZZLE    the puzzle raced: slide5, equal6 or tri7\n"
     "  --link FILE        print the recording as a link; --base URL goes before it\n"
     "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
     "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit | close\n"
@@ -86,6 +95,22 @@ bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, st
     return recording_fill_folder(config->script.start, error);
 }
 
+// One game a process: each recording is verified by a run of its own, in
+// order. The status is the first that is not 0.
+int verify_each(const char* argv0, const std::vector<std::string>& names, const std::string& limit) {
+    int status = 0;
+    for (const std::string& name : names) {
+        std::vector<std::string> args = {"--verify", name};
+        if (!limit.empty()) args.insert(args.begin(), {"--limit", limit});
+        const int one = run_self(argv0, args);
+        if (one < 0)
+            std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n",
+                         shown_name(name).c_str());
+        if (status == 0 && one != 0) status = one < 0 ? kStatusScriptError : one;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,8 +120,9 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     HeadlessConfig config;
-    std::string dir, script_name, record_path, base;
-    bool have_script = false, have_limit = false, link = false, have_base = false;
+    std::string dir, script_name, record_path, base, race_name, limit_text;
+    std::vector<std::string> verify_names;
+    bool have_script = false, have_limit = false, link = false, have_base = false, have_puzzle = false;
 
     CommandLine line(argc, argv);
     while (line.next()) {
@@ -130,6 +156,7 @@ int main(int argc, char** argv) {
             const std::string ms = take_value();
             if (!parse_limit(ms, &config.limit_ms)) usage_error("bad --limit '" + ms + "' (milliseconds)");
             have_limit = true;
+            limit_text = ms;
         } else if (option == "--record") {
             record_path = take_value();
             if (record_path.empty()) usage_error("option --record needs a value");
@@ -138,7 +165,16 @@ int main(int argc, char** argv) {
             script_name = take_value();
             have_script = true;
             if (option == "--link") link = true;
-            else config.verify_name = script_name;
+            else verify_names.push_back(script_name);
+        } else if (option == "--race") {
+            if (!race_name.empty()) usage_error("one recording to race only");
+            race_name = take_value();
+            if (race_name.empty()) usage_error("option --race needs a value");
+        } else if (option == "--puzzle") {
+            const std::string word = take_value();
+            config.race_puzzle = puzzle_of_word(word);
+            if (!config.race_puzzle) usage_error("bad --puzzle '" + word + "' (slide5, equal6 or tri7)");
+            have_puzzle = true;
         } else if (option == "--base") {
             base = take_value();
             have_base = true;
@@ -151,6 +187,8 @@ int main(int argc, char** argv) {
         } else if (option == "--no-memory") {
             no_value();
             config.memory_ok = false;
+        } else if ((option == "-" || option[0] != '-') && !verify_names.empty()) {
+            verify_names.push_back(option);
         } else if (option == "-" || option[0] != '-') {
             if (have_script) usage_error("one script only, and '" + option + "' is a second");
             script_name = option;
@@ -159,9 +197,34 @@ int main(int argc, char** argv) {
             usage_error("unknown option " + option);
         }
     }
-    if (!have_script) usage_error("no script given");
+    if (!have_script) usage_error(race_name.empty() ? "no script given" : "no script given to race with");
     if (have_base && !link) usage_error("--base goes with --link");
-    const bool recording_asked = link || !config.verify_name.empty();
+    if (have_puzzle && race_name.empty()) usage_error("--puzzle goes with --race");
+    if (!race_name.empty() && (link || !verify_names.empty()))
+        usage_error("--race goes with neither --verify nor --link");
+    if (verify_names.size() > 1) return verify_each(argv[0], verify_names, have_limit ? limit_text : "");
+    if (!verify_names.empty()) config.verify_name = verify_names[0];
+    const bool recording_asked = link || !config.verify_name.empty() || !race_name.empty();
+    if (!race_name.empty()) {
+        config.race = true;
+        config.race_name = shown_name(race_name);
+        if (have_limit) config.race_limit_ms = config.limit_ms;
+        have_limit = false;   // the recording plays to its hand-over, however long
+        std::string racer;
+        if (!read_script(script_name, &racer)) {
+            std::fprintf(stderr, "quibbex-script: cannot read %s: %s\n", shown_name(script_name).c_str(),
+                         std::strerror(errno));
+            return kStatusScriptError;
+        }
+        std::string error;
+        if (!parse_script(racer, script_name, &config.race_script, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kStatusScriptError;
+        }
+        if (config.race_script.recording)
+            usage_error(shown_name(script_name) + " is a recording; a race goes on with a script");
+        script_name = race_name;
+    }
 
     std::string text, error;
     if (recording_asked) {
@@ -198,6 +261,7 @@ int main(int argc, char** argv) {
     config.text_path = absolute_path(config.text_path);
     config.dump_path = absolute_path(config.dump_path);
     for (ScriptAction& action : config.script.actions) action.path = absolute_path(action.path);
+    for (ScriptAction& action : config.race_script.actions) action.path = absolute_path(action.path);
     record_path = absolute_path(record_path);
 
     if (recording) {
@@ -213,7 +277,9 @@ int main(int argc, char** argv) {
     }
     if (!config.fixed_time) config.start_seconds = static_cast<int64_t>(std::time(nullptr));
     if (!record_path.empty()) {
-        if (!record_open(record_path, config.start_seconds, table_loads, &error)) {
+        const bool opened = config.race ? record_open_as(record_path, config.script.start, &error)
+                                        : record_open(record_path, config.start_seconds, table_loads, &error);
+        if (!opened) {
             say_text(stderr, "quibbex-script: cannot write " + shown_name(record_path) + ": " + error + "\n");
             return kStatusWriteFailed;
         }

@@ -2,6 +2,8 @@
 #include "hosts/headless/verify.h"
 
 #include <cstdio>
+
+#include "hosts/common/deal_title.h"
 #include <vector>
 
 #include "files/shown_name.h"
@@ -10,12 +12,10 @@ namespace {
 
 struct Solve {
     long puzzle = 0, reading = 0, place = 0;
-    std::string name;
+    std::string name, deal;
 };
 
-const char* const kPuzzleName[3] = {"Slide 5", "Equals 6", "Tri 7"};
-
-// The state is the game's own JSON: "solved":[[1,123,1,"Ada"],...].
+// The state is the game's own JSON: "solved":[[1,123,1,"Ada","3F9A-C21B-77E0"],...].
 class Reader {
 public:
     explicit Reader(const std::string& text) : text_(text) {}
@@ -28,7 +28,8 @@ public:
             ++at_;
             Solve solve;
             if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() ||
-                !number(&solve.place) || !comma() || !string(&solve.name) || !take(']'))
+                !number(&solve.place) || !comma() || !string(&solve.name) || !comma() || !string(&solve.deal) ||
+                !take(']'))
                 return false;
             out->push_back(solve);
             if (at_ < text_.size() && text_[at_] == ',') ++at_;
@@ -98,7 +99,7 @@ std::string verify_line(const std::string& name, const std::string& state_json) 
         if (i) line += "; ";
         char clock[16];
         std::snprintf(clock, sizeof clock, "%02ld:%02ld", s.reading / 100 % 100, s.reading % 100);
-        line += std::string(s.puzzle >= 1 && s.puzzle <= 3 ? kPuzzleName[s.puzzle - 1] : "?") + " solved in " + clock;
+        line += deal_title(s.puzzle, s.deal) + " solved in " + clock;
         if (s.place >= 1 && s.place <= 8)
             line += ", place " + std::to_string(s.place) + ", name " + quoted(s.name);
         else

@@ -1,9 +1,10 @@
 // verify.h: --verify's line, what a replayed recording solved, read from the
-// game's state ("solved": puzzle, clock reading, place, name).
+// game's state ("solved": puzzle, clock reading, place, name, deal).
 #pragma once
 
 #include <string>
 
-// "NAME: Slide 5 solved in 01:23, place 1, name "Ada"; Tri 7 solved in
-// 02:05, no place" or "NAME: no puzzle solved".
+// "NAME: Slide 5 deal 3F9A-C21B-77E0 solved in 01:23, place 1, name "Ada";
+// Tri 7 deal 0C41-9E2D-5B17 solved in 02:05, no place" or "NAME: no puzzle
+// solved".
 std::string verify_line(const std::string& name, const std::string& state_json);

@@ -18,6 +18,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
@@ -108,7 +109,10 @@ void backend_write_stdout(const char* text) {
 
 // The game is recorded as it is played, for "Share this game"; the page
 // keeps no trace.
-void session_events(const HostEvent* events, size_t count) { record_events(events, count); }
+void session_events(const HostEvent* events, size_t count) {
+    race_run_bound_answer(count, game_ms());
+    record_events(events, count);
+}
 void session_mark(const char*) {}
 
 // The page has no terminal to leave anything on, and nothing to shut.
@@ -123,5 +127,29 @@ void session_end(int status) {
     input_discard();
     js_ended(status);
     schedule_farewell(true);
+    while (true) backend_wait(kBackendForever, true);
+}
+
+EM_JS(void, js_race_refused, (const char* message), {
+    Module.qbxHost.replayRefused(UTF8ToString(message));
+});
+EM_JS(void, js_verified, (), { Module.qbxHost.verified(); });
+
+namespace {
+bool verifying = false;
+}  // namespace
+
+void web_host_verifying() { verifying = true; }
+
+// The page offers a race only on a puzzle the replay dealt, so this is a
+// link that does not hold the game it did: said so, and nothing plays. A
+// recording run only to be read is over.
+void session_no_race(const std::string& why) {
+    if (verifying) {
+        js_verified();
+        while (true) backend_wait(kBackendForever, true);
+    }
+    js_race_refused(("This game offers no race: " + why).c_str());
+    input_discard();
     while (true) backend_wait(kBackendForever, true);
 }

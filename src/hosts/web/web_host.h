@@ -3,3 +3,7 @@
 #pragma once
 
 void web_host_start();
+// The page runs the recording unseen to its end only to read what it
+// solved and dealt (race_run.h with no hand-over): the end is told to the
+// page as verified.
+void web_host_verifying();

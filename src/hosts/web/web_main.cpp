@@ -8,8 +8,10 @@
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "hosts/common/command_line.h"
+#include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
+#include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr const char* kPlayerDir = "/save";
 // A replay plays in a folder of its own, never in the player's.
 constexpr const char* kReplayDir = "/replay";
+// A race's recording runs unseen to the first move, a recording only read
+// (verified) to its end; neither is ever handed over to (see race_run.h).
+constexpr int kNeverHandedOver = -1;
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -44,7 +49,7 @@ EM_JS(void, js_replay_refused, (const char* message), {
 
 // The recording the page wrote at path, fed to the game in a folder of its
 // own; false (and the page told why) when it cannot be replayed.
-bool start_replay(const char* path) {
+bool start_replay(const char* path, RecordingStart* start) {
     std::string text;
     read_file_start(path, kRecordingMaxBytes + 1, &text);
     Script script;
@@ -54,6 +59,7 @@ bool start_replay(const char* path) {
         js_replay_refused(error.c_str());
         return false;
     }
+    *start = script.start;
     replay_start(std::move(replay));
     return true;
 }
@@ -65,15 +71,33 @@ int main(int argc, char** argv) {
     const char* replay = nullptr;
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.
-    std::string replay_path, when;
+    std::string replay_path, when, puzzle;
+    int race_puzzle = 0;
+    bool race = false, verify = false;
     CommandLine line(argc, argv);
     while (line.next()) {
         if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
         if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();
+        // A race and a recording only read are replays of their kind.
+        if (line.word() == "--race" && line.take_value(&replay_path)) race = (replay = replay_path.c_str()) != nullptr;
+        if (line.word() == "--verify" && line.take_value(&replay_path))
+            verify = (replay = replay_path.c_str()) != nullptr;
+        if (line.word() == "--puzzle" && line.take_value(&puzzle)) race_puzzle = puzzle_of_word(puzzle);
     }
     if (replay) {
-        if (!start_replay(replay)) return 2;
+        RecordingStart start;
+        if (!start_replay(replay, &start)) return 2;
+        if (verify) {
+            web_host_verifying();
+            race_run_start(kNeverHandedOver);
+        } else if (race) {
+            // The answer, for "Share your answer", carries the recording's header.
+            race_run_start(race_puzzle);
+            std::string error;
+            if (!record_open_as(kRecordingFile, start, &error))
+                std::fprintf(stderr, "no recording: %s\n", error.c_str());
+        }
     } else {
         if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();

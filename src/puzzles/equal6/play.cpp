@@ -11,6 +11,7 @@
 #include "puzzles/equal6/grid.h"
 #include "puzzles/equal6/input.h"
 #include "puzzles/equal6/pad.h"
+#include "puzzles/deal.h"
 #include "scores/save_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
@@ -45,6 +46,7 @@ int16_t square_at(int16_t x, int16_t y) {
 void Equal_6() {
     Init_equals();
     Draw_equal_6();
+    Deal_ready(2);
     for (;;) {
         do {
             Show_time(1);

@@ -6,6 +6,7 @@
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "puzzles/deal.h"
 #include "puzzles/slide5/board.h"
 #include "puzzles/slide5/draw.h"
 #include "scores/save_score.h"
@@ -80,6 +81,7 @@ void give_up() {
 void Slide_5() {
     Fill_number_array();
     Draw_slide_5_screen();
+    Deal_ready(1);
     for (;;) {
         m_showcur();
         do {

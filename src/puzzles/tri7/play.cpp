@@ -10,6 +10,7 @@
 #include "puzzles/tri7/draw.h"
 #include "puzzles/tri7/find.h"
 #include "puzzles/tri7/turn.h"
+#include "puzzles/deal.h"
 #include "scores/save_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
@@ -74,6 +75,7 @@ void give_up() {
 void Tri_7() {
     Init_tri();
     Draw_tri_7();
+    Deal_ready(3);
     for (;;) {
         m_showcur();
         wait_release_ticking();

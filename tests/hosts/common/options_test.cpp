@@ -66,3 +66,35 @@ TEST(Options, TheWindowSizeIsTakenUpToItsBoundsAndNotPast) {
 }
 
 }  // namespace
+
+namespace {
+
+// --race plays in a folder of its own, and --puzzle names one of the three.
+TEST(Options, ARaceTakesItsPuzzleAndNoFolderOrReplay) {
+    const Parsed p = parse({"--race", "a.qbx", "--puzzle", "tri7", "--record", "b.qbx"});
+    ASSERT_EQ(p.result, ParseResult::Run) << p.error;
+    EXPECT_EQ(p.options.race_path, "a.qbx");
+    EXPECT_EQ(p.options.race_puzzle, 3);
+    EXPECT_EQ(parse({"--race=a.qbx", "--puzzle=slide5"}).options.race_puzzle, 1);
+    EXPECT_EQ(parse({"--race", "a.qbx", "--puzzle", "equal6"}).options.race_puzzle, 2);
+    EXPECT_EQ(parse({"--race", "a.qbx"}).options.race_puzzle, 0);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--race", "a.qbx", "--puzzle", "Slide5"}, "bad --puzzle 'Slide5' (slide5, equal6 or tri7)"},
+        {{"--puzzle", "tri7"}, "--puzzle goes with --race"},
+        {{"--race", "a.qbx", "--dir", "d"}, "--race plays in a folder of its own; neither --dir nor --replay goes with it"},
+        {{"--race", "a.qbx", "--replay", "b.qbx"},
+         "--race plays in a folder of its own; neither --dir nor --replay goes with it"},
+        {{"--race"}, "option --race needs a value"},
+    };
+    for (const auto& c : refused) {
+        const Parsed r = parse(c.args);
+        EXPECT_EQ(r.result, ParseResult::Error);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+}  // namespace

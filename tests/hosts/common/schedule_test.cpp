@@ -122,6 +122,7 @@ void backend_replay_over() {}
 bool host_open_display() { return true; }
 void session_events(const HostEvent*, size_t) {}
 void session_mark(const char*) {}
+void session_no_race(const std::string&) { std::exit(2); }
 
 // The end of a test's session, in a child process: how long the farewell
 // stayed, and whether it waited at all.

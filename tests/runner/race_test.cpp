@@ -1,0 +1,238 @@
+// race_test.cpp: --race, a recording's deal played again from its first
+// move by another script, and the answer it records: an ordinary recording
+// that verifies with the same deal.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/puzzle_games.h"
+#include "support/runner.h"
+#include "support/slide5_game.h"
+
+namespace {
+
+const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
+
+std::string name_it(const std::string& name) { return "wait 4500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n"; }
+std::string click(int x, int y) { return click_script(x, y, 250); }
+
+std::vector<std::string> with(std::vector<std::string> options, const std::vector<std::string>& more) {
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
+}
+
+// A game recorded at kWhen; its recording is the run's rec.qbx.
+ScriptResult record(const std::string& script) {
+    ScriptRun run{script, with(kWhen, {"--record", "rec.qbx"})};
+    run.timeout_seconds = 120;
+    return run_script(run);
+}
+std::string recording_of(const ScriptResult& r) { return read_file(r.root + "/rec.qbx"); }
+
+// The racer's script against a recording, which lies in the game's folder.
+ScriptResult race(const std::string& recording, const std::string& script, const std::vector<std::string>& more = {}) {
+    ScriptRun run{script, with({"--race", "game/original.qbx", "--record", "answer.qbx"}, more)};
+    run.files = {{"original.qbx", recording}};
+    run.timeout_seconds = 120;
+    return run_script(run);
+}
+std::string answer_of(const ScriptResult& r) { return read_file(r.root + "/answer.qbx"); }
+
+// --verify of two recordings at once: the first in the game's folder, the
+// second as the run's script.
+ScriptResult verify_both(const std::string& first, const std::string& second) {
+    ScriptRun run{second, {"--verify", "game/first.qbx"}};
+    run.files = {{"first.qbx", first}};
+    run.timeout_seconds = 120;
+    return run_script(run);
+}
+
+// How long a script of waits and moves lasts.
+int script_ms(const std::string& script) {
+    int ms = 0;
+    const std::regex wait("(^|\n)wait (\\d+)");
+    for (auto m = std::sregex_iterator(script.begin(), script.end(), wait); m != std::sregex_iterator(); ++m)
+        ms += std::stoi((*m)[2]);
+    return ms;
+}
+
+// The header: every line before the first event's wait.
+std::string header_of(const std::string& recording) { return recording.substr(0, recording.find("\nwait ")); }
+
+TEST(RunnerRace, TheAnswerToEachPuzzleVerifiesWithTheOriginalsDeal) {
+    struct Case {
+        const char* puzzle;
+        std::string start, solved;
+    };
+    const Case cases[] = {
+        {"Slide 5", slide5_start_script(), slide5_solved_script(kWhen)},
+        {"Equals 6", equal6_start_script(), equal6_solved_script(kWhen)},
+        {"Tri 7", tri7_start_script(), tri7_solved_script(kWhen)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.puzzle);
+        ASSERT_FALSE(c.solved.empty());
+        ASSERT_EQ(c.solved.rfind(c.start, 0), 0u);
+        const ScriptResult original = record(c.solved + name_it("Ada"));
+        ASSERT_EQ(original.status, 0) << original.err;
+        ASSERT_EQ(original.dump["deals"].size(), 1u);
+        const std::string deal = original.dump["deals"][0][1].get<std::string>();
+        EXPECT_TRUE(std::regex_match(deal, std::regex("[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}"))) << deal;
+
+        // The racer's script begins at the board's first move: the solve alone.
+        const ScriptResult raced = race(recording_of(original), c.solved.substr(c.start.size()) + name_it("Bob"));
+        ASSERT_EQ(raced.status, 0) << raced.err;
+        EXPECT_EQ(raced.dump["deals"], original.dump["deals"]);
+        const std::string answer = answer_of(raced);
+        EXPECT_EQ(header_of(answer), header_of(recording_of(original)));
+
+        // Played on the recording's starting table (empty), not after Ada's time.
+        const ScriptResult v = verify_both(recording_of(original), answer);
+        ASSERT_EQ(v.status, 0) << v.err;
+        const std::string line = std::string(c.puzzle) + " deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name ";
+        EXPECT_TRUE(std::regex_match(v.out, std::regex("game/first\\.qbx: " + line + "\"Ada\"\nscript\\.qbx: " +
+                                                       line + "\"Bob\"\n")))
+            << v.out;
+        // The answer replays alone, as any recording does, to the racer's end.
+        ScriptRun alone{answer};
+        alone.timeout_seconds = 120;
+        const ScriptResult replayed = run_script(alone);
+        ASSERT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_EQ(replayed.shot.pixels, raced.shot.pixels);
+        EXPECT_EQ(replayed.game_file("QBX.SAV"), raced.game_file("QBX.SAV"));
+    }
+}
+
+// At the hand-over the board stands as dealt, its clock at zero, and the
+// racer's times count from there.
+TEST(RunnerRace, TheRacerTakesOverAtTheFirstMoveWithTheClockAtZero) {
+    const ScriptResult original = record(slide5_start_script() + "wait 5000\n" + click(500, 335));
+    ASSERT_EQ(original.status, 0) << original.err;
+    const ScriptResult dealt = run_script(ScriptRun{slide5_start_script(), kWhen});
+    ASSERT_EQ(dealt.status, 0) << dealt.err;
+
+    const ScriptResult now = race(recording_of(original), "dump now.json\n");
+    ASSERT_EQ(now.status, 0) << now.err;
+    const nlohmann::json at = now.json("now.json");
+    EXPECT_EQ(at["Game"], 1);
+    EXPECT_EQ(at["N"], dealt.dump["N"]);
+    EXPECT_EQ(at["Bonus_time_min"], 0);
+    EXPECT_EQ(at["Bonus_time_sec"], 0);
+
+    // 3.5 s on, the game stands as the original did then, less the
+    // original's own click, which the answer leaves out.
+    const ScriptResult later = race(recording_of(original), "wait 3500\ndump later.json\n");
+    ASSERT_EQ(later.status, 0) << later.err;
+    const nlohmann::json then = later.json("later.json");
+    const int handed_at = at["time_ms"].get<int>();
+    EXPECT_EQ(then["time_ms"], handed_at + 3500);
+    const int more_ms = handed_at + 3500 - script_ms(slide5_start_script());
+    const ScriptResult plain =
+        run_script(ScriptRun{slide5_start_script() + "wait " + std::to_string(more_ms) + "\ndump plain.json\n", kWhen});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(then["N"], dealt.dump["N"]);
+    EXPECT_EQ(then["Bonus_time_sec"], plain.json("plain.json")["Bonus_time_sec"]);
+    const std::string answer = answer_of(later);
+    EXPECT_EQ(answer.find("move 500 335"), std::string::npos) << answer;
+}
+
+TEST(RunnerRace, PuzzleChoosesAmongThePuzzlesPlayedAndNoPuzzleOffersNoRace) {
+    // Slide 5 given up (Quit, then a click), then Tri 7.
+    const ScriptResult both = record(slide5_start_script() + click(590, 335) + "wait 1000\n" + click(320, 200) +
+                                     "wait 1000\n" + tri7_start_script() + "wait 1000\n");
+    ASSERT_EQ(both.status, 0) << both.err;
+    ASSERT_EQ(both.dump["deals"].size(), 2u) << both.dump["deals"];
+    ASSERT_EQ(both.dump["deals"][0][0], 1);
+    ASSERT_EQ(both.dump["deals"][1][0], 3);
+    struct Case {
+        std::vector<std::string> options;
+        int status;
+        int deal;          // which of the recording's deals is raced
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, ""},
+        {{"--puzzle", "slide5"}, 0, 0, ""},
+        {{"--puzzle", "tri7"}, 0, 1, ""},
+        {{"--puzzle", "equal6"}, 2, -1, "quibbex-script: game/original.qbx offers no race: it played no Equals 6\n"},
+        {{"--puzzle", "chess"}, 2, -1,
+         "quibbex-script: bad --puzzle 'chess' (slide5, equal6 or tri7) (see quibbex-script --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.empty() ? "no --puzzle" : c.options[1]);
+        const ScriptResult r = race(recording_of(both), "dump now.json\n", c.options);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err, c.err);
+        if (c.deal < 0) continue;
+        const nlohmann::json at = r.json("now.json");
+        EXPECT_EQ(at["Game"], both.dump["deals"][c.deal][0]);
+        EXPECT_EQ(at["deal"], both.dump["deals"][c.deal]);
+    }
+
+    const ScriptResult menu = record("wait 2000\n");
+    ASSERT_EQ(menu.status, 0) << menu.err;
+    const ScriptResult none = race(recording_of(menu), "wait 1000\n");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "quibbex-script: game/original.qbx offers no race: it played no puzzle\n");
+
+    ScriptRun stray{"wait 10\n", {"--puzzle", "tri7"}};
+    const ScriptResult alone = run_script(stray);
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.err, "quibbex-script: --puzzle goes with --race (see quibbex-script --help)\n");
+}
+
+// An answer is a recording like any other: however long the racer goes on,
+// it stays within a recording's bounds, and replays.
+TEST(RunnerRace, TheAnswerStaysWithinARecordingsBounds) {
+    const ScriptResult original = record(slide5_start_script() + "wait 1000\n");
+    ASSERT_EQ(original.status, 0) << original.err;
+    std::string keys;
+    for (int i = 0; i < 25; ++i) keys += "type \"" + std::string(4096, 'x') + "\"\nwait 1\n";  // 102,400 keys
+    std::string held = "move 300 300\ndown\n";
+    for (int i = 0; i < 60000; ++i) held += "wait 1\nmove " + std::to_string(300 + i % 2) + " 300\n";
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<std::string> options;
+        std::string err;
+    };
+    const std::string bounds = "quibbex-script: the answer would pass a recording's bounds; the race ends here\n";
+    const Case cases[] = {
+        {"four hours", "wait 14500000\n", {"--limit", "20000000"}, ""},
+        {"100,000 events", keys, {}, bounds},
+        {"1 MiB", held, {}, bounds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScriptResult r = race(recording_of(original), c.script, c.options);
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_EQ(r.err, c.err);
+        const std::string answer = answer_of(r);
+        EXPECT_LE(answer.size(), 1u << 20);
+        ScriptRun replay{answer};
+        replay.timeout_seconds = 120;
+        const ScriptResult replayed = run_script(replay);
+        EXPECT_EQ(replayed.status, 0) << replayed.err;
+    }
+}
+
+// Several recordings: one line each, in order; a damaged one gives its
+// message and the first status that is not 0.
+TEST(RunnerRace, VerifyTakesSeveralRecordingsInOrder) {
+    const ScriptResult solved = record(slide5_solved_script(kWhen) + name_it("Ada"));
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    const ScriptResult menu = record("wait 2000\n");
+    ASSERT_EQ(menu.status, 0) << menu.err;
+    ScriptRun run{recording_of(menu), {"--verify", "game/a.qbx", "game/bad.qbx", "game/a.qbx"}};
+    run.files = {{"a.qbx", recording_of(solved)}, {"bad.qbx", "quibbex-recording 2\n"}};
+    const ScriptResult r = run_script(run);
+    EXPECT_EQ(r.status, 2);
+    const std::string deal = solved.dump["deals"][0][1].get<std::string>();
+    const std::string line = "game/a.qbx: Slide 5 deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name \"Ada\"\n";
+    EXPECT_TRUE(std::regex_match(r.out, std::regex(line + line + "script\\.qbx: no puzzle solved\n"))) << r.out;
+    EXPECT_EQ(r.err, "game/bad.qbx:1: a recording of version 2; this program reads version 1 and earlier\n");
+}
+
+}  // namespace

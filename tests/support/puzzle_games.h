@@ -1,0 +1,16 @@
+// puzzle_games.h: scripts that play Equals 6 and Tri 7 from start-up to
+// "Check" on the solved board, as slide5_game.h does for Slide 5. Each is
+// the menu's click (the *_start script) followed by the solve of the board
+// the game deals for `options` (they must fix the time), which a first run
+// reads from the state dump. "" when that run fails.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/runner.h"
+
+std::string equal6_start_script();
+std::string tri7_start_script();
+std::string equal6_solved_script(const std::vector<std::string>& options);
+std::string tri7_solved_script(const std::vector<std::string>& options);

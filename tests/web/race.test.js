@@ -1,0 +1,158 @@
+// race.test.js: a shared Slide 5 game raced in another browser. (A
+// farewell and a replay's end show each solve beside its deal.) The link
+// opened in a fresh browser offers "Play this deal"; the board it deals is
+// the original's at its first move, pixel for pixel against the runner's
+// picture of that moment; solved, the page shows both times with the deal,
+// "Share your answer" gives a link that a third browser replays to its end
+// with both times and the same deal, and the viewer's own table never
+// changes.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { spawnSync } = require('child_process');
+const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks,
+  freshDir, solveSlide5 } = require('./support.js');
+
+let server, url;
+test.before(async () => { ({ server, url } = await startServer()); });
+test.after(() => server.close());
+
+const kDeal = /Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}/;
+
+// The recording a link's fragment holds (after `key`).
+function recordingOf(link, key) {
+  const digits = link.split(key)[1].split('&')[0];
+  return zlib.inflateRawSync(Buffer.from(digits, 'base64url')).toString();
+}
+
+// The runner's run in a folder of its own holding `files`; returns its output
+// and the folder.
+function run(args, files) {
+  const dir = freshDir('qbx-race-');
+  for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
+  const result = spawnSync(runner, args, { cwd: dir, timeout: 60000 });
+  assert.strictEqual(result.status, 0, String(result.stderr));
+  return { out: String(result.stdout), dir };
+}
+
+// The pictures are alike everywhere but in the clock's panel, which counts
+// on in real time.
+function withoutClock({ width, height, rgba }) {
+  const copy = Buffer.from(rgba);
+  for (let y = 300; y < 346; ++y) copy.fill(0, (y * width + 40) * 4, (y * width + 190) * 4);
+  return { width, height, rgba: copy };
+}
+
+async function storedTable(page) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  const saved = path.join(freshDir('qbx-download-'), 'QBX.SAV');
+  await file.saveAs(saved);
+  return fs.readFileSync(saved);
+}
+
+const raceResult = (page) => page.locator('#race-result').innerText();
+
+test('a shared deal raced in another browser gives an answer with both times and the same deal', async () => {
+  // Ada's game: Slide 5 solved by clicks, shared.
+  const player = await launch();
+  let link;
+  try {
+    const page = await openGame(player, `${url}?time=${kWhen}`);
+    await solveSlide5(page, 'Ada');
+    await page.click('#share');
+    await page.waitForFunction(() => document.getElementById('share-link').value !== '');
+    link = await page.locator('#share-link').inputValue();
+  } finally {
+    await player.close();
+  }
+  const original = recordingOf(link, '#r=');
+  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  const deal = verified.match(kDeal)[0];
+  assert.match(verified, /^game\.qbx: Slide 5 deal \S+ solved in \d\d:\d\d, place 1, name "Ada"\n$/);
+  const adaTime = verified.match(/solved in (\d\d:\d\d)/)[1];
+  // The runner's picture of the hand-over, and the board there.
+  const handed = run(['--race', 'game.qbx', '--shot', 'start.png', '--dump', 'start.json', 'none.txt'],
+    { 'game.qbx': original, 'none.txt': '' });
+  const expected = decodePng(path.join(handed.dir, 'start.png'));
+  const board = JSON.parse(fs.readFileSync(path.join(handed.dir, 'start.json')));
+
+  // Kim has a table of her own, then opens the link and plays the deal.
+  const viewer = await launch();
+  let answer, own;
+  try {
+    const page = await openGame(viewer, `${url}?time=1999-09-09T09:09:09`);
+    await solveSlide5(page, 'Kim');
+    own = await storedTable(page);
+    // Her farewell shows her solve beside its deal.
+    await click(page, 574, 333);
+    await page.waitForFunction(() => window.quibbex.ended());
+    assert.match(await raceResult(page), /^Kim: \d\d:\d\d · Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}$/);
+
+    await page.goto(link);
+    // The replay, to its end: Ada's solve with its deal.
+    await page.locator('#replay-skip').click();
+    await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null,
+      { timeout: 120000 });
+    await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+    assert.strictEqual(await raceResult(page), `Ada: ${adaTime} · ${deal}`);
+    const play = page.locator('button.race[data-puzzle="slide5"]');
+    await play.waitFor({ state: 'visible', timeout: 60000 });
+    assert.strictEqual(await play.innerText(), 'Play this deal: Slide 5');
+    assert.strictEqual(await page.locator('button.race').count(), 1, 'one button for the one puzzle played');
+    await play.click();
+    await idle(page);
+    const first = await state(page);
+    assert.strictEqual(first.Game, 1);
+    assert.deepStrictEqual(first.N, board.N, 'the very board the recording dealt');
+    assert.deepStrictEqual(withoutClock(await picture(page)), withoutClock(expected), 'pixel for pixel');
+
+    for (const [x, y] of slide5Clicks(first)) await click(page, x, y);
+    await click(page, 500, 335);   // Check
+    await type(page, 'Kim');
+    await page.keyboard.press('Enter');
+    await idle(page);
+    await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+    const both = await raceResult(page);
+    assert.match(both, new RegExp(`^You: \\d\\d:\\d\\d · Ada: ${adaTime} · ${deal}$`));
+    await page.click('#share');
+    await page.waitForFunction(() => document.getElementById('share-link').value !== '');
+    answer = await page.locator('#share-link').inputValue();
+    assert.strictEqual(await page.locator('#share').innerText(), 'Share your answer');
+
+    // Kim's own best times, untouched by the race.
+    await page.click('#replay-own');
+    await page.waitForURL(url);
+    await idle(page);
+    assert.deepStrictEqual(await storedTable(page), own);
+  } finally {
+    await viewer.close();
+  }
+  assert.ok(answer.startsWith(`${url}#r=`) && answer.includes('&vs='), answer);
+  console.log(`# an answer by clicks to a game by clicks: a link of ${answer.length} characters`);
+
+  // The answer is an ordinary recording with Ada's header and deal.
+  const answered = recordingOf(answer, '#r=');
+  assert.strictEqual(answered.slice(0, answered.indexOf('wait')), original.slice(0, original.indexOf('wait')));
+  assert.strictEqual(recordingOf(answer, '&vs='), original);
+  const lines = run(['--verify', 'game.qbx', 'answer.qbx'], { 'game.qbx': original, 'answer.qbx': answered }).out;
+  assert.match(lines, new RegExp(`^game\\.qbx: ${deal} solved in ${adaTime}, place 1, name "Ada"\n` +
+    `answer\\.qbx: ${deal} solved in \\d\\d:\\d\\d, place 1, name "Kim"\n$`));
+
+  // A third browser replays the answer to its end and shows both times.
+  const third = await launch();
+  try {
+    const page = await openGame(third, url);
+    await page.goto(answer);
+    await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null,
+      { timeout: 120000 });
+    await idle(page);
+    assert.strictEqual((await state(page)).hi_score[0].names[0], 'Kim');
+    await page.waitForFunction(() => /·/.test(document.getElementById('race-result').textContent));
+    assert.match(await raceResult(page), new RegExp(`^Kim: \\d\\d:\\d\\d · Ada: ${adaTime} · ${deal}$`));
+  } finally {
+    await third.close();
+  }
+});

@@ -1,0 +1,163 @@
+// race.js: "Play this deal". On a link's page, one button for each puzzle
+// the recording played: the viewer plays that very board from its first
+// move (the recording runs unseen up to it: web_main.cpp's --race), in a
+// folder of its own, never on the viewer's best times. Once it is solved,
+// both times side by side ("You: 01:12 · Ada: 01:47 · Slide 5 deal
+// 3F9A-C21B-77E0") and "Share your answer", a link to the viewer's game that
+// carries the original's too (#r=ANSWER&vs=ORIGINAL); a page opened at such
+// a link shows both times. What a recording dealt and solved is read by
+// running it unseen to its end in a hidden run of the game (--verify), so
+// the buttons come at once, before the replay has played.
+'use strict';
+
+const qbxRace = (() => {
+  const kWords = ['slide5', 'equal6', 'tri7'];
+  const kTitles = ['Slide 5', 'Equals 6', 'Tri 7'];
+  const kVerifyFile = '/tmp/verify.qbx';
+  const kRaceFile = '/tmp/race.qbx';
+
+  const bar = document.getElementById('bar');
+  const line = document.createElement('p');
+  line.id = 'race-result';
+  line.hidden = true;
+  bar.insertBefore(line, document.getElementById('message'));
+  const buttons = [];
+
+  let recording = null;   // { text, digits, state }: the link's own recording
+  let racing = null;      // { puzzle, code, theirs }: the deal being played
+  let answered = false;
+  let racedHost = null;   // "Play again" races the deal once more, in a new run
+
+  // A solve of the game's state: [puzzle, minutes x 100 + seconds, place, name, deal].
+  const two = (value) => String(value).padStart(2, '0');
+  const clock = (reading) => `${two(Math.floor(reading / 100))}:${two(reading % 100)}`;
+  const dealTitle = (puzzle, code) => `${kTitles[puzzle - 1]} deal ${code}`;
+  const solveOf = (state, code) => state.solved.find((solve) => solve[4] === code) || null;
+  const nameOf = (solve, otherwise) => (solve && solve[2] >= 1 && solve[2] <= 8 && solve[3] ? solve[3] : otherwise);
+  const timeOf = (solve) => (solve ? clock(solve[1]) : 'not solved');
+  const result = (label, solve) => `${label}: ${timeOf(solve)}`;
+  const sideBySide = (first, second, puzzle, code) => `${first} · ${second} · ${dealTitle(puzzle, code)}`;
+  function show(text) {
+    line.textContent = text;
+    line.hidden = !text;
+  }
+  // Each solve with its deal.
+  const summary = (state) => state.solved
+    .map((solve) => `${result(nameOf(solve, 'Solved'), solve)} · ${dealTitle(solve[0], solve[4])}`).join('; ');
+  let answering = false;   // the link is an answer: its line has both times
+
+  // What a recording deals and solves: its state at its end, read from a run
+  // of the game that shows nothing; null when it cannot be read.
+  function verify(text) {
+    return new Promise((resolve) => {
+      const host = new QuibbexHost({
+        draw() {}, idleChanged() {}, ended() {}, showPointer() {}, replayEnded() {},
+        replayRefused: () => { host.stop(); resolve(null); },
+        verified: () => {
+          const read = () => {
+            if (!host.module) { setTimeout(read, 10); return; }
+            const state = JSON.parse(host.module.UTF8ToString(host.module._web_state_json()));
+            host.stop();
+            resolve(state);
+          };
+          read();
+        },
+      });
+      const ready = compiled ? Promise.resolve(compiled) : compileGame().then((made) => (compiled = made));
+      createQuibbex({
+        qbxHost: host,
+        arguments: ['--verify', kVerifyFile],
+        preRun: [(module) => module.FS.writeFile(kVerifyFile, text)],
+        instantiateWasm: (imports, receive) => {
+          ready.then((made) => WebAssembly.instantiate(made, imports)).then((instance) => receive(instance, compiled))
+            .catch(() => resolve(null));
+          return {};
+        },
+        print: () => {}, printErr: () => {},
+      }).then((module) => { host.module = module; }).catch(() => resolve(null));
+    });
+  }
+
+  // One button for each puzzle the recording dealt, for its first deal.
+  function offer(state) {
+    const firsts = new Map();
+    for (const [puzzle, code] of state.deals) if (!firsts.has(puzzle)) firsts.set(puzzle, code);
+    for (const [puzzle, code] of [...firsts].sort((a, b) => a[0] - b[0])) {
+      const made = document.createElement('button');
+      made.type = 'button';
+      made.className = 'race';
+      made.dataset.puzzle = kWords[puzzle - 1];
+      made.textContent = `Play this deal: ${kTitles[puzzle - 1]}`;
+      made.addEventListener('click', () => start(puzzle, code, state));
+      bar.insertBefore(made, line);
+      buttons.push(made);
+    }
+  }
+
+  function start(puzzle, code, state) {
+    racing = { puzzle, code, theirs: solveOf(state, code) };
+    answered = false;
+    for (const made of buttons) made.hidden = true;
+    show('');
+    qbxShare.race(recording.digits);
+    startGame();
+    canvas.focus({ preventScroll: true });
+  }
+
+  return {
+    // A link's page: its recording, the digits of its link, and the
+    // recording it answers (null when none).
+    async opened(text, digits, answersText) {
+      recording = { text, digits, state: null };
+      const state = await verify(text);
+      if (!state) return;
+      recording.state = state;
+      offer(state);
+      if (answersText === null) {
+        if (qbxShare.replayOver()) show(summary(state));
+        return;
+      }
+      answering = true;
+      // An answer: its solve on a deal of the original's, and the original's own.
+      const theirs = await verify(answersText);
+      if (!theirs) return;
+      const dealt = new Set(theirs.deals.map((deal) => deal[1]));
+      const answer = state.solved.find((solve) => dealt.has(solve[4]));
+      if (!answer) return;
+      const original = solveOf(theirs, answer[4]);
+      show(sideBySide(result(nameOf(answer, 'Answer'), answer), result(nameOf(original, 'They'), original), answer[0],
+        answer[4]));
+    },
+    racing: () => racing !== null,
+    answered: () => answered,
+    args: () => ['--race', kRaceFile, '--puzzle', kWords[racing.puzzle - 1]],
+    files: () => (module) => module.FS.writeFile(kRaceFile, recording.text),
+
+    // The game waits for the player: in a race, once the deal is solved,
+    // both times.
+    idle(host) {
+      if (!racing || !host.live()) return;
+      if (host !== racedHost) {
+        racedHost = host;
+        answered = false;
+      }
+      if (answered) return;
+      const mine = solveOf(JSON.parse(host.module.UTF8ToString(host.module._web_state_json())), racing.code);
+      if (!mine) return;
+      answered = true;
+      show(sideBySide(result('You', mine), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
+        racing.code));
+    },
+    // The end of a replay: its solves with their deals, as the recording
+    // read to its end has them (the replay's own game may not have taken
+    // its last key yet).
+    replayEnded() {
+      if (!racing && !answering && recording && recording.state) show(summary(recording.state));
+    },
+    // A game's farewell: its solves with their deals.
+    ended(host) {
+      if (racing || !host.live()) return;
+      show(summary(JSON.parse(host.module.UTF8ToString(host.module._web_state_json()))));
+    },
+  };
+})();
