@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz_folder.h"
 #include "scores/hi_score.h"
+#include "fuzz_folder.h"
 
 namespace {
 

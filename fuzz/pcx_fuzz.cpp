@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz_folder.h"
 #include "pcx/pcx_scrn.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "fuzz_folder.h"
 
 namespace {
 

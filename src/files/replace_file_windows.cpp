@@ -101,7 +101,7 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     HANDLE handle = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = wide_path(path + ".new-" + std::to_string(GetCurrentProcessId()) + "-" +
-                         std::to_string(GetTickCount() + attempt));
+                              std::to_string(GetTickCount() + attempt));
         handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }

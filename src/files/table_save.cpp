@@ -11,22 +11,22 @@ bool replay = false;
 
 const char* in_words(const ReplaceResult& outcome) {
     switch (outcome.error) {
-        case EACCES:
-        case EPERM:
-        case ETXTBSY: return "QBX.SAV may not be written there.";
-        case EROFS: return "The disk there is read-only.";
-        case ENOSPC:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY: return "QBX.SAV may not be written there.";
+    case EROFS: return "The disk there is read-only.";
+    case ENOSPC:
 #ifdef EDQUOT
-        case EDQUOT:
+    case EDQUOT:
 #endif
-        case EFBIG: return "There is no room left on the disk.";
-        case EISDIR: return "QBX.SAV there is a folder.";
-        case EINVAL: return "QBX.SAV there is not a plain file.";
-        case ENOENT: return "QBX.SAV there is a link to nothing.";
-        case ELOOP: return "QBX.SAV there is a chain of too many links.";
-        case EMLINK: return "QBX.SAV there has another name too.";
-        case EBUSY: return "Another program held QBX.SAV.";
-        default: return "The disk did not take them.";
+    case EFBIG: return "There is no room left on the disk.";
+    case EISDIR: return "QBX.SAV there is a folder.";
+    case EINVAL: return "QBX.SAV there is not a plain file.";
+    case ENOENT: return "QBX.SAV there is a link to nothing.";
+    case ELOOP: return "QBX.SAV there is a chain of too many links.";
+    case EMLINK: return "QBX.SAV there has another name too.";
+    case EBUSY: return "Another program held QBX.SAV.";
+    default: return "The disk did not take them.";
     }
 }
 

@@ -76,11 +76,11 @@ void putimage(int16_t left, int16_t top, const void* buffer, int16_t op) {
                 if (row[plane * stride + c / 8] & bit) color |= 8 >> plane;
             uint8_t& pixel = dest[left + c];
             switch (op) {
-                case 0: pixel = color; break;
-                case 1: pixel ^= color; break;
-                case 2: pixel |= color; break;
-                case 3: pixel &= color; break;
-                default: pixel = ~color & 15; break;
+            case 0: pixel = color; break;
+            case 1: pixel ^= color; break;
+            case 2: pixel |= color; break;
+            case 3: pixel &= color; break;
+            default: pixel = ~color & 15; break;
             }
         }
     }

@@ -1,7 +1,7 @@
 // idle_window_test.cpp: the window game asleep while nobody plays, and awake
 // at once for the player; a click during the splash acts on nothing.
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "recording.h"
 #include "support/runner.h"
+#include "recording.h"
 #include "xsession.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <thread>
 
-#include "recording.h"
 #include "support/runner.h"
 #include "support/slide5_game.h"
 #include "support/slide5_solver.h"
+#include "recording.h"
 #include "xsession.h"
 
 namespace {

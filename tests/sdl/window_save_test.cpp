@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "recording.h"
 #include "support/file_bytes.h"
 #include "support/runner.h"
 #include "support/slide5_solver.h"
+#include "recording.h"
 #include "xsession.h"
 
 namespace {

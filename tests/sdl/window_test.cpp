@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <thread>
 
-#include "support/slide5_solver.h"
 #include "support/file_bytes.h"
 #include "support/runner.h"
+#include "support/slide5_solver.h"
 #include "recording.h"
 #include "xsession.h"
 

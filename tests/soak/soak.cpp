@@ -75,13 +75,13 @@ public:
 
     std::string damaged(std::string file) {
         switch (pick(0, 5)) {
-            case 0: file.resize(pick(0, 457)); break;
-            case 1: file[pick(0, 457)] ^= static_cast<char>(pick(1, 255)); break;
-            case 2: file[3] = static_cast<char>(pick(0, 255)); break;
-            case 3: file += std::string(pick(1, 100), 'x'); break;  // still valid: the tail is ignored
-            case 4: file[sav_time_offset(pick(1, 8), pick(1, 3))] ^= 1; break;
-            default:
-                for (char& c : file) c = static_cast<char>(pick(0, 255));
+        case 0: file.resize(pick(0, 457)); break;
+        case 1: file[pick(0, 457)] ^= static_cast<char>(pick(1, 255)); break;
+        case 2: file[3] = static_cast<char>(pick(0, 255)); break;
+        case 3: file += std::string(pick(1, 100), 'x'); break;  // still valid: the tail is ignored
+        case 4: file[sav_time_offset(pick(1, 8), pick(1, 3))] ^= 1; break;
+        default:
+            for (char& c : file) c = static_cast<char>(pick(0, 255));
         }
         return file;
     }
@@ -161,67 +161,67 @@ private:
             return screen;
         }
         switch (screen) {
-            case Screen::menu: {
-                static const int kMenu[][2] = {{160, 132}, {320, 132}, {480, 132}, {455, 333}, {575, 333}};
-                static const Screen kTo[] = {Screen::slide5, Screen::equal6, Screen::tri7, Screen::help, Screen::ended};
-                const int choice = chance(2) ? 4 : pick(0, 3);
-                press(out, events, kMenu[choice][0], kMenu[choice][1]);
-                if (choice < 3) wait(out, 300, 600);
-                return kTo[choice];
+        case Screen::menu: {
+            static const int kMenu[][2] = {{160, 132}, {320, 132}, {480, 132}, {455, 333}, {575, 333}};
+            static const Screen kTo[] = {Screen::slide5, Screen::equal6, Screen::tri7, Screen::help, Screen::ended};
+            const int choice = chance(2) ? 4 : pick(0, 3);
+            press(out, events, kMenu[choice][0], kMenu[choice][1]);
+            if (choice < 3) wait(out, 300, 600);
+            return kTo[choice];
+        }
+        case Screen::help:
+            press(out, events, pick(0, 639), pick(0, 349));
+            return chance(50) ? Screen::help : Screen::menu;  // a page of two screens needs two
+        case Screen::slide5: {
+            if (chance(75)) {
+                int x, y;
+                slide5_arrow_at(pick(30, 49), &x, &y);
+                press(out, events, x, y);
+                return screen;
             }
-            case Screen::help:
-                press(out, events, pick(0, 639), pick(0, 349));
-                return chance(50) ? Screen::help : Screen::menu;  // a page of two screens needs two
-            case Screen::slide5: {
-                if (chance(75)) {
-                    int x, y;
-                    slide5_arrow_at(pick(30, 49), &x, &y);
-                    press(out, events, x, y);
-                    return screen;
-                }
-                return game_buttons(screen, out, events);
+            return game_buttons(screen, out, events);
+        }
+        case Screen::equal6:
+            if (chance(40)) {
+                press(out, events, 85 + 110 * pick(0, 2), 40 + 60 * pick(0, 2));
+                return Screen::pad;
             }
-            case Screen::equal6:
-                if (chance(40)) {
-                    press(out, events, 85 + 110 * pick(0, 2), 40 + 60 * pick(0, 2));
-                    return Screen::pad;
-                }
-                if (chance(20)) {
-                    press(out, events, 310, 335);
-                    return Screen::calculator;
-                }
-                return game_buttons(screen, out, events);
-            case Screen::pad:
-                if (chance(60)) {
-                    line(out, events, "key '" + std::to_string(pick(0, 9)) + "'");
-                    wait(out, 0, 150);
-                    return screen;
-                }
-                if (chance(50)) {
-                    press(out, events, pick(480, 600), pick(30, 180));  // the pad's keys
-                    return screen;
-                }
-                line(out, events, chance(70) ? "key Enter" : chance(50) ? "key Esc" : "key Delete");
-                wait(out, 100, 500);
-                return Screen::equal6;
-            case Screen::calculator:
-                if (chance(85)) {
-                    press(out, events, pick(460, 620), pick(56, 200));
-                    return screen;
-                }
-                press(out, events, 475, 66);  // OFF
-                return Screen::equal6;
-            case Screen::tri7:
-                if (chance(75)) {
-                    press(out, events, pick(120, 520), pick(20, 320));
-                    return screen;
-                }
-                return game_buttons(screen, out, events);
-            case Screen::given_up:
-                wait(out, 2000, 40000);  // the give-up animations take their time
-                press(out, events, 320, 175);
-                return Screen::menu;
-            default:
+            if (chance(20)) {
+                press(out, events, 310, 335);
+                return Screen::calculator;
+            }
+            return game_buttons(screen, out, events);
+        case Screen::pad:
+            if (chance(60)) {
+                line(out, events, "key '" + std::to_string(pick(0, 9)) + "'");
+                wait(out, 0, 150);
+                return screen;
+            }
+            if (chance(50)) {
+                press(out, events, pick(480, 600), pick(30, 180));  // the pad's keys
+                return screen;
+            }
+            line(out, events, chance(70) ? "key Enter" : chance(50) ? "key Esc" : "key Delete");
+            wait(out, 100, 500);
+            return Screen::equal6;
+        case Screen::calculator:
+            if (chance(85)) {
+                press(out, events, pick(460, 620), pick(56, 200));
+                return screen;
+            }
+            press(out, events, 475, 66);  // OFF
+            return Screen::equal6;
+        case Screen::tri7:
+            if (chance(75)) {
+                press(out, events, pick(120, 520), pick(20, 320));
+                return screen;
+            }
+            return game_buttons(screen, out, events);
+        case Screen::given_up:
+            wait(out, 2000, 40000);  // the give-up animations take their time
+            press(out, events, 320, 175);
+            return Screen::menu;
+        default:
                 return screen;
         }
     }

@@ -3,9 +3,9 @@
 // game, from that layout alone.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "puzzles/deal.h"

@@ -15,13 +15,13 @@ void press(const std::string& keys) {
     Calc_reset(state);
     for (char key : keys) {
         switch (key) {
-            case '+': Calc_operator(0, state); break;
-            case '-': Calc_operator(1, state); break;
-            case 'x': Calc_operator(2, state); break;
-            case '/': Calc_operator(3, state); break;
-            case '=': Calc_equals(state); break;
-            case '<': Calc_back(); break;
-            default: Calc_digit(static_cast<int16_t>(key - '0'), state); break;
+        case '+': Calc_operator(0, state); break;
+        case '-': Calc_operator(1, state); break;
+        case 'x': Calc_operator(2, state); break;
+        case '/': Calc_operator(3, state); break;
+        case '=': Calc_equals(state); break;
+        case '<': Calc_back(); break;
+        default: Calc_digit(static_cast<int16_t>(key - '0'), state); break;
         }
     }
 }

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/inspect.h"
 #include "files/table_save.h"
+#include "platform/inspect.h"
 #include "scores/hi_score.h"
 #include "support/file_bytes.h"
 #include "support/save_file.h"

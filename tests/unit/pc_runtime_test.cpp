@@ -8,8 +8,8 @@
 
 #include "platform/runtime.h"
 #include "shell/game.h"
-#include "ui/shared.h"
 #include "support/test_host.h"
+#include "ui/shared.h"
 
 namespace {
 

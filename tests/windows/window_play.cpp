@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "recording.h"
 #include "support/runner.h"
 #include "support/slide5_solver.h"
+#include "recording.h"
 
 std::string windows_env(const char* name) {
     const char* value = std::getenv(name);

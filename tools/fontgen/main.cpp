@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "look_alikes.h"
 #include "hershey.h"
+#include "look_alikes.h"
 #include "psf.h"
 
 namespace {

@@ -2,11 +2,10 @@
 #include "hosts/headless/verify.h"
 
 #include <cstdio>
-
-#include "hosts/common/deal_title.h"
 #include <vector>
 
 #include "files/shown_name.h"
+#include "hosts/common/deal_title.h"
 
 namespace {
 

@@ -48,16 +48,16 @@ void Calc_equals(CalcState& state) {
     int64_t value = 0;
     bool valid = true;
     switch (state.pending) {
-        case 0: value = r + e; break;
-        case 1: value = r - e; break;
-        case 2: value = r * e / 10; break;
-        default:
-            if (e == 0) {
-                valid = false;
-            } else {
-                value = r * 10 / e;
-            }
-            break;
+    case 0: value = r + e; break;
+    case 1: value = r - e; break;
+    case 2: value = r * e / 10; break;
+    default:
+        if (e == 0) {
+            valid = false;
+        } else {
+            value = r * 10 / e;
+        }
+        break;
     }
     if (!valid || value > kResultLimit || value < INT32_MIN) {
         entry = 0;

@@ -23,18 +23,18 @@ constexpr int16_t kLeft = 456, kTop = 53, kRight = 626, kBottom = 204;
 int16_t button_of_key(int key) {
     if (key >= '0' && key <= '9') return static_cast<int16_t>(kButtonCalcDigit + key - '0');
     switch (key) {
-        case kKeyBackspace:
-        case kKeyDelete: return kButtonCalcBack;
-        case '+': return kButtonCalcPlus;
-        case '-': return kButtonCalcMinus;
-        case '*':
-        case 'X':
-        case 'x': return kButtonCalcTimes;
-        case '/': return kButtonCalcDivide;
-        case kKeyEnter:
-        case '=': return kButtonCalcEquals;
-        case kKeyEscape: return kButtonCalcOff;
-        default: return 0;
+    case kKeyBackspace:
+    case kKeyDelete: return kButtonCalcBack;
+    case '+': return kButtonCalcPlus;
+    case '-': return kButtonCalcMinus;
+    case '*':
+    case 'X':
+    case 'x': return kButtonCalcTimes;
+    case '/': return kButtonCalcDivide;
+    case kKeyEnter:
+    case '=': return kButtonCalcEquals;
+    case kKeyEscape: return kButtonCalcOff;
+    default: return 0;
     }
 }
 

@@ -80,17 +80,17 @@ bool on_key(int16_t k, int32_t previous) {
         return true;
     }
     switch (key) {
-        case kKeyBackspace:
-        case kKeyDelete:
+    case kKeyBackspace:
+    case kKeyDelete:
             Button_move(kButtonPadDelete);
             return erase_digit(k, previous);
-        case kKeyEnter:
+    case kKeyEnter:
             Button_move(kButtonPadEnter);
             return false;
-        case kKeyEscape:
+    case kKeyEscape:
             set_value(k, previous);
             return false;
-        default:
+    default:
             Discard_keys();
             return true;
     }

@@ -5,13 +5,13 @@
 
 #include "platform/conio.h"
 #include "platform/key_codes.h"
+#include "puzzles/deal.h"
 #include "puzzles/equal6/calculator.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/draw.h"
 #include "puzzles/equal6/grid.h"
 #include "puzzles/equal6/input.h"
 #include "puzzles/equal6/pad.h"
-#include "puzzles/deal.h"
 #include "scores/save_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
@@ -55,13 +55,13 @@ void Equal_6() {
 
         if (Wait_key_or_press()) {
             switch (getkey()) {
-                case kKeyEscape: finish(); return;
-                case ' ':
-                case 'C':
-                case 'c': Calculator(); break;
-                case 'H':
-                case 'h': Help(kHelpPage); break;
-                default: break;
+            case kKeyEscape: finish(); return;
+            case ' ':
+            case 'C':
+            case 'c': Calculator(); break;
+            case 'H':
+            case 'h': Help(kHelpPage); break;
+            default: break;
             }
             Discard_keys();
             continue;

@@ -28,10 +28,10 @@ void shift(int16_t button) {
 
     const int16_t line = static_cast<int16_t>((button - kButtonRowLeft) % 5);
     switch ((button - kButtonRowLeft) / 5) {
-        case 0: Shift_row_left(line); break;
-        case 1: Shift_row_right(line); break;
-        case 2: Shift_column_up(line); break;
-        default: Shift_column_down(line); break;
+    case 0: Shift_row_left(line); break;
+    case 1: Shift_row_right(line); break;
+    case 2: Shift_column_up(line); break;
+    default: Shift_column_down(line); break;
     }
 
     setcolor(kBlack);

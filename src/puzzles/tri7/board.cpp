@@ -68,15 +68,15 @@ TriPoint Tri_corner_point(int16_t index, int16_t slot) {
     const int16_t below = static_cast<int16_t>(r + 1), right = static_cast<int16_t>(q + 1);
     if (p % 2 == 0) {
         switch (slot) {
-            case 0: return {r, q};
-            case 1: return {below, q};
-            default: return {below, right};
+        case 0: return {r, q};
+        case 1: return {below, q};
+        default: return {below, right};
         }
     }
     switch (slot) {
-        case 0: return {r, q};
-        case 1: return {below, right};
-        default: return {r, right};
+    case 0: return {r, q};
+    case 1: return {below, right};
+    default: return {r, right};
     }
 }
 

@@ -100,28 +100,28 @@ void Draw_tri(int16_t index, int16_t mode) {
     Tri_record& record = TRI[index];
 
     switch (mode) {
-        case kTriPressed:
-            if (upright)
-                Shade_R_tri(x, y);
-            else
-                Shade_I_tri(x, y);
-            break;
-        case kTriTurned:
-            // Drawn as the other orientation, inside the box that kTriBlank keeps.
-            if (upright) {
-                I_triangle(x, static_cast<int16_t>(y + 45), record, kTriNormal);
-                Rotate_tri(index);
-            } else {
-                Rotate_tri(index);
-                R_triangle(x, static_cast<int16_t>(y - 45), record, kTriNormal);
-            }
-            break;
-        default:
-            if (upright)
-                R_triangle(x, y, record, mode);
-            else
-                I_triangle(x, y, record, mode);
-            break;
+    case kTriPressed:
+        if (upright)
+            Shade_R_tri(x, y);
+        else
+            Shade_I_tri(x, y);
+        break;
+    case kTriTurned:
+        // Drawn as the other orientation, inside the box that kTriBlank keeps.
+        if (upright) {
+            I_triangle(x, static_cast<int16_t>(y + 45), record, kTriNormal);
+            Rotate_tri(index);
+        } else {
+            Rotate_tri(index);
+            R_triangle(x, static_cast<int16_t>(y - 45), record, kTriNormal);
+        }
+        break;
+    default:
+        if (upright)
+            R_triangle(x, y, record, mode);
+        else
+            I_triangle(x, y, record, mode);
+        break;
     }
 }
 
