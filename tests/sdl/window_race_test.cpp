@@ -13,6 +13,7 @@
 #include "support/slide5_game.h"
 #include "support/slide5_solver.h"
 #include "recording.h"
+#include "slide5_presses.h"
 #include "xsession.h"
 
 namespace {
@@ -69,26 +70,13 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     const Picture first = screen_of(game);
     EXPECT_TRUE(same_board(first, at_start.shot)) << "the window shows the board the recording dealt";
 
-    std::string presses;
     const std::vector<int> arrows =
         slide5_solve(slide5_board_of(at_start.dump["N"]), slide5_board_of(at_start.dump["S"]));
     ASSERT_FALSE(arrows.empty());
-    for (const int arrow : arrows) {
-        int x, y, rx, ry;
-        slide5_arrow_at(arrow, &x, &y);
-        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
-        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
-    }
-    ASSERT_TRUE(game.xdotool(presses.substr(1)));
+    ASSERT_TRUE(press_slide5_arrows(game, arrows));
     ASSERT_TRUE(eventually(
-        [&] {
-            const std::string script = read_text_file(answer);
-            size_t ups = 0;
-            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1))
-                ++ups;
-            return ups >= arrows.size() + 1;   // the menu's click, then each arrow
-        },
-        10));
+        // The menu's click, then each arrow.
+        [&] { return left_releases_in(answer) >= arrows.size() + 1; }, 10));
     game.click(500, 335);
     // Each arrow's press takes the game a moment to show.
     pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);

@@ -14,6 +14,7 @@
 #include "support/runner.h"
 #include "support/slide5_solver.h"
 #include "recording.h"
+#include "slide5_presses.h"
 #include "xsession.h"
 
 namespace {
@@ -66,21 +67,9 @@ TEST(WindowSave, TheFarewellSaysTheBestTimeCouldNotBeKept) {
     ASSERT_EQ(dealt.dump["Game"], 1) << dealt.err;
     const std::vector<int> arrows = slide5_solve(slide5_board_of(dealt.dump["N"]), slide5_board_of(dealt.dump["S"]));
     ASSERT_FALSE(arrows.empty());
-    std::string presses;
-    for (const int arrow : arrows) {
-        int x, y, rx, ry;
-        slide5_arrow_at(arrow, &x, &y);
-        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
-        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
-    }
-    ASSERT_TRUE(game.xdotool(presses.substr(1)));
+    ASSERT_TRUE(press_slide5_arrows(game, arrows));
     ASSERT_TRUE(eventually(
-        [&] {
-            const std::string script = read_text_file(recording);
-            size_t ups = 0;
-            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
-            return ups >= arrows.size() + 1;
-        },
+        [&] { return left_releases_in(recording) >= arrows.size() + 1; },
         10));
     game.click(500, 335);
     pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);

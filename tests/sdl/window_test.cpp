@@ -14,6 +14,7 @@
 #include "support/runner.h"
 #include "support/slide5_solver.h"
 #include "recording.h"
+#include "slide5_presses.h"
 #include "xsession.h"
 
 namespace {
@@ -326,24 +327,12 @@ TEST(Window, ClosingDuringNameEntryStoresTheNameTypedSoFar) {
     ASSERT_FALSE(arrows.empty());
     // All the presses at once: the window keeps them in order and the game
     // takes each when it looks, one button change after another.
-    std::string presses;
-    for (const int arrow : arrows) {
-        int x, y, rx, ry;
-        slide5_arrow_at(arrow, &x, &y);
-        ASSERT_TRUE(game.root_point(x, y, &rx, &ry));
-        presses += " mousemove " + std::to_string(rx) + " " + std::to_string(ry) + " mousedown 1 mouseup 1";
-    }
-    ASSERT_TRUE(game.xdotool(presses.substr(1)));
+    ASSERT_TRUE(press_slide5_arrows(game, arrows));
     // The window hands every press to the game at once; the game takes them
     // one after another, each with its 190 ms of animation, and Check last:
     // then "CORRECT !!", a pause and the name entry.
     ASSERT_TRUE(eventually(
-        [&] {
-            const std::string script = read_text_file(recording);
-            size_t ups = 0;
-            for (size_t at = script.find("up left"); at != std::string::npos; at = script.find("up left", at + 1)) ++ups;
-            return ups >= arrows.size() + 1;
-        },
+        [&] { return left_releases_in(recording) >= arrows.size() + 1; },
         10))
         << "the window did not pass every press on";
     game.click(500, 335);
