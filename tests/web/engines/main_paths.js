@@ -177,7 +177,7 @@ module.exports = (engineName) => {
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
     assert.strictEqual(verified.status, 0, String(verified.stderr));
-    assert.match(String(verified.stdout), /Slide 5 solved in \d\d:\d\d, place \d+, name "Bo"/);
+    assert.match(String(verified.stdout), /^game\.qbx: Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4} solved in \d\d:\d\d, place \d+, name "Bo"\n$/);
 
     const viewer = await launch();
     try {
