@@ -94,7 +94,7 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
             // Nothing there now: a new file in the folder held, unless another
             // copy made one meanwhile, which is then read like any other.
             const ReplaceResult made = replace_held(target, -1, [&](std::FILE* out) { return write(nullptr, out); },
-                                                    false, &h.file, true);
+                                                    Lock::none, &h.file, true);
             if (made.how == Replaced::failed && made.error == EEXIST) continue;
             if (made.how == Replaced::renamed) h.loaded = true;
             return made;
@@ -118,24 +118,25 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         struct stat opened;
         if (fstat(file.fd, &opened) != 0) return {Replaced::failed, errno};
         if (!same_file(opened, now)) continue;
-        const Lock lock = lock_briefly(file.fd, true);
+        // A reader's lock held past the wait still lets the file be replaced
+        // (brief_lock.h); a writer's does not.
+        const Lock lock = lock_to_replace(file.fd);
         if (lock == Lock::held) return {Replaced::failed, EBUSY};
         struct stat after;
         if (fstatat(target.folder.fd, target.name.c_str(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
             !same_file(after, now)) {
-            if (lock == Lock::taken) unlock(file.fd);
+            if (lock != Lock::none) unlock(file.fd);
             continue;
         }
         std::string bytes;
         const bool read = read_start(file.fd, h.most, &bytes) == 0;
         struct stat made;
         const ReplaceResult outcome = replace_held(
-            target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); },
-            lock == Lock::taken, &made);
+            target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); }, lock, &made);
         if (outcome.how == Replaced::renamed) h.file = made;
         if (outcome.how == Replaced::in_place) h.file = now;
         h.loaded = h.loaded || outcome.written();
-        if (lock == Lock::taken) unlock(file.fd);
+        if (lock != Lock::none) unlock(file.fd);
         return outcome;
     }
     return {Replaced::failed, EBUSY};

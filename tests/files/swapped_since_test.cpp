@@ -1,0 +1,106 @@
+// swapped_since_test.cpp: what a save takes for the table when QBX.SAV is
+// another file than the one loaded, in a folder both the player and a
+// stranger may write (0777, not sticky): the stranger may remove the
+// player's table and put anything in its place while the player plays. The
+// save takes only a plain file of one name of the player's, or of the
+// loaded table's owner (another copy's save); anything else is left alone,
+// and nothing of it reaches the table the player saves.
+#include <unistd.h>
+
+#include "files/save_fixture.h"
+#include "files/spawn.h"
+
+namespace {
+
+using namespace save_fixture;
+
+constexpr uid_t kStranger = 65532;
+constexpr int16_t kPrivateTime = 321;  // the player's private table's
+constexpr int16_t kOtherCopysTime = 777;
+
+// A new file renamed over the name, as another copy's save leaves it.
+void saved_over(const fs::path& sav, uid_t owner, gid_t group, mode_t mode) {
+    const fs::path next = sav.parent_path() / "next";
+    write_text(next, table_file(kOtherCopysTime));
+    own(next, owner, group);
+    set_mode(next, mode);
+    fs::rename(next, sav);
+}
+
+TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave) {
+    struct Case {
+        const char* what;
+        uid_t loaded_owner;  // of the table loaded; the player's group either way
+        std::function<void(const fs::path& sav, const fs::path& box)> swap;  // during play
+        const char* report;
+        std::vector<int> times;  // on disk at the end; empty: whatever the swap left, untouched
+    };
+    const Case cases[] = {
+        {"another copy's save, the player's own file", kPlayer,
+         [](const fs::path& sav, const fs::path&) { saved_over(sav, kPlayer, kPlayer, 0644); },
+         "valid 1234 old\nkept", {kNewTime, kOtherCopysTime}},
+        {"another copy's save of root's shared table, root's file", 0,
+         [](const fs::path& sav, const fs::path&) { saved_over(sav, 0, kPlayer, 0664); }, "valid 1234 old\nkept",
+         {kNewTime, kOtherCopysTime}},
+        {"a hard link to a private table of the player's", kPlayer,
+         [](const fs::path& sav, const fs::path& box) {
+             ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(), "rm QBX.SAV"), 0);
+             // As the stranger may where the kernel lets anyone link another's
+             // file (fs.protected_hardlinks at 0).
+             ASSERT_EQ(link((box / "private" / "table.sav").c_str(), sav.c_str()), 0);
+         },
+         "valid 1234 old\nQBX.SAV may not be written there.", {}},
+        {"a valid table of the stranger's own, which the player may write", kPlayer,
+         [](const fs::path& sav, const fs::path& box) {
+             ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(),
+                                "rm QBX.SAV && cp '" + (box / "strangers.sav").string() +
+                                    "' QBX.SAV && chmod 666 QBX.SAV"),
+                       0);
+         },
+         "valid 1234 old\nQBX.SAV may not be written there.", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path box = folder("swap" + std::to_string(n++));
+        const fs::path game = box / "game", sav = game / "QBX.SAV";
+        fs::create_directory(game);
+        set_mode(game, 0777);
+        write_text(sav, table_file(kOldTime));
+        own(sav, c.loaded_owner, kPlayer);
+        set_mode(sav, 0664);
+        fs::create_directory(box / "private");
+        own(box / "private", kPlayer, kPlayer);
+        set_mode(box / "private", 0700);
+        write_text(box / "private" / "table.sav", table_file(kPrivateTime));
+        own(box / "private" / "table.sav", kPlayer, kPlayer);
+        set_mode(box / "private" / "table.sav", 0600);
+        write_text(box / "strangers.sav", table_file(kOtherCopysTime));
+        set_mode(box / "strangers.sav", 0644);
+        write_text(box / "report", "");
+        own(box / "report", kPlayer, kPlayer);
+
+        Probe probe = start_probe(game, kNewTime, {"--stop-after-load", "--report", (box / "report").string()}, true);
+        wait_probe(probe, true);
+        ASSERT_TRUE(WIFSTOPPED(probe.status));
+        c.swap(sav, box);
+        const std::string swapped = file_bytes(sav);
+        const struct stat swapped_info = stat_of(sav);
+        kill(probe.pid, SIGCONT);
+        wait_probe(probe);
+        EXPECT_TRUE(probe.exited_ok());
+        EXPECT_EQ(file_bytes(box / "report"), c.report);
+        if (c.times.empty()) {
+            EXPECT_EQ(file_bytes(sav), swapped);
+            EXPECT_EQ(stat_of(sav).st_ino, swapped_info.st_ino);
+            EXPECT_EQ(stat_of(sav).st_uid, swapped_info.st_uid);
+        } else {
+            EXPECT_EQ(slide5_times(sav), c.times);
+            EXPECT_EQ(stat_of(sav).st_uid, c.loaded_owner) << "the table's owner kept";
+        }
+        EXPECT_EQ(file_bytes(box / "private" / "table.sav"), table_file(kPrivateTime));
+        EXPECT_EQ(entries(game), std::set<std::string>{"QBX.SAV"}) << "no other file, the private time in none";
+    }
+}
+
+}  // namespace
