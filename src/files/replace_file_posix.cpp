@@ -160,8 +160,8 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file) {
     return {true, {}};
 }
 
-ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked,
-                           struct stat* made, bool must_be_new) {
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked, Made* made,
+                           bool must_be_new) {
     struct stat old {};
     if (old_fd >= 0 && fstat(old_fd, &old) != 0) return result(Replaced::failed, errno);
     const mode_t mode = old_fd >= 0 ? old.st_mode & 07777 : 0666;
@@ -194,6 +194,7 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
         }
     }
 
+    Descriptor kept(made ? fcntl(new_file.fd, F_DUPFD_CLOEXEC, 0) : -1);
     if (!write_and_sync(new_file, write)) {
         const int error = errno;
         remove_own(target, temporary, own);
@@ -211,7 +212,11 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
         return result(Replaced::failed, error);
     }
     sync_folder(target);
-    if (made) *made = own;
+    if (made) {
+        // As it is now, with the owner it was given.
+        if (kept.fd < 0 || fstat(kept.fd, &made->info) != 0) made->info = own;
+        made->file.reset(kept.release());
+    }
     return result(Replaced::renamed);
 }
 

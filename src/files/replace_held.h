@@ -32,8 +32,12 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file);
 // (taken), only a shared one among readers (shared: the old file is then
 // never written in place, failed with EBUSY), or none yet (a write in place
 // takes the exclusive lock itself). `made`, when given, gets the
-// new file's identity after a rename. `must_be_new` (with no old file): a
+// new file after a rename. `must_be_new` (with no old file): a
 // file another process put under the name meanwhile is not replaced; the
 // result is then failed with EEXIST (where the file system can tell).
-ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked,
-                           struct stat* made, bool must_be_new = false);
+struct Made {
+    struct stat info {};
+    Descriptor file;  // open for reading and writing
+};
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked, Made* made,
+                           bool must_be_new = false);
