@@ -34,8 +34,8 @@ TEST_F(SaveTable, AReadersLockNeverKeepsASaveOut) {
         bool saved;
     };
     const Case cases[] = {
-        {"a folder that takes a new file: the table is replaced", true, [](const fs::path&) {},
-         "valid 1234 old\nkept", true},
+        {"a folder that takes a new file: the table is replaced", true, [](const fs::path&) {}, "valid 1234 old\nkept",
+         true},
         {"a read-only folder: only in place, never while a reader holds it", true,
          [](const fs::path& d) { set_mode(d, 0555); }, held.c_str(), false},
         {"root's group-writable table: in place to keep its owner, never while a reader holds it", true,
@@ -45,8 +45,7 @@ TEST_F(SaveTable, AReadersLockNeverKeepsASaveOut) {
          },
          held.c_str(), false},
         {"a writer's lock keeps the save out, and the load", false,
-         [](const fs::path& d) { set_mode(d / "QBX.SAV", 0666); }, "invalid\nAnother program held QBX.SAV.",
-         false},
+         [](const fs::path& d) { set_mode(d / "QBX.SAV", 0666); }, "invalid\nAnother program held QBX.SAV.", false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -110,9 +109,9 @@ TEST_F(SaveTable, TwoSavesPastAReadersLockTakeTurns) {
 TEST_F(SaveTable, TheWaitForAHeldTableEndsAtItsBound) {
     struct Case {
         const char* what;
-        bool at_load;    // else held from the save on (the load done before)
-        bool in_place;   // a read-only folder and the player's table, played by the player
-        short lock;      // the holder's
+        bool at_load;   // else held from the save on (the load done before)
+        bool in_place;  // a read-only folder and the player's table, played by the player
+        short lock;     // the holder's
         int hold_ms;
         const char* report;
     };

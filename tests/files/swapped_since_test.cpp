@@ -36,28 +36,36 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
         std::vector<int> times;  // on disk at the end; empty: whatever the swap left, untouched
     };
     const Case cases[] = {
-        {"another copy's save, the player's own file", kPlayer,
+        {"another copy's save, the player's own file",
+         kPlayer,
          [](const fs::path& sav, const fs::path&) { saved_over(sav, kPlayer, kPlayer, 0644); },
-         "valid 1234 old\nkept", {kNewTime, kOtherCopysTime}},
-        {"another copy's save of root's shared table, root's file", 0,
-         [](const fs::path& sav, const fs::path&) { saved_over(sav, 0, kPlayer, 0664); }, "valid 1234 old\nkept",
+         "valid 1234 old\nkept",
          {kNewTime, kOtherCopysTime}},
-        {"a hard link to a private table of the player's", kPlayer,
+        {"another copy's save of root's shared table, root's file",
+         0,
+         [](const fs::path& sav, const fs::path&) { saved_over(sav, 0, kPlayer, 0664); },
+         "valid 1234 old\nkept",
+         {kNewTime, kOtherCopysTime}},
+        {"a hard link to a private table of the player's",
+         kPlayer,
          [](const fs::path& sav, const fs::path& box) {
              ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(), "rm QBX.SAV"), 0);
              // As the stranger may where the kernel lets anyone link another's
              // file (fs.protected_hardlinks at 0).
              ASSERT_EQ(link((box / "private" / "table.sav").c_str(), sav.c_str()), 0);
          },
-         "valid 1234 old\nQBX.SAV may not be written there.", {}},
-        {"a valid table of the stranger's own, which the player may write", kPlayer,
+         "valid 1234 old\nQBX.SAV may not be written there.",
+         {}},
+        {"a valid table of the stranger's own, which the player may write",
+         kPlayer,
          [](const fs::path& sav, const fs::path& box) {
-             ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(),
-                                "rm QBX.SAV && cp '" + (box / "strangers.sav").string() +
-                                    "' QBX.SAV && chmod 666 QBX.SAV"),
-                       0);
+             ASSERT_EQ(
+                 shell_as(kStranger, sav.parent_path().string(),
+                          "rm QBX.SAV && cp '" + (box / "strangers.sav").string() + "' QBX.SAV && chmod 666 QBX.SAV"),
+                 0);
          },
-         "valid 1234 old\nQBX.SAV may not be written there.", {}},
+         "valid 1234 old\nQBX.SAV may not be written there.",
+         {}},
     };
     int n = 0;
     for (const Case& c : cases) {
