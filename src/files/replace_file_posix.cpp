@@ -213,8 +213,7 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
     }
     sync_folder(target);
     if (made) {
-        // As it is now, with the owner it was given.
-        if (kept.fd < 0 || fstat(kept.fd, &made->info) != 0) made->info = own;
+        made->info = own;
         made->file.reset(kept.release());
     }
     return result(Replaced::renamed);

@@ -41,7 +41,7 @@ TEST_F(SaveTable, AReadersLockNeverKeepsASaveOut) {
         {"root's group-writable table: in place to keep its owner, never while a reader holds it", true,
          [](const fs::path& d) {
              own(d / "QBX.SAV", 0, kPlayer);
-             set_mode(d / "QBX.SAV", 0666);
+             set_mode(d / "QBX.SAV", 0664);
          },
          held.c_str(), false},
         {"a writer's lock keeps the save out, and the load", false,
