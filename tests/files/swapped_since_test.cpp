@@ -27,9 +27,21 @@ void saved_over(const fs::path& sav, uid_t owner, gid_t group, mode_t mode) {
     fs::rename(next, sav);
 }
 
+// The stranger's own valid table, which the player may write, in its place.
+void strangers_own(const fs::path& sav, const fs::path& box) {
+    ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(),
+                       "rm QBX.SAV && cp '" + (box / "strangers.sav").string() + "' QBX.SAV && chmod 666 QBX.SAV"),
+              0);
+}
+
+// When the swap comes: after the load of a table, after the player's first
+// save of it, or after the first save made it where none was at the load.
+enum class Swap { after_load, after_save, after_first_table };
+
 TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave) {
     struct Case {
         const char* what;
+        Swap when;
         uid_t loaded_owner;  // of the table loaded; the player's group either way
         std::function<void(const fs::path& sav, const fs::path& box)> swap;  // during play
         const char* report;
@@ -37,16 +49,19 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
     };
     const Case cases[] = {
         {"another copy's save, the player's own file",
+         Swap::after_load,
          kPlayer,
          [](const fs::path& sav, const fs::path&) { saved_over(sav, kPlayer, kPlayer, 0644); },
          "valid 1234 old\nkept",
          {kNewTime, kOtherCopysTime}},
         {"another copy's save of root's shared table, root's file",
+         Swap::after_load,
          0,
          [](const fs::path& sav, const fs::path&) { saved_over(sav, 0, kPlayer, 0664); },
          "valid 1234 old\nkept",
          {kNewTime, kOtherCopysTime}},
         {"a hard link to a private table of the player's",
+         Swap::after_load,
          kPlayer,
          [](const fs::path& sav, const fs::path& box) {
              ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(), "rm QBX.SAV"), 0);
@@ -57,14 +72,23 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
          "valid 1234 old\nQBX.SAV may not be written there.",
          {}},
         {"a valid table of the stranger's own, which the player may write",
+         Swap::after_load,
          kPlayer,
-         [](const fs::path& sav, const fs::path& box) {
-             ASSERT_EQ(
-                 shell_as(kStranger, sav.parent_path().string(),
-                          "rm QBX.SAV && cp '" + (box / "strangers.sav").string() + "' QBX.SAV && chmod 666 QBX.SAV"),
-                 0);
-         },
+         strangers_own,
          "valid 1234 old\nQBX.SAV may not be written there.",
+         {}},
+        // The file a save renamed into place is the one the next save takes.
+        {"the stranger's table, after the player's save",
+         Swap::after_save,
+         kPlayer,
+         strangers_own,
+         "valid 1234 old\nkept\nQBX.SAV may not be written there.",
+         {}},
+        {"the stranger's table, after the player's save made the first",
+         Swap::after_first_table,
+         kPlayer,
+         strangers_own,
+         "invalid\nkept\nQBX.SAV may not be written there.",
          {}},
     };
     int n = 0;
@@ -74,9 +98,11 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
         const fs::path game = box / "game", sav = game / "QBX.SAV";
         fs::create_directory(game);
         set_mode(game, 0777);
-        write_text(sav, table_file(kOldTime));
-        own(sav, c.loaded_owner, kPlayer);
-        set_mode(sav, 0664);
+        if (c.when != Swap::after_first_table) {
+            write_text(sav, table_file(kOldTime));
+            own(sav, c.loaded_owner, kPlayer);
+            set_mode(sav, 0664);
+        }
         fs::create_directory(box / "private");
         own(box / "private", kPlayer, kPlayer);
         set_mode(box / "private", 0700);
@@ -88,7 +114,11 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
         write_text(box / "report", "");
         own(box / "report", kPlayer, kPlayer);
 
-        Probe probe = start_probe(game, kNewTime, {"--stop-after-load", "--report", (box / "report").string()}, true);
+        const std::vector<std::string> options =
+            c.when == Swap::after_load
+                ? std::vector<std::string>{"--stop-after-load", "--report", (box / "report").string()}
+                : std::vector<std::string>{"--stop-after-save", "--save-again", "--report", (box / "report").string()};
+        Probe probe = start_probe(game, kNewTime, options, true);
         wait_probe(probe, true);
         ASSERT_TRUE(WIFSTOPPED(probe.status));
         c.swap(sav, box);
