@@ -27,6 +27,20 @@ void saved_over(const fs::path& sav, uid_t owner, gid_t group, mode_t mode) {
     fs::rename(next, sav);
 }
 
+// Whether the process holds the file open: while it does, no file made
+// since can be given the file's inode number and pass for it (a file
+// system may hand out a freed number at once, or only now and then).
+bool holds_open(pid_t pid, const fs::path& file) {
+    const struct stat want = stat_of(file);
+    std::error_code error;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        struct stat info;
+        if (stat(fd.path().c_str(), &info) == 0 && info.st_dev == want.st_dev && info.st_ino == want.st_ino)
+            return true;
+    }
+    return false;
+}
+
 // The stranger's own valid table, which the player may write, in its place.
 void strangers_own(const fs::path& sav, const fs::path& box) {
     ASSERT_EQ(shell_as(kStranger, sav.parent_path().string(),
@@ -35,8 +49,10 @@ void strangers_own(const fs::path& sav, const fs::path& box) {
 }
 
 // When the swap comes: after the load of a table, after the player's first
-// save of it, or after the first save made it where none was at the load.
-enum class Swap { after_load, after_save, after_first_table };
+// save of it, after the first save made it where none was at the load, or
+// after a first save in place into another copy's table saved over the one
+// loaded.
+enum class Swap { after_load, after_save, after_first_table, after_save_into_another_copys };
 
 TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave) {
     struct Case {
@@ -77,10 +93,22 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
          strangers_own,
          "valid 1234 old\nQBX.SAV may not be written there.",
          {}},
-        // The file a save renamed into place is the one the next save takes.
+        // The file a save put there (renamed, made, or written in place) is the one the next save takes.
         {"the stranger's table, after the player's save",
          Swap::after_save,
          kPlayer,
+         strangers_own,
+         "valid 1234 old\nkept\nQBX.SAV may not be written there.",
+         {}},
+        {"the stranger's table, after the player's save in place of root's shared table",
+         Swap::after_save,
+         0,
+         strangers_own,
+         "valid 1234 old\nkept\nQBX.SAV may not be written there.",
+         {}},
+        {"the stranger's table, after the player's save in place into another copy's",
+         Swap::after_save_into_another_copys,
+         0,
          strangers_own,
          "valid 1234 old\nkept\nQBX.SAV may not be written there.",
          {}},
@@ -114,13 +142,20 @@ TEST_F(SaveTable, AFileSwappedInSinceTheLoadIsTakenOnlyWhenItIsAnotherCopysSave)
         write_text(box / "report", "");
         own(box / "report", kPlayer, kPlayer);
 
-        const std::vector<std::string> options =
-            c.when == Swap::after_load
-                ? std::vector<std::string>{"--stop-after-load", "--report", (box / "report").string()}
-                : std::vector<std::string>{"--stop-after-save", "--save-again", "--report", (box / "report").string()};
+        std::vector<std::string> options = {"--report", (box / "report").string()};
+        if (c.when == Swap::after_load || c.when == Swap::after_save_into_another_copys)
+            options.push_back("--stop-after-load");
+        if (c.when != Swap::after_load) options.insert(options.end(), {"--stop-after-save", "--save-again"});
         Probe probe = start_probe(game, kNewTime, options, true);
         wait_probe(probe, true);
         ASSERT_TRUE(WIFSTOPPED(probe.status));
+        if (c.when == Swap::after_save_into_another_copys) {
+            saved_over(sav, 0, kPlayer, 0664);
+            kill(probe.pid, SIGCONT);
+            wait_probe(probe, true);
+            ASSERT_TRUE(WIFSTOPPED(probe.status));
+        }
+        EXPECT_TRUE(holds_open(probe.pid, sav)) << "the table the next save takes";
         c.swap(sav, box);
         const std::string swapped = file_bytes(sav);
         const struct stat swapped_info = stat_of(sav);
