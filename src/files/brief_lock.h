@@ -20,7 +20,8 @@ Lock lock_briefly(int fd, bool exclusive);
 // in that state never replace the file one over the other. A save that
 // holds only this never writes the file in place: a reader would see it
 // change under its lock; a new file renamed over it leaves the reader the
-// old one whole. A writer past the wait, or the turn held past it, is held.
+// old one whole. A writer past the wait, or the turn held past it (or not
+// to be had on that file system), is held.
 Lock lock_to_replace(int fd);
 
 // Lets go of whatever the calls above took.
