@@ -15,9 +15,11 @@
 // Anything else found there by then (a link, a folder, another's file, a
 // file of several names) is left alone (not_writable). The save holds the
 // file's exclusive lock while it reads and replaces it (Windows: a turn the
-// copies of the game take, see kept_file_windows.cpp); a lock another
-// program still holds past the wait fails it with EBUSY, and the next save
-// tries again.
+// copies of the game take, see kept_file_windows.cpp). Past the wait, a
+// file only readers hold is still replaced by a new file, under a shared
+// lock of the save's own (lock_to_replace, brief_lock.h), never written in
+// place; a writer's lock held past it, or a file that could only be written
+// in place, fails the save with EBUSY, and the next save tries again.
 #pragma once
 
 #include <cstdio>

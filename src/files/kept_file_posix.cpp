@@ -20,6 +20,10 @@ struct KeptFile::Held {
     bool closed = false;       // there, but the user may not read it
     bool loaded = false;       // a file was found: `file` is what it was
     struct stat file {};
+    // That file, kept open where it could be opened: while it is, no file
+    // made since (a stranger's, in a folder both may write) can be given
+    // its inode number and pass for it.
+    Descriptor open_file;
     size_t most = 0;
 };
 
@@ -66,9 +70,10 @@ int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
         h.closed = opened.refusal.error == EACCES;
         return opened.refusal.error;
     }
-    if (lock_briefly(file.fd, false) == Lock::held) return EBUSY;
-    const int error = read_start(file.fd, most, bytes);
-    unlock(file.fd);
+    const bool held = lock_briefly(file.fd, false) == Lock::held;
+    const int error = held ? EBUSY : read_start(file.fd, most, bytes);
+    if (!held) unlock(file.fd);
+    h.open_file.reset(file.release());
     return error;
 }
 
@@ -93,11 +98,16 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
             if (errno != ENOENT) return refused_or_failed(errno);
             // Nothing there now: a new file in the folder held, unless another
             // copy made one meanwhile, which is then read like any other.
-            const ReplaceResult made = replace_held(target, -1, [&](std::FILE* out) { return write(nullptr, out); },
-                                                    false, &h.file, true);
-            if (made.how == Replaced::failed && made.error == EEXIST) continue;
-            if (made.how == Replaced::renamed) h.loaded = true;
-            return made;
+            Made made;
+            const ReplaceResult outcome = replace_held(
+                target, -1, [&](std::FILE* out) { return write(nullptr, out); }, Lock::none, &made, true);
+            if (outcome.how == Replaced::failed && outcome.error == EEXIST) continue;
+            if (outcome.how == Replaced::renamed) {
+                h.loaded = true;
+                h.file = made.info;
+                h.open_file.reset(made.file.release());
+            }
+            return outcome;
         }
         // A file a rename is replacing at this very moment shows no name.
         if (now.st_nlink == 0) continue;
@@ -118,24 +128,31 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         struct stat opened;
         if (fstat(file.fd, &opened) != 0) return {Replaced::failed, errno};
         if (!same_file(opened, now)) continue;
-        const Lock lock = lock_briefly(file.fd, true);
+        // A reader's lock held past the wait still lets the file be replaced
+        // (brief_lock.h); a writer's does not.
+        const Lock lock = lock_to_replace(file.fd);
         if (lock == Lock::held) return {Replaced::failed, EBUSY};
         struct stat after;
         if (fstatat(target.folder.fd, target.name.c_str(), &after, AT_SYMLINK_NOFOLLOW) != 0 ||
             !same_file(after, now)) {
-            if (lock == Lock::taken) unlock(file.fd);
+            if (lock != Lock::none) unlock(file.fd);
             continue;
         }
         std::string bytes;
         const bool read = read_start(file.fd, h.most, &bytes) == 0;
-        struct stat made;
+        Made made;
         const ReplaceResult outcome = replace_held(
-            target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); },
-            lock == Lock::taken, &made);
-        if (outcome.how == Replaced::renamed) h.file = made;
-        if (outcome.how == Replaced::in_place) h.file = now;
+            target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); }, lock, &made);
+        if (lock != Lock::none) unlock(file.fd);
+        if (outcome.how == Replaced::renamed) {
+            h.file = made.info;
+            h.open_file.reset(made.file.release());
+        }
+        if (outcome.how == Replaced::in_place) {
+            h.file = now;
+            h.open_file.reset(file.release());
+        }
         h.loaded = h.loaded || outcome.written();
-        if (lock == Lock::taken) unlock(file.fd);
         return outcome;
     }
     return {Replaced::failed, EBUSY};

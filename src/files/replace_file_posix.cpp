@@ -104,10 +104,12 @@ int reserve(int fd, const char* bytes, size_t size, off_t old_size) {
 // A game reading the file meanwhile waits on the lock instead of seeing a mix.
 // A file of more than one name is left alone: a stranger may have given a
 // file of the user's this name (fs.protected_hardlinks at 0).
-ReplaceResult write_in_place(int fd, const FileWriter& write, bool locked_already) {
+ReplaceResult write_in_place(int fd, const FileWriter& write, Lock locked) {
     struct stat old;
     if (fstat(fd, &old) != 0) return result(Replaced::failed, errno);
     if (old.st_nlink > 1) return result(Replaced::not_writable, EMLINK);
+    // Readers hold it: they would see it change under their lock.
+    if (locked == Lock::shared) return result(Replaced::failed, EBUSY);
     char* bytes = nullptr;
     size_t size = 0;
     std::FILE* memory = open_memstream(&bytes, &size);
@@ -119,7 +121,7 @@ ReplaceResult write_in_place(int fd, const FileWriter& write, bool locked_alread
     const std::unique_ptr<char, decltype(&std::free)> owned(bytes, &std::free);
     if (!made || !closed) return result(Replaced::failed, write_error != 0 ? write_error : EIO);
 
-    const Lock lock = locked_already ? Lock::none : lock_briefly(fd, true);
+    const Lock lock = locked == Lock::taken ? Lock::none : lock_briefly(fd, true);
     if (lock == Lock::held) return result(Replaced::failed, EBUSY);
     int error = reserve(fd, bytes, size, old.st_size);
     if (error == 0 && !(write_at(fd, bytes, size, 0) && ftruncate(fd, static_cast<off_t>(size)) == 0)) error = errno;
@@ -158,8 +160,8 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file) {
     return {true, {}};
 }
 
-ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
-                           struct stat* made, bool must_be_new) {
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked, Made* made,
+                           bool must_be_new) {
     struct stat old {};
     if (old_fd >= 0 && fstat(old_fd, &old) != 0) return result(Replaced::failed, errno);
     const mode_t mode = old_fd >= 0 ? old.st_mode & 07777 : 0666;
@@ -192,6 +194,7 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
         }
     }
 
+    Descriptor kept(made ? fcntl(new_file.fd, F_DUPFD_CLOEXEC, 0) : -1);
     if (!write_and_sync(new_file, write)) {
         const int error = errno;
         remove_own(target, temporary, own);
@@ -209,7 +212,10 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
         return result(Replaced::failed, error);
     }
     sync_folder(target);
-    if (made) *made = own;
+    if (made) {
+        made->info = own;
+        made->file.reset(kept.release());
+    }
     return result(Replaced::renamed);
 }
 
@@ -228,5 +234,5 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
         const Opened opened = open_looked_up(target, O_WRONLY, &old_file);
         if (!opened.ok) return opened.refusal;
     }
-    return replace_held(target, old_file.fd, write, false, nullptr);
+    return replace_held(target, old_file.fd, write, Lock::none, nullptr);
 }

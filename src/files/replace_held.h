@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "files/brief_lock.h"
 #include "files/held_path.h"
 #include "files/replace_file.h"
 
@@ -26,10 +27,17 @@ struct Opened {
 Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file);
 
 // Replaces target's name with what `write` makes: a new file renamed over
-// it, or the old file (old_fd, -1 for none) written in place. `locked`: the
-// caller holds old_fd's exclusive lock already. `made`, when given, gets the
-// new file's identity after a rename. `must_be_new` (with no old file): a
+// it, or the old file (old_fd, -1 for none) written in place. `locked`: what
+// the caller holds of old_fd's lock (brief_lock.h): the exclusive lock
+// (taken), only a shared one among readers (shared: the old file is then
+// never written in place, failed with EBUSY), or none yet (a write in place
+// takes the exclusive lock itself). `made`, when given, gets the
+// new file after a rename. `must_be_new` (with no old file): a
 // file another process put under the name meanwhile is not replaced; the
 // result is then failed with EEXIST (where the file system can tell).
-ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
-                           struct stat* made, bool must_be_new = false);
+struct Made {
+    struct stat info {};
+    Descriptor file;  // open for reading and writing
+};
+ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked, Made* made,
+                           bool must_be_new = false);

@@ -5,7 +5,8 @@
 //
 //   save_probe [--log FILE] [--at CALL[#N]:before|after:kill|stop]
 //              [--file-size BYTES] [--no-fallocate] [--half-writes]
-//              [--stop-after-load] [--report FILE] [--load-only] DIR TIME
+//              [--stop-after-load] [--stop-after-save] [--save-again] [--end]
+//              [--report FILE] [--load-only] DIR TIME
 //
 // In DIR: loads QBX.SAV as start-up does (an empty table when it is not
 // valid), puts TIME as the best Slide 5 time under the name "probe", saves,
@@ -15,12 +16,13 @@
 // --half-writes: each pwrite writes half of what it is given, so a write in
 // place takes two.
 // --stop-after-load: stops itself once the table is loaded (SIGCONT goes on).
-// --stop-after-save: and once it is saved. --end: then ends as the game
-// does, trying once more a save that found the file held.
+// --stop-after-save: and once it is saved. --save-again: then saves once
+// more, as the game's next solve does. --end: then ends as the game does,
+// trying once more a save that found the file held.
 // --report FILE: writes "valid TIME NAME" of the table loaded (its first
 // Slide 5 place) or "invalid", then a line with what the farewell would say
-// of the save ("kept" or the problem), and with --end a third, after the
-// end. --load-only: no save.
+// of the save ("kept" or the problem), and a line more with --save-again
+// and with --end. --load-only: no save.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -126,14 +128,15 @@ int posix_fallocate(int fd, off_t at, off_t size) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    bool stop_after_load = false, load_only = false, stop_after_save = false, end = false;
+    bool stop_after_load = false, load_only = false, stop_after_save = false, save_again = false, end = false;
     std::string report;
     int arg = 1;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         const std::string option = argv[arg], value = argv[arg + 1];
         if (option == "--no-fallocate" || option == "--half-writes" || option == "--stop-after-load" ||
-            option == "--load-only" || option == "--stop-after-save" || option == "--end") {
+            option == "--load-only" || option == "--stop-after-save" || option == "--save-again" || option == "--end") {
             stop_after_save = stop_after_save || option == "--stop-after-save";
+            save_again = save_again || option == "--save-again";
             end = end || option == "--end";
             no_fallocate = no_fallocate || option == "--no-fallocate";
             half_writes = half_writes || option == "--half-writes";
@@ -178,6 +181,10 @@ int main(int argc, char** argv) {
         Save();
         saved = table_save_problem() ? table_save_problem() : "kept";
         if (stop_after_save) raise(SIGSTOP);
+        if (save_again) {
+            Save();
+            saved += std::string("\n") + (table_save_problem() ? table_save_problem() : "kept");
+        }
         if (end) {
             Save_if_held();
             saved += std::string("\n") + (table_save_problem() ? table_save_problem() : "kept");

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "recordings/replay_start.h"
@@ -81,4 +83,35 @@ TEST(ReplayStart, ANamedFolderIsMadeAndFilled) {
     EXPECT_FALSE(fs::exists(named / "VORTELAN.PCX")) << "splash none";
     fs::current_path(started_in);
     fs::remove_all(base);
+}
+
+// A named folder that already holds a table or a splash of its own cannot be
+// filled from the header: no replay starts there, and what it holds stays.
+TEST(ReplayStart, ANamedFolderThatCannotBeFilledStartsNoReplay) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(recording_of_text("quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 51265802\nsplash game\n",
+                                  "game.qbx", &script, &error))
+        << error;
+    const fs::path started_in = fs::current_path();
+    for (const char* there : {"QBX.SAV", "qbx.sav", "VORTELAN.PCX"}) {
+        SCOPED_TRACE(there);
+        const fs::path base = make_temp_dir("qbx-replay-start");
+        const fs::path named = base / "replay";
+        fs::create_directory(named);
+        { std::ofstream(named / there) << "the folder's own"; }
+
+        ReplayStart replay;
+        error.clear();
+        EXPECT_FALSE(replay_prepare_in(script, named.string(), &replay, &error));
+        const std::string said = std::string(" holds ") + (there[0] == 'V' ? "VORTELAN.PCX" : "QBX.SAV") +
+                                 " already; a recording brings its own";
+        EXPECT_NE(error.find(said), std::string::npos) << error;
+        EXPECT_TRUE(replay.folder.empty());
+        EXPECT_TRUE(replay.events.empty());
+        std::ifstream kept(named / there);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the folder's own");
+        fs::current_path(started_in);
+        fs::remove_all(base);
+    }
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/lock_holder.h"
 #include "support/runner.h"
 #include "support/slide5_solver.h"
 
@@ -125,6 +129,65 @@ TEST(RunnerFarewell, SaysAnotherProgramHeldTheTable) {
     EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
     EXPECT_EQ(r.text_at(34, 13, 46), "Another program held QBX.SAV.                 ");
     EXPECT_EQ(r.game_file("QBX.SAV"), "held");
+}
+
+// A stranger who may only read QBX.SAV holds its shared lock for the whole
+// game. The solve's time is kept all the same, by a new table renamed over
+// the old, and the stranger's open file stays the old table, whole. Where
+// the table can only be written in place (a file mounted over the name), it
+// is never written while the stranger holds it, and the farewell says so.
+TEST(RunnerFarewell, AReadersLockKeepsNoTimeOutOfAFileItCanReplace) {
+    if (other_runner()) GTEST_SKIP() << "a shared fcntl lock of another user is a POSIX one";
+    std::string old_table = sav_blank();
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 1; column <= 3; ++column) sav_put_time(old_table, place, column, 9999);
+    sav_put_time(old_table, 1, 1, 1234);
+    sav_put_name(old_table, 1, 1, "Old");
+    sav_seal(old_table);
+    const std::string script = solve_and_enter() + kQuit;
+    for (const bool mounted : {false, true}) {
+        SCOPED_TRACE(mounted ? "a file mounted over QBX.SAV" : "a folder that takes a new file");
+        const ScriptResult empty = run_script(ScriptRun{"", kWhen});
+        const fs::path game = empty.dir, sav = game / "QBX.SAV", volume = game.parent_path() / "volume.sav";
+        chmod(game.parent_path().c_str(), 0755);  // the stranger may reach it
+        { std::ofstream(mounted ? volume : sav, std::ios::binary) << old_table; }
+        struct Unmount {
+            fs::path at;
+            ~Unmount() {
+                if (!at.empty()) umount2(at.c_str(), MNT_DETACH);
+            }
+        } unmount;
+        if (mounted) {
+            { std::ofstream(sav) << ""; }
+            if (mount(volume.c_str(), sav.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+                std::printf("no file can be mounted here: %s\n", std::strerror(errno));
+                continue;
+            }
+            unmount.at = sav;
+        }
+        LockHolder stranger(65534, sav.string(), true);
+        ASSERT_TRUE(stranger.held());
+        ScriptRun run{script, kWhen};
+        run.dir = empty.dir;
+        run.timeout_seconds = 120;
+        const ScriptResult r = run_script(run);
+        const std::string seen = stranger.let_go();
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(seen, old_table) << "the stranger's file, all along";
+        const std::string after = r.game_file("QBX.SAV");
+        if (mounted) {
+            EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
+            EXPECT_EQ(r.text_at(34, 13, 46), "Another program held QBX.SAV.                 ");
+            EXPECT_EQ(after, old_table);
+        } else {
+            EXPECT_EQ(r.text_at(5, 7, 56), "Your best times wait for you, right where you left them:");
+            ASSERT_EQ(after.size(), kSavBytes);
+            EXPECT_EQ(sav_name(after, 1, 1), "Ann");
+            EXPECT_EQ(sav_name(after, 2, 1), "Old");
+            EXPECT_EQ(sav_time(after, 2, 1), 1234);
+            EXPECT_EQ(le32(after, kSavChecksumAt), sav_ranked_sum(after));
+        }
+    }
 }
 
 // Held while the time is saved, let go before the player closes the window
