@@ -3,8 +3,6 @@
 // change between the load and the save, and a pipe swapped in at start-up.
 #include <sys/stat.h>
 
-#include <atomic>
-
 #include "files/save_fixture.h"
 
 namespace {
@@ -130,42 +128,47 @@ TEST_F(SaveTable, TheSaveGoesToTheNameLoadedWhateverAppearsMeanwhile) {
     }
 }
 
-// QBX.SAV swapped between a table and a pipe while games start: the type is
-// checked on the file opened, so a start never waits for a pipe's writer.
+// QBX.SAV a pipe no program writes: at the look-up, or swapped in between
+// the look-up and the open (the probe stopped there). The type is checked on
+// the file opened, which is opened without waiting for a writer, so a start
+// never hangs on it and finds no table; a table there throughout is read.
 TEST_F(SaveTable, APipeSwappedInAtTheLoadNeverHangsIt) {
-    const fs::path dir = folder("pipe");
-    std::atomic<bool> done{false};
-    std::thread swapper([&] {
-        const std::string table = table_file(kOldTime);
-        for (int turn = 0; !done; ++turn) {
-            const fs::path next = dir / (turn % 2 ? "next.pipe" : "next.table");
-            if (turn % 2)
-                mkfifo(next.c_str(), 0644);
-            else
-                write_text(next, table);
-            rename(next.c_str(), (dir / "QBX.SAV").c_str());
+    struct Case {
+        const char* what;
+        bool pipe_at_look_up, pipe_at_open;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {"a table throughout", false, false, "valid 1234 old\n"},
+        {"a pipe at the look-up", true, true, "invalid\n"},
+        {"a table at the look-up, a pipe by the open", false, true, "invalid\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = folder("pipe" + std::to_string(n++));
+        const fs::path sav = dir / "QBX.SAV", pipe = dir / "next.pipe";
+        if (c.pipe_at_look_up)
+            ASSERT_EQ(mkfifo(sav.c_str(), 0644), 0);
+        else
+            write_text(sav, table_file(kOldTime));
+        const fs::path report = root_ / ("pipe-report" + std::to_string(n));
+        std::vector<std::string> options = {"--load-only", "--report", report.string()};
+        const bool swap = c.pipe_at_open && !c.pipe_at_look_up;
+        if (swap) options.insert(options.end(), {"--at", "openat=QBX.SAV:before:stop"});
+        Probe probe = start_probe(dir, 0, options, false);
+        if (swap) {
+            wait_probe(probe, true);
+            ASSERT_TRUE(WIFSTOPPED(probe.status)) << "never opened QBX.SAV";
+            ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+            ASSERT_EQ(rename(pipe.c_str(), sav.c_str()), 0);
+            kill(probe.pid, SIGCONT);
         }
-    });
-    int hung = 0, valid = 0;
-    for (int run = 0; run < 60 && hung == 0; ++run) {
-        const fs::path report = root_ / ("pipe-report" + std::to_string(run));
-        Probe probe = start_probe(dir, 0, {"--load-only", "--report", report.string()}, false);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (waitpid(probe.pid, &probe.status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ++hung;
-                kill(probe.pid, SIGKILL);
-                waitpid(probe.pid, &probe.status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        valid += file_bytes(report) == "valid 1234 old\n";
+        wait_probe(probe);  // a hang fails here
+        EXPECT_TRUE(probe.exited_ok()) << probe.status;
+        EXPECT_EQ(file_bytes(report), c.loaded);
+        EXPECT_EQ(fs::is_fifo(sav), c.pipe_at_open);
     }
-    done = true;
-    swapper.join();
-    EXPECT_EQ(hung, 0);
-    EXPECT_GT(valid, 0) << "the table was read whenever it was there";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // links_test.cpp: QBX.SAV as a link, planted by someone else in a shared
-// folder or kept by the player on purpose. Root plays in a sticky folder
-// anyone may add names to (as /tmp); the links are made by nobody. Whatever
-// the system's own protection of such links says, a stranger's link is never
+// folder or kept by the player on purpose. Root plays in a folder anyone may
+// add names to: sticky (1777, as /tmp), and without the sticky bit (0777),
+// where the kernel's own protection of links does nothing whatever its
+// setting; the links are made by nobody. A stranger's link is never
 // followed, for the load or the save, and nothing is made through a link.
 #include "files/kernel_setting.h"
 #include "files/save_fixture.h"
@@ -10,11 +11,7 @@ namespace {
 
 using namespace save_fixture;
 
-using kernel_setting::kSymlinks;
-
-bool set_setting(const std::string& value) { return kernel_setting::set_value(kSymlinks, value); }
-std::vector<std::string> settings_to_try() { return kernel_setting::values_to_try(kSymlinks); }
-using HoldSetting = kernel_setting::Hold;
+using kernel_setting::Settings;
 
 // A command run as nobody, as the other user of the shared folder.
 void as_stranger(const std::string& command) {
@@ -37,7 +34,6 @@ struct LinkCase {
 class Links : public SaveTable {};
 
 TEST_F(Links, AStrangersLinkInASharedFolderIsNeverFollowed) {
-    HoldSetting hold;
     const std::string victim_bytes = table_file(kOldTime);  // a valid table: loading it would show it
     const LinkCase cases[] = {
         {"a planted link to root's file", nullptr, false, "ln -s ../victim.conf QBX.SAV", "invalid",
@@ -53,46 +49,47 @@ TEST_F(Links, AStrangersLinkInASharedFolderIsNeverFollowed) {
         {"a valid table loaded, then swapped for a link", nullptr, true,
          "rm QBX.SAV && ln -s ../victim.conf QBX.SAV", "valid 1234 old", "QBX.SAV may not be written there."},
     };
-    for (const std::string& value : settings_to_try()) {
-        ASSERT_TRUE(set_setting(value));
-        int n = 0;
-        for (const LinkCase& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", fs.protected_symlinks = " + value);
-            const fs::path box = folder("links" + value + "-" + std::to_string(n++));
-            const fs::path dir = box / "shared", victim = box / "victim.conf";
-            fs::create_directory(dir);
-            set_mode(dir, 01777);
-            write_text(victim, victim_bytes);
-            set_mode(victim, 0600);
-            setenv("VICTIM", victim.c_str(), 1);
-            if (c.prepare) c.prepare(dir, victim);
-            const fs::path report = box / "report";
-            const std::string in_dir = "cd \"" + dir.string() + "\" && ";
-            Probe probe;
-            if (c.swap_after_load) {
-                write_text(dir / "QBX.SAV", table_file(kOldTime));
-                own(dir / "QBX.SAV", kPlayer, kPlayer);
-                probe = start_probe(dir, kNewTime, {"--stop-after-load", "--report", report.string()}, false);
-                wait_probe(probe, true);
-                ASSERT_TRUE(WIFSTOPPED(probe.status));
-                as_stranger(in_dir + c.stranger);
-                kill(probe.pid, SIGCONT);
-                wait_probe(probe);
-            } else {
-                as_stranger(in_dir + c.stranger);
-                probe = run_probe(dir, kNewTime, {"--report", report.string()});
+    int n = 0;
+    kernel_setting::at_each(true, false, [&](const Settings& kernel) {
+        for (const mode_t shared : {mode_t{01777}, mode_t{0777}})
+            for (const LinkCase& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + ", shared folder " + (shared == 01777 ? "1777" : "0777") + ", " +
+                             kernel.said());
+                const fs::path box = folder("links" + std::to_string(n++));
+                const fs::path dir = box / "shared", victim = box / "victim.conf";
+                fs::create_directory(dir);
+                set_mode(dir, shared);
+                write_text(victim, victim_bytes);
+                set_mode(victim, 0600);
+                setenv("VICTIM", victim.c_str(), 1);
+                if (c.prepare) c.prepare(dir, victim);
+                const fs::path report = box / "report";
+                const std::string in_dir = "cd \"" + dir.string() + "\" && ";
+                Probe probe;
+                if (c.swap_after_load) {
+                    write_text(dir / "QBX.SAV", table_file(kOldTime));
+                    own(dir / "QBX.SAV", kPlayer, kPlayer);
+                    probe = start_probe(dir, kNewTime, {"--stop-after-load", "--report", report.string()}, false);
+                    wait_probe(probe, true);
+                    ASSERT_TRUE(WIFSTOPPED(probe.status));
+                    as_stranger(in_dir + c.stranger);
+                    kill(probe.pid, SIGCONT);
+                    wait_probe(probe);
+                } else {
+                    as_stranger(in_dir + c.stranger);
+                    probe = run_probe(dir, kNewTime, {"--report", report.string()});
+                }
+                EXPECT_TRUE(probe.exited_ok()) << probe.status;
+                EXPECT_EQ(report_of(report), std::string(c.loaded) + "\n" + c.saved);
+                EXPECT_EQ(file_bytes(victim), victim_bytes) << "the victim's bytes";
+                EXPECT_EQ(stat_of(victim).st_mode & 07777, 0600u);
+                EXPECT_EQ(stat_of(victim).st_uid, 0u);
+                EXPECT_FALSE(fs::exists(box / "made.conf"));
+                EXPECT_TRUE(fs::is_symlink(dir / "QBX.SAV")) << "the link is left as it was";
+                EXPECT_EQ(stat_of(dir / "QBX.SAV").st_uid, kPlayer);
+                EXPECT_EQ(leftovers(dir).count("QBX.SAV.new"), 0u);
             }
-            EXPECT_TRUE(probe.exited_ok()) << probe.status;
-            EXPECT_EQ(report_of(report), std::string(c.loaded) + "\n" + c.saved);
-            EXPECT_EQ(file_bytes(victim), victim_bytes) << "the victim's bytes";
-            EXPECT_EQ(stat_of(victim).st_mode & 07777, 0600u);
-            EXPECT_EQ(stat_of(victim).st_uid, 0u);
-            EXPECT_FALSE(fs::exists(box / "made.conf"));
-            EXPECT_TRUE(fs::is_symlink(dir / "QBX.SAV")) << "the link is left as it was";
-            EXPECT_EQ(stat_of(dir / "QBX.SAV").st_uid, kPlayer);
-            EXPECT_EQ(leftovers(dir).count("QBX.SAV.new"), 0u);
-        }
-    }
+    });
 }
 
 // Links the player may rely on: the player's own, and root's. The table
@@ -112,13 +109,11 @@ TEST_F(Links, OnlyThePlayersOwnLinkAndRootsAreFollowed) {
         {"the player's own link in a sticky folder of root's", 0, kPlayer, true, true},
         {"the folder owner's link, root playing", kPlayer, kPlayer, false, false},
     };
-    HoldSetting hold;
-    for (const std::string& value : settings_to_try()) {
-        ASSERT_TRUE(set_setting(value));
-        int n = 0;
+    int n = 0;
+    kernel_setting::at_each(true, false, [&](const Settings& kernel) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", fs.protected_symlinks = " + value);
-            const fs::path box = folder("own" + value + "-" + std::to_string(n++));
+            SCOPED_TRACE(std::string(c.what) + ", " + kernel.said());
+            const fs::path box = folder("own" + std::to_string(n++));
             const fs::path dir = box / "shared", synced = box / "synced";
             fs::create_directory(dir);
             own(dir, c.folder_owner, c.folder_owner);
@@ -145,7 +140,7 @@ TEST_F(Links, OnlyThePlayersOwnLinkAndRootsAreFollowed) {
             EXPECT_TRUE(fs::is_symlink(dir / "QBX.SAV"));
             EXPECT_EQ(entries(synced), std::set<std::string>{"table.sav"});
         }
-    }
+    });
 }
 
 // As many links as the kernel follows in one path, and one more: the load

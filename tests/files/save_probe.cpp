@@ -4,13 +4,16 @@
 // then hands it to the C library.
 //
 //   save_probe [--log FILE] [--at CALL[#N]:before|after:kill|stop]
+//              [--at openat=NAME:before|after:kill|stop]
 //              [--file-size BYTES] [--no-fallocate] [--half-writes]
 //              [--stop-after-load] [--stop-after-save] [--save-again] [--end]
 //              [--report FILE] [--load-only] DIR TIME
 //
 // In DIR: loads QBX.SAV as start-up does (an empty table when it is not
 // valid), puts TIME as the best Slide 5 time under the name "probe", saves,
-// and exits with status 0. --file-size caps the size of any file written, the
+// and exits with status 0. openat=NAME acts at the first open of that name
+// (the file named, after its look-up; not in the log, which holds the steps
+// of a save). --file-size caps the size of any file written, the
 // way a full disk would (writes past it fail, SIGXFSZ ignored).
 // --no-fallocate: the file system cannot reserve space (as ext3).
 // --half-writes: each pwrite writes half of what it is given, so a write in
@@ -31,6 +34,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -118,6 +122,23 @@ ssize_t pwrite(int fd, const void* bytes, size_t size, off_t at) {
     const ssize_t r = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, bytes, size, at);
     step(4, "pwrite", "", true);
     return r;
+}
+
+int openat(int folder, const char* name, int flags, ...) {
+    int mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, int);
+        va_end(more);
+    }
+    static bool opened = false;  // the name asked for, once already
+    const bool chosen = fault_signal != 0 && !opened && fault_call == std::string("openat=") + name;
+    opened = opened || chosen;
+    if (chosen && !fault_after) raise(fault_signal);
+    const int fd = real<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
+    if (chosen && fault_after) raise(fault_signal);
+    return fd;
 }
 
 int posix_fallocate(int fd, off_t at, off_t size) {

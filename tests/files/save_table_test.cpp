@@ -6,6 +6,8 @@
 // as an unprivileged user, since root may write anything.
 #include "files/save_fixture.h"
 
+#include <sys/sysmacros.h>
+
 #include <sstream>
 
 namespace {
@@ -137,11 +139,20 @@ TEST_F(SaveTable, WhatIsOnDiskAfterASave) {
              EXPECT_EQ(best_time(d / "QBX.SAV"), kOldTime);
              EXPECT_EQ(leftovers(d), std::set<std::string>{});
          }},
+        // The device is the test's own node, beside the case's folder: a
+        // save that followed the link could only ever reach that.
         {"QBX.SAV a link to a device: left alone", false,
-         [](const fs::path& d) { fs::create_symlink("/dev/null", d / "QBX.SAV"); }, {},
          [](const fs::path& d) {
+             const fs::path device = d.parent_path() / "null-device";
+             ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << std::strerror(errno);
+             fs::create_symlink(device, d / "QBX.SAV");
+         },
+         {},
+         [](const fs::path& d) {
+             const fs::path device = d.parent_path() / "null-device";
              EXPECT_TRUE(fs::is_symlink(d / "QBX.SAV"));
-             EXPECT_TRUE(fs::is_character_file("/dev/null"));
+             EXPECT_TRUE(fs::is_character_file(fs::symlink_status(device)));
+             EXPECT_EQ(stat_of(device).st_rdev, makedev(1, 3));
              EXPECT_EQ(leftovers(d), std::set<std::string>{});
          }},
     };

@@ -1,11 +1,11 @@
 // shared_folders_test.cpp: the runner in a folder others may add names to,
 // tried as a hostile local user would. A stranger (another user) plants
-// links in a shared folder, sticky (1777, as /tmp) or not (0777), and hands
-// the player a recording; the player is root or an unprivileged user, the
-// kernel's fs.protected_symlinks is tried at 0 and at 1, and
-// fs.protected_hardlinks is 0, so that the stranger may hard-link the
-// player's files. Whatever they are, the runner writes nothing through the
-// stranger's link, copies no file into a recording but a table the game
+// links in a shared folder, sticky (1777, as /tmp) or not (0777, where the
+// kernel's protection of links does nothing), hard-links the player's files
+// there (root making the hard link in their place where the kernel would
+// refuse them), and hands the player a recording; the player is root or an
+// unprivileged user. Whatever they are, the runner writes nothing through
+// the stranger's link, copies no file into a recording but a table the game
 // loads, and enters no folder through the stranger's link.
 #include "files/kernel_setting.h"
 #include "files/save_fixture.h"
@@ -33,14 +33,18 @@ std::string hex_of(const std::string& bytes) {
 struct World {
     fs::path home, ssh, shared;
     uid_t player;
+    fs::path tmp;  // the runner's TMPDIR: a folder of its own for a replay (1777)
 };
 
 class SharedFolders : public SaveTable {
 protected:
     World world(const std::string& name, uid_t player, mode_t shared_mode) {
-        World w{root_ / name / "home", root_ / name / "home" / ".ssh", root_ / name / "shared", player};
+        World w{root_ / name / "home", root_ / name / "home" / ".ssh", root_ / name / "shared", player,
+                root_ / name / "tmp"};
         fs::create_directories(w.ssh);
         fs::create_directory(w.shared);
+        fs::create_directory(w.tmp);
+        set_mode(w.tmp, 01777);
         set_mode(root_ / name, 0755);
         own(w.home, player, player);
         own(w.ssh, player, player);
@@ -55,32 +59,37 @@ protected:
     void as_stranger(const fs::path& cwd, const std::string& command) {
         ASSERT_EQ(shell_as(kStranger, cwd.string(), command), 0) << command;
     }
+    // A replay without --dir makes its folder under TMPDIR, which must let
+    // the player make one whatever the machine's TMPDIR is.
     Spawned runner(const World& w, std::vector<std::string> args) {
         const char* other = std::getenv("QBX_SCRIPT");  // another build's runner
-        args.insert(args.begin(), other && *other ? other : QBX_SCRIPT_PATH);
+        args.insert(args.begin(), {"env", "TMPDIR=" + w.tmp.string(), other && *other ? other : QBX_SCRIPT_PATH});
         return spawn_as(w.player, w.home.string(), args);
+    }
+
+    // The stranger's hard link in the shared folder, made by root where
+    // the kernel would refuse the stranger.
+    void hard_link(const World& w, const fs::path& file) {
+        const std::string command = "rm -f QBX.SAV && ln '" + file.string() + "' QBX.SAV";
+        ASSERT_EQ(shell_as(kernel_.strangers_may_hard_link() ? kStranger : 0, w.shared.string(), command), 0)
+            << command;
     }
 
     // Every case below at each player, shared folder and kernel setting.
     template <typename Case>
     void everywhere(const Case& run_case) {
-        kernel_setting::Hold hold;
-        hard_links_ = kernel_setting::set_value(kernel_setting::kHardlinks, "0");
-        if (!hard_links_)
-            std::printf("[  SKIPPED ] %s cannot be set to 0 here: no stranger's hard link is tried\n",
-                        kernel_setting::kHardlinks);
         int n = 0;
-        for (const std::string& value : kernel_setting::values_to_try(kernel_setting::kSymlinks)) {
-            ASSERT_TRUE(kernel_setting::set_value(kernel_setting::kSymlinks, value));
+        kernel_setting::at_each(true, true, [&](const kernel_setting::Settings& kernel) {
+            kernel_ = kernel;
             for (const uid_t player : {uid_t{0}, kPlayer})
                 for (const mode_t shared : {mode_t{01777}, mode_t{0777}}) {
                     SCOPED_TRACE(std::string(player ? "the player" : "root") + " playing, shared folder " +
-                                 (shared == 01777 ? "1777" : "0777") + ", fs.protected_symlinks = " + value);
+                                 (shared == 01777 ? "1777" : "0777") + ", " + kernel.said());
                     run_case(world("w" + std::to_string(n++), player, shared));
                 }
-        }
+        });
     }
-    bool hard_links_ = false;  // a stranger may hard-link another's file
+    kernel_setting::Settings kernel_;
 };
 
 // The stranger's link aims QBX.SAV at the player's authorized_keys, which
@@ -115,11 +124,12 @@ TEST_F(SharedFolders, ARecordingCarriesNoTableTheGameCouldNotLoad) {
         write_text(w.home / "secret", "SECRET-of-the-player");
         own(w.home / "secret", w.player, w.player);
         set_mode(w.home / "secret", 0600);
-        for (const char* link : {"ln -s", "ln"}) {
-            SCOPED_TRACE(link);
-            if (std::string(link) == "ln" && !hard_links_) continue;
-            as_stranger(w.shared, std::string("rm -f QBX.SAV && ") + link + " '" + (w.home / "secret").string() +
-                                      "' QBX.SAV");
+        for (const bool hard : {false, true}) {
+            SCOPED_TRACE(hard ? "a hard link" : "a link");
+            if (hard)
+                hard_link(w, w.home / "secret");
+            else
+                as_stranger(w.shared, "rm -f QBX.SAV && ln -s '" + (w.home / "secret").string() + "' QBX.SAV");
             const fs::path recording = w.home / "rec.qbx";
             fs::remove(recording);
             const Spawned r = runner(w, {"--dir", w.shared.string(), "--record", recording.string(), "play.qbx"});

@@ -2,8 +2,9 @@
 // table another program holds. The game folder's owner (a stranger) may
 // swap QBX.SAV for a link or a hard link to a file of the player's while the
 // player plays; the save writes only the file it loaded, and never in place
-// over a file of several names. Tried as root and as the player, with the
-// kernel's fs.protected_symlinks and fs.protected_hardlinks at 0 and at 1.
+// over a file of several names. Tried as root and as the player. The kernel
+// guards no folder of a single owner from its links; a hard link it would
+// refuse the stranger is made by root in their place.
 #include <fcntl.h>
 
 #include "files/descriptor.h"
@@ -19,26 +20,23 @@ constexpr uid_t kStranger = 65532;
 
 class StrangersFolder : public SaveTable {
 protected:
-    // Each case at each player and each value of both settings.
+    // Each case at each player and each value of both settings. The case
+    // gets the uid that makes the stranger's hard links: theirs where the
+    // kernel lets them, else root's.
     template <typename Case>
     void everywhere(const Case& run_case) {
-        kernel_setting::Hold hold;
-        for (const std::string& symlinks : kernel_setting::values_to_try(kernel_setting::kSymlinks))
-            for (const std::string& hardlinks : kernel_setting::values_to_try(kernel_setting::kHardlinks)) {
-                ASSERT_TRUE(kernel_setting::set_value(kernel_setting::kSymlinks, symlinks));
-                ASSERT_TRUE(kernel_setting::set_value(kernel_setting::kHardlinks, hardlinks));
-                for (const uid_t player : {uid_t{0}, kPlayer}) {
-                    SCOPED_TRACE(std::string(player ? "the player" : "root") + " playing, protected_symlinks " +
-                                 symlinks + ", protected_hardlinks " + hardlinks);
-                    const fs::path box = folder("s" + std::to_string(cases_++));
-                    const fs::path game = box / "game", home = box / "home";
-                    fs::create_directory(game);
-                    fs::create_directory(home);
-                    own(game, kStranger, kStranger);
-                    own(home, player, player);
-                    run_case(box, game, home, player, hardlinks == "0");
-                }
+        kernel_setting::at_each(true, true, [&](const kernel_setting::Settings& kernel) {
+            for (const uid_t player : {uid_t{0}, kPlayer}) {
+                SCOPED_TRACE(std::string(player ? "the player" : "root") + " playing, " + kernel.said());
+                const fs::path box = folder("s" + std::to_string(cases_++));
+                const fs::path game = box / "game", home = box / "home";
+                fs::create_directory(game);
+                fs::create_directory(home);
+                own(game, kStranger, kStranger);
+                own(home, player, player);
+                run_case(box, game, home, player, kernel.strangers_may_hard_link() ? kStranger : uid_t{0});
             }
+        });
     }
     int cases_ = 0;
 };
@@ -49,7 +47,8 @@ TEST_F(StrangersFolder, ASwapDuringPlayNeverSendsTheSaveToThePlayersFile) {
     const std::string keys = "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIPlayersOwnKey player\n";
     for (const char* swap : {"ln -s", "ln"}) {
         SCOPED_TRACE(swap);
-        everywhere([&](const fs::path& box, const fs::path& game, const fs::path& home, uid_t player, bool) {
+        everywhere([&](const fs::path& box, const fs::path& game, const fs::path& home, uid_t player,
+                       uid_t hard_linker) {
             write_text(game / "QBX.SAV", table_file(kOldTime));
             own(game / "QBX.SAV", kStranger, kStranger);
             set_mode(game / "QBX.SAV", 0666);
@@ -65,10 +64,11 @@ TEST_F(StrangersFolder, ASwapDuringPlayNeverSendsTheSaveToThePlayersFile) {
             Probe probe = start_probe(game, kNewTime, {"--stop-after-load", "--report", report.string()}, player != 0);
             wait_probe(probe, true);
             ASSERT_TRUE(WIFSTOPPED(probe.status));
-            // A hard link to another's file is refused by protected_hardlinks
-            // at 1: then the name is simply gone.
-            shell_as(kStranger, game.string(), std::string("rm QBX.SAV && ") + swap + " '" + victim.string() +
-                                                   "' QBX.SAV");
+            const bool hard = std::string(swap) == "ln";
+            ASSERT_EQ(shell_as(kStranger, game.string(), "rm QBX.SAV"), 0);
+            ASSERT_EQ(shell_as(hard ? hard_linker : kStranger, game.string(),
+                               std::string(swap) + " '" + victim.string() + "' QBX.SAV"),
+                      0);
             kill(probe.pid, SIGCONT);
             wait_probe(probe);
             EXPECT_TRUE(probe.exited_ok());
@@ -84,20 +84,19 @@ TEST_F(StrangersFolder, ASwapDuringPlayNeverSendsTheSaveToThePlayersFile) {
 // the stranger's folder, the player loads it, but the save, which cannot
 // make a new file there, never writes in place over a file of two names.
 TEST_F(StrangersFolder, AFileOfTwoNamesIsNeverWrittenInPlace) {
-    everywhere([&](const fs::path& box, const fs::path& game, const fs::path& home, uid_t player, bool may_link) {
+    everywhere([&](const fs::path& box, const fs::path& game, const fs::path& home, uid_t player, uid_t hard_linker) {
         const fs::path mine = home / "table.sav";
         write_text(mine, table_file(kOldTime));
         own(mine, player, player);
         set_mode(mine, 0600);
         set_mode(home, 0755);
-        const bool linked = shell_as(kStranger, game.string(), "ln '" + mine.string() + "' QBX.SAV") == 0;
-        EXPECT_EQ(linked, may_link || player == kStranger);
+        ASSERT_EQ(shell_as(hard_linker, game.string(), "ln '" + mine.string() + "' QBX.SAV"), 0);
         const fs::path report = box / "report";
         write_text(report, "");
         own(report, player, player);
         EXPECT_TRUE(run_probe(game, kNewTime, {"--report", report.string()}, player != 0).exited_ok());
         EXPECT_EQ(best_time(mine), kOldTime) << file_bytes(report);
-        if (linked && player != 0) {
+        if (player != 0) {
             EXPECT_EQ(file_bytes(report), "valid 1234 old\nQBX.SAV there has another name too.");
         }
     });

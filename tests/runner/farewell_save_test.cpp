@@ -47,6 +47,11 @@ std::string solve_and_enter() {
     return script + press(500, 335) + "wait 2500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
 }
 
+// What a stranger's link aims at: a file of root's the test made in its
+// own folder, never one of the system's, should a save ever follow it.
+const char kDecoyName[] = "accounts";
+const char kDecoyBytes[] = "root's own file, which no save may touch\n";
+
 struct Case {
     const char* what;
     std::function<void(const fs::path& game)> prepare;  // the game's folder, before the run
@@ -69,18 +74,20 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
         {"saved", [](const fs::path&) {}, kept.c_str(), "", true, false},
         {"a folder named QBX.SAV", [](const fs::path& d) { fs::create_directory(d / "QBX.SAV"); }, lost.c_str(),
          "QBX.SAV there is a folder.", false, false},
-        {"a stranger's link in a shared folder",
+        {"a stranger's link in a shared folder, to a file of root's beside it",
          [](const fs::path& d) {
              chmod(d.parent_path().c_str(), 0755);  // the stranger may reach it
              chmod(d.c_str(), 01777);
-             const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ln -s /etc/passwd '" +
-                                      (d / "QBX.SAV").string() + "'";
+             const fs::path decoy = d.parent_path() / kDecoyName;
+             std::ofstream(decoy, std::ios::binary) << kDecoyBytes;
+             chmod(decoy.c_str(), 0644);
+             const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ln -s '" +
+                                      decoy.string() + "' '" + (d / "QBX.SAV").string() + "'";
              ASSERT_EQ(std::system(line.c_str()), 0);
          },
          lost.c_str(), "QBX.SAV may not be written there.", false, true},
     };
     const std::string script = solve_and_enter() + kQuit;
-    const std::string passwd = read_file("/etc/passwd");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.posix_only && other_runner()) continue;
@@ -101,8 +108,11 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
         if (c.saved) {
             EXPECT_EQ(r.game_file("QBX.SAV").size(), 458u);
         }
+        const fs::path decoy = fs::path(r.dir).parent_path() / kDecoyName;
+        if (fs::exists(fs::symlink_status(decoy))) {
+            EXPECT_EQ(read_file(decoy.string()), kDecoyBytes) << "the link's target untouched";
+        }
     }
-    EXPECT_EQ(read_file("/etc/passwd"), passwd) << "the link's target untouched";
 }
 
 // Another program holds QBX.SAV's lock for the whole game (as one writing

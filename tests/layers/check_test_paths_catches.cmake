@@ -1,0 +1,50 @@
+# check_test_paths_catches.cmake: the check of tests' paths run on sources
+# made to test it (test_paths/): it must fail, name every line marked
+# "fault" there, and no other line.
+#   cmake -DCHECK=check_test_paths.cmake -DFIXTURES=test_paths -P check_test_paths_catches.cmake
+if(NOT CHECK OR NOT FIXTURES)
+  message(FATAL_ERROR "CHECK and FIXTURES must be set")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURES} -P ${CHECK}
+  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the check passed sources that aim links at files of the system:\n${said}")
+endif()
+
+set(missed "")
+set(named_wrongly "")
+file(GLOB fixtures RELATIVE ${FIXTURES} ${FIXTURES}/*)
+foreach(fixture ${fixtures})
+  # Read as lines whatever they hold (";", "[" and "]" mean something to a
+  # CMake list).
+  file(READ ${FIXTURES}/${fixture} text)
+  string(REPLACE ";" "@SEMICOLON@" text "${text}")
+  string(REPLACE "[" "@OPEN@" text "${text}")
+  string(REPLACE "]" "@CLOSE@" text "${text}")
+  string(REPLACE "\\" "@BACKSLASH@" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(FIND "${said}" "${fixture}:${number}: " at)
+    string(REPLACE "@SEMICOLON@" ";" line "${line}")
+    string(REPLACE "@OPEN@" "[" line "${line}")
+    string(REPLACE "@CLOSE@" "]" line "${line}")
+    string(REPLACE "@BACKSLASH@" "\\" line "${line}")
+    if(line MATCHES "[ \t](//|#) fault$")
+      if(at EQUAL -1)
+        string(APPEND missed "  ${fixture}:${number}: ${line}\n")
+      endif()
+    elseif(NOT at EQUAL -1)
+      string(APPEND named_wrongly "  ${fixture}:${number}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(missed)
+  message(FATAL_ERROR "the check missed these links and comparisons aimed at the system:\n${missed}")
+endif()
+if(named_wrongly)
+  message(FATAL_ERROR "the check named lines that reach nothing of the system:\n${named_wrongly}")
+endif()
+message(STATUS "the check of tests' paths names every fault in ${FIXTURES}, and nothing else")
