@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "support/puzzle_games.h"
 #include "support/runner.h"
+#include "support/slide5_game.h"
 
 namespace {
 
@@ -57,6 +60,62 @@ TEST(RunnerScores, ARejectedFileStartsAnEmptyTable) {
     EXPECT_EQ(table[8]["names"][0], "spare");
     EXPECT_EQ(table[8]["times"][1], 1234);
     EXPECT_EQ(r.game_file("QBX.SAV"), file);
+}
+
+// A hand-made file whose name fields hold bytes after their terminators,
+// up to the thirteenth: a new time moves the names below it down and takes
+// its place as the game always wrote them, each name copied up to its
+// terminator over what the field held, and every field it does not reach
+// keeps every byte it had.
+TEST(RunnerScores, ANewTimeKeepsTheBytesAfterTheNamesOfAHandMadeFile) {
+    const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
+    struct Puzzle {
+        const char* name;
+        int column;
+        std::string solved;
+    };
+    const Puzzle puzzles[] = {
+        {"Slide 5", 1, slide5_solved_script(when)},
+        {"Equals 6", 2, equal6_solved_script(when)},
+        {"Tri 7", 3, tri7_solved_script(when)},
+    };
+    // "N" and the place, its terminator, then letters to the last byte.
+    std::string file = sav_blank();
+    for (int place = 1; place <= 10; ++place)
+        for (int column = 1; column <= 3; ++column) {
+            std::string field = "N" + std::to_string(place % 10) + '\0';
+            while (field.size() < 13) field += static_cast<char>('a' + field.size() + place + column);
+            sav_put_name(file, place, column, field);
+            if (place <= 8) sav_put_time(file, place, column, static_cast<int16_t>(5000 + place));
+        }
+    sav_seal(file);
+    for (const Puzzle& puzzle : puzzles) {
+        SCOPED_TRACE(puzzle.name);
+        ASSERT_FALSE(puzzle.solved.empty());
+        ScriptRun run{puzzle.solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", when};
+        run.files["QBX.SAV"] = file;
+        run.timeout_seconds = 120;
+        const ScriptResult r = run_script(run);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const int reading = r.dump["solved"][0][1];
+        ASSERT_LT(reading, 5000);
+
+        std::string expected = file;
+        const int c = puzzle.column;
+        for (int place = 8; place >= 2; --place) {
+            sav_put_name(expected, place, c, "N" + std::to_string(place - 1) + '\0');
+            sav_put_time(expected, place, c, static_cast<int16_t>(5000 + place - 1));
+        }
+        sav_put_name(expected, 1, c, std::string("Bob") + '\0');
+        sav_put_time(expected, 1, c, static_cast<int16_t>(reading));
+        sav_seal(expected);
+        const std::string sav = r.game_file("QBX.SAV");
+        ASSERT_EQ(sav.size(), expected.size());
+        for (size_t at = 0; at < sav.size(); ++at)
+            EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(sav[at])),
+                      static_cast<int>(static_cast<unsigned char>(expected[at])))
+                << "byte " << at;
+    }
 }
 
 }  // namespace

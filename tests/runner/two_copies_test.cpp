@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,48 @@ TEST(RunnerCopies, ASolveIsRankedAgainstTheTableAnotherCopySavedAndThePlaceShown
             EXPECT_EQ(r.text_at(34, 13, 46), c.row13 + std::string(46 - std::string(c.row13).size(), ' '));
         }
     }
+}
+
+// A replay verified in a folder where another copy saves better times as
+// the replay makes its first QBX.SAV: the line says the time was pushed out
+// and claims no place for it.
+TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
+    if (other_runner()) GTEST_SKIP() << "the other copy is preloaded into a Linux runner";
+    const std::string solved = slide5_solved_script(kWhen);
+    ASSERT_FALSE(solved.empty());
+    std::vector<std::string> options = kWhen;
+    options.insert(options.end(), {"--record", "rec.qbx"});
+    const ScriptResult played = run_script(ScriptRun{solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", options});
+    ASSERT_EQ(played.status, 0) << played.err;
+    const int reading = played.dump["solved"][0][1];
+    const std::string deal = played.dump["solved"][0][4];
+    ASSERT_GT(reading, 8);
+    char clock[32];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", reading / 100, reading % 100);
+
+    TwoCopies copies;
+    const fs::path game = copies.root / "game", tables = copies.root / "tables";
+    fs::create_directories(game);
+    fs::create_directories(tables);
+    std::string better = sav_blank();
+    for (int place = 1; place <= 8; ++place)
+        for (int column = 1; column <= 3; ++column)
+            sav_put_time(better, place, column, static_cast<int16_t>(column == 1 ? reading - 9 + place : 9999));
+    sav_seal(better);
+    write_bytes(tables / "QBX.SAV.new-", better);
+    ScriptRun verify{read_file(played.root + "/rec.qbx")};
+    verify.verb = "--verify";
+    verify.dir = game.string();
+    verify.timeout_seconds = 120;
+    verify.environment = {{"LD_PRELOAD", QBX_OTHER_COPY},
+                          {"QBX_OTHER_COPY_INTO", (game / "QBX.SAV").string()},
+                          {"QBX_OTHER_COPY_TABLES", tables.string()}};
+    const ScriptResult v = run_script(verify);
+    ASSERT_EQ(v.status, 0) << v.err;
+    EXPECT_EQ(v.out, "script.qbx: Slide 5 deal " + deal + " solved in " + clock +
+                         ", pushed out of place 1 by better times saved meanwhile, name \"Bob\"\n");
+    EXPECT_EQ(v.dump["solved"][0], nlohmann::json({1, reading, 0, "Bob", deal, 1}));
+    EXPECT_EQ(v.game_file("QBX.SAV"), better) << "the other copy's table, whole";
 }
 
 }  // namespace
