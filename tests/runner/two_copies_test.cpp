@@ -6,6 +6,8 @@
 // kept, and a time pushed out by better ones saved meanwhile is said to be.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -104,16 +106,19 @@ struct TwoCopies {
         std::error_code ignored;
         if (!std::getenv("QBX_KEEP_RUNS")) fs::remove_all(root, ignored);
     }
-    ScriptResult run(const std::string& script, const std::string& table, const std::map<std::string, std::string>& saves) {
+    // `prepare` may add marks of its own to the tables' folder.
+    ScriptResult run(const std::string& script, const std::string& table, const std::map<std::string, std::string>& saves,
+                     const std::function<void(const fs::path& tables)>& prepare = {}) {
         const fs::path game = root / ("game" + std::to_string(++runs)), tables = root / ("tables" + std::to_string(runs));
         fs::create_directories(game);
         fs::create_directories(tables);
         write_bytes(game / "QBX.SAV", table);
         for (const auto& [mark, bytes] : saves) write_bytes(tables / mark, bytes);
+        if (prepare) prepare(tables);
         ScriptRun run{script, kWhen};
         run.dir = game.string();
         run.timeout_seconds = 120;
-        if (!saves.empty())
+        if (!saves.empty() || prepare)
             run.environment = {{"LD_PRELOAD", QBX_OTHER_COPY},
                                {"QBX_OTHER_COPY_INTO", (game / "QBX.SAV").string()},
                                {"QBX_OTHER_COPY_TABLES", tables.string()}};
@@ -244,6 +249,62 @@ TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
                          ", pushed out of place 1 by better times saved meanwhile, name \"Bob\"\n");
     EXPECT_EQ(v.dump["solved"][0], nlohmann::json({1, reading, 0, "Bob", deal, 1}));
     EXPECT_EQ(v.game_file("QBX.SAV"), better) << "the other copy's table, whole";
+}
+
+// What took QBX.SAV's place since the load and is no table a save would
+// write (a link put there, a stranger's file) is no table to rank against
+// either: the time is ranked against the game's own, the save leaves that
+// file alone, and the farewell says the time was not kept.
+TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
+    if (other_runner()) GTEST_SKIP() << "the other copy is preloaded into a Linux runner";
+    struct Puzzle {
+        const char* name;
+        int column;
+        std::string solved;
+    };
+    const Puzzle puzzles[] = {
+        {"Slide 5", 1, slide5_solved_script(kWhen)},
+        {"Equals 6", 2, equal6_solved_script(kWhen)},
+        {"Tri 7", 3, tri7_solved_script(kWhen)},
+    };
+    const std::string after_solve = "wait 100\ntext save-1.txt\nwait 4400\n"
+                                    "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
+    struct Case {
+        const char* what;
+        bool link;  // else a file of nobody's
+    };
+    const Case cases[] = {{"a link to a table of better times", true}, {"a stranger's table of better times", false}};
+    for (const Puzzle& puzzle : puzzles) {
+        SCOPED_TRACE(puzzle.name);
+        ASSERT_FALSE(puzzle.solved.empty());
+        const std::string start = starting_table(puzzle.column);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            TwoCopies copies;
+            const std::string better = with_times(start, puzzle.column, {1, 2, 3, 4, 5, 6, 7, 8});
+            const fs::path decoy = copies.root / "decoy.sav";
+            write_bytes(decoy, better);
+            const ScriptResult r = copies.run(puzzle.solved + after_solve, start, {}, [&](const fs::path& tables) {
+                if (c.link) {
+                    fs::create_symlink(decoy, tables / "save-1.txt");
+                } else {
+                    write_bytes(tables / "save-1.txt", better);
+                    ASSERT_EQ(chown((tables / "save-1.txt").c_str(), 65534, 65534), 0);
+                }
+            });
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err, "");
+            ASSERT_EQ(r.dump["solved"].size(), 1u);
+            EXPECT_EQ(r.dump["solved"][0][2], 1) << "ranked against the game's own table";
+            EXPECT_EQ(r.dump["solved"][0][5], 1);
+            EXPECT_EQ(r.dump["hi_score"][0]["names"][puzzle.column - 1], "Bob");
+            EXPECT_EQ(r.game_file("QBX.SAV"), better) << "what is there now, left alone";
+            EXPECT_EQ(read_file(decoy.string()), better);
+            EXPECT_EQ(fs::is_symlink(fs::path(r.dir) / "QBX.SAV"), c.link);
+            EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
+            EXPECT_EQ(r.text_at(34, 13, 46), "QBX.SAV may not be written there.             ");
+        }
+    }
 }
 
 }  // namespace

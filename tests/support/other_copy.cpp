@@ -6,9 +6,10 @@
 //   QBX_OTHER_COPY_TABLES=/.../tables        its files' names are the marks
 //
 // When the runner makes a file whose name begins with the name of a file in
-// the tables' folder, that file's bytes are first saved over the shared
-// table, as a copy's save leaves it: a new file of the same owner, renamed
-// over the old one. Each mark once. The marks a test uses: `save-1.txt`,
+// the tables' folder, that file is first put in the shared table's place as
+// a copy's save leaves it: a new file with its bytes, owner and mode (or,
+// where the mark is a link, a link to what it names), renamed over the old
+// one. Each mark once. The marks a test uses: `save-1.txt`,
 // the script's `text save-1.txt`; `QBX.SAV.new-`, the game's own save making
 // its new file where there was none (the other copy then saved first).
 // Everything else goes straight to the C library.
@@ -46,13 +47,27 @@ std::string read_all(const std::string& path) {
 }
 
 // The other copy's save: whole, synced, renamed over the shared table.
-void save_table(const std::string& bytes, const char* into) {
+void save_table(const std::string& mark, const char* into) {
     const std::string temporary = std::string(into) + ".other-copy";
-    const int fd = real_openat()(AT_FDCWD, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return;
-    bool ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ok = fsync(fd) == 0 && ok;
-    close(fd);
+    struct stat info;
+    if (lstat(mark.c_str(), &info) != 0) return;
+    bool ok = true;
+    if (S_ISLNK(info.st_mode)) {
+        char target[4096];
+        const ssize_t length = readlink(mark.c_str(), target, sizeof target - 1);
+        ok = length > 0;
+        if (ok) target[length] = 0;
+        ok = ok && symlink(target, temporary.c_str()) == 0;
+    } else {
+        const std::string bytes = read_all(mark);
+        const int fd = real_openat()(AT_FDCWD, temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        ok = write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = fchown(fd, info.st_uid, info.st_gid) == 0 && ok;
+        ok = fchmod(fd, info.st_mode & 07777) == 0 && ok;
+        ok = fsync(fd) == 0 && ok;
+        close(fd);
+    }
     if (!ok || rename(temporary.c_str(), into) != 0) {
         unlink(temporary.c_str());
         fprintf(stderr, "other_copy: could not save over %s\n", into);
@@ -81,7 +96,7 @@ void on_file_made(const char* path) {
     const std::string name = slash ? slash + 1 : path;
     for (auto mark = marks().begin(); mark != marks().end(); ++mark)
         if (name.compare(0, mark->size(), *mark) == 0) {
-            save_table(read_all(std::string(getenv("QBX_OTHER_COPY_TABLES")) + "/" + *mark), into);
+            save_table(std::string(getenv("QBX_OTHER_COPY_TABLES")) + "/" + *mark, into);
             marks().erase(mark);
             return;
         }
