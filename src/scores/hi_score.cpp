@@ -174,8 +174,8 @@ int16_t New_time_place(int time) {
 }
 
 int Times_pushed_out() {
-    return static_cast<int>(
-        std::count_if(noted.begin(), noted.end(), [](const NewTime& entry) { return entry.saved && entry.place == 0; }));
+    return static_cast<int>(std::count_if(noted.begin(), noted.end(),
+                                          [](const NewTime& entry) { return entry.saved && entry.place == 0; }));
 }
 
 void Take_table_on_disk() {

@@ -107,9 +107,11 @@ struct TwoCopies {
         if (!std::getenv("QBX_KEEP_RUNS")) fs::remove_all(root, ignored);
     }
     // `prepare` may add marks of its own to the tables' folder.
-    ScriptResult run(const std::string& script, const std::string& table, const std::map<std::string, std::string>& saves,
+    ScriptResult run(const std::string& script, const std::string& table,
+                     const std::map<std::string, std::string>& saves,
                      const std::function<void(const fs::path& tables)>& prepare = {}) {
-        const fs::path game = root / ("game" + std::to_string(++runs)), tables = root / ("tables" + std::to_string(runs));
+        const fs::path game = root / ("game" + std::to_string(++runs)),
+                       tables = root / ("tables" + std::to_string(runs));
         fs::create_directories(game);
         fs::create_directories(tables);
         write_bytes(game / "QBX.SAV", table);
@@ -150,8 +152,9 @@ TEST(RunnerCopies, ASolveIsRankedAgainstTheTableAnotherCopySavedAndThePlaceShown
     };
     // From the solve: the other copy's first save while "Correct" shows,
     // its second while the name is typed, then the name, the menu, Quit.
-    const std::string after_solve = "wait 100\ntext save-1.txt\nwait 4400\nshot entry.png\ntext save-2.txt\n"
-                                    "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
+    const std::string after_solve =
+        "wait 100\ntext save-1.txt\nwait 4400\nshot entry.png\ntext save-2.txt\n"
+        "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
     for (const Puzzle& puzzle : puzzles) {
         SCOPED_TRACE(puzzle.name);
         ASSERT_FALSE(puzzle.solved.empty());
@@ -167,21 +170,20 @@ TEST(RunnerCopies, ASolveIsRankedAgainstTheTableAnotherCopySavedAndThePlaceShown
         ASSERT_GT(reading, 8) << "room for eight better times";
         ASSERT_EQ(alone.dump["solved"][0], nlohmann::json({puzzle.column, reading, 1, "Bob", deal, 1}));
 
-        const std::string eight_better =
-            with_times(start, puzzle.column, {reading - 8, reading - 7, reading - 6, reading - 5, reading - 4,
-                                              reading - 3, reading - 2, reading - 1});
+        const std::string eight_better = with_times(
+            start, puzzle.column,
+            {reading - 8, reading - 7, reading - 6, reading - 5, reading - 4, reading - 3, reading - 2, reading - 1});
         const std::string one_better = with_times(start, puzzle.column, {reading - 1});
         struct Case {
             const char* what;
-            const char* mark;    // when the other copy saves
-            std::string saved;   // what it saves
-            int place, shown;    // the solve's place kept and place shown
+            const char* mark;   // when the other copy saves
+            std::string saved;  // what it saves
+            int place, shown;   // the solve's place kept and place shown
             const char* name;
-            const char* row13;   // the farewell's
+            const char* row13;  // the farewell's
         };
         const Case cases[] = {
-            {"eight better times saved before the solve: no place, no entry", "save-1.txt", eight_better, 0, 0, "",
-             ""},
+            {"eight better times saved before the solve: no place, no entry", "save-1.txt", eight_better, 0, 0, "", ""},
             {"one better time saved before the solve: shown 2nd, kept 2nd", "save-1.txt", one_better, 2, 2, "Bob", ""},
             {"eight better times saved during the entry: pushed out", "save-2.txt", eight_better, 0, 1, "Bob",
              kPushedOut},
@@ -218,7 +220,8 @@ TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
     ASSERT_FALSE(solved.empty());
     std::vector<std::string> options = kWhen;
     options.insert(options.end(), {"--record", "rec.qbx"});
-    const ScriptResult played = run_script(ScriptRun{solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", options});
+    const ScriptResult played =
+        run_script(ScriptRun{solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", options});
     ASSERT_EQ(played.status, 0) << played.err;
     const int reading = played.dump["solved"][0][1];
     const std::string deal = played.dump["solved"][0][4];
@@ -267,8 +270,9 @@ TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
         {"Equals 6", 2, equal6_solved_script(kWhen)},
         {"Tri 7", 3, tri7_solved_script(kWhen)},
     };
-    const std::string after_solve = "wait 100\ntext save-1.txt\nwait 4400\n"
-                                    "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
+    const std::string after_solve =
+        "wait 100\ntext save-1.txt\nwait 4400\n"
+        "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
     struct Case {
         const char* what;
         bool link;  // else a file of nobody's

@@ -27,9 +27,9 @@ public:
         while (at_ < text_.size() && text_[at_] == '[') {
             ++at_;
             Solve solve;
-            if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() ||
-                !number(&solve.place) || !comma() || !string(&solve.name) || !comma() || !string(&solve.deal) ||
-                !comma() || !number(&solve.shown) || !take(']'))
+            if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() || !number(&solve.place) ||
+                !comma() || !string(&solve.name) || !comma() || !string(&solve.deal) || !comma() ||
+                !number(&solve.shown) || !take(']'))
                 return false;
             out->push_back(solve);
             if (at_ < text_.size() && text_[at_] == ',') ++at_;
