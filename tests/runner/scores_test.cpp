@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/puzzle_games.h"
 #include "support/runner.h"
 #include "support/slide5_game.h"
+#include "support/slide5_solver.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -116,6 +121,50 @@ TEST(RunnerScores, ANewTimeKeepsTheBytesAfterTheNamesOfAHandMadeFile) {
                       static_cast<int>(static_cast<unsigned char>(expected[at])))
                 << "byte " << at;
     }
+}
+
+// The Slide 5 game the script before it deals, solved after `wait_ms`, and
+// `name` entered for its time.
+std::string slide5_again(const std::string& before, int wait_ms, const std::string& name,
+                         const std::vector<std::string>& when) {
+    const std::string start = "wait 500\n" + press_script(160, 132, 200) + "wait 300\n";
+    const ScriptResult r = run_script(ScriptRun{before + start, when});
+    EXPECT_EQ(r.dump["Game"], 1) << r.err;
+    std::string script = start + "wait " + std::to_string(wait_ms) + "\n";
+    for (const int arrow : slide5_solve(slide5_board_of(r.dump["N"]), slide5_board_of(r.dump["S"]))) {
+        int x, y;
+        slide5_arrow_at(arrow, &x, &y);
+        script += press_script(x, y, 200);
+    }
+    return script + press_script(500, 335, 200) + "wait 2500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n";
+}
+
+// Saves that fail (QBX.SAV is a folder) keep the times in the table shown:
+// a later, better time moves an earlier one down, and the state says where
+// each of them stands now beside the place its entry showed.
+TEST(RunnerScores, AnUnsavedTimeALaterOneMovesDownIsGivenItsNewPlace) {
+    const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
+    const std::string first = slide5_again("", 60000, "Ann", when);
+    const std::string script = first + slide5_again(first, 0, "Bob", when);
+    const fs::path dir = make_temp_dir("qbx-unsaved");
+    fs::create_directory(dir / "QBX.SAV");
+    ScriptRun run{script, when};
+    run.dir = dir.string();
+    run.timeout_seconds = 120;
+    const ScriptResult r = run_script(run);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json& solved = r.dump["solved"];
+    ASSERT_EQ(solved.size(), 2u);
+    ASSERT_GT(solved[0][1].get<int>(), solved[1][1].get<int>()) << "the second is the faster";
+    EXPECT_EQ(solved[0][2], 2) << "Ann's time, moved down by Bob's";
+    EXPECT_EQ(solved[0][5], 1);
+    EXPECT_EQ(solved[1][2], 1);
+    EXPECT_EQ(solved[1][5], 1);
+    EXPECT_EQ(r.dump["hi_score"][0]["names"][0], "Bob");
+    EXPECT_EQ(r.dump["hi_score"][1]["names"][0], "Ann");
+    EXPECT_TRUE(fs::is_directory(dir / "QBX.SAV"));
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
