@@ -150,7 +150,9 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
 
 int KeptFile::read_now(std::string* bytes) {
     const Held& h = *held_;
+    // Whatever a save would leave alone is not read either.
     if (!h.looked_up) return h.load_error;
+    if (!h.loaded && h.path.through_link) return ENOENT;
     if (h.closed) return EACCES;
     if (h.loaded && !S_ISREG(h.file.st_mode)) return S_ISDIR(h.file.st_mode) ? EISDIR : EINVAL;
     // As the save does: a file replaced between the look and the open is

@@ -106,23 +106,27 @@ struct TwoCopies {
         std::error_code ignored;
         if (!std::getenv("QBX_KEEP_RUNS")) fs::remove_all(root, ignored);
     }
-    // `prepare` may add marks of its own to the tables' folder.
+    // `prepare` may add marks of its own to the tables' folder, change the
+    // game's folder, and name the file the other copy saves (by default
+    // the game folder's QBX.SAV).
     ScriptResult run(const std::string& script, const std::string& table,
                      const std::map<std::string, std::string>& saves,
-                     const std::function<void(const fs::path& tables)>& prepare = {}) {
+                     const std::function<void(const fs::path& tables, const fs::path& game, fs::path* into)>&
+                         prepare = {}) {
         const fs::path game = root / ("game" + std::to_string(++runs)),
                        tables = root / ("tables" + std::to_string(runs));
         fs::create_directories(game);
         fs::create_directories(tables);
         write_bytes(game / "QBX.SAV", table);
         for (const auto& [mark, bytes] : saves) write_bytes(tables / mark, bytes);
-        if (prepare) prepare(tables);
+        fs::path into = game / "QBX.SAV";
+        if (prepare) prepare(tables, game, &into);
         ScriptRun run{script, kWhen};
         run.dir = game.string();
         run.timeout_seconds = 120;
         if (!saves.empty() || prepare)
             run.environment = {{"LD_PRELOAD", QBX_OTHER_COPY},
-                               {"QBX_OTHER_COPY_INTO", (game / "QBX.SAV").string()},
+                               {"QBX_OTHER_COPY_INTO", into.string()},
                                {"QBX_OTHER_COPY_TABLES", tables.string()}};
         return run_script(run);
     }
@@ -255,7 +259,8 @@ TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
 }
 
 // What took QBX.SAV's place since the load and is no table a save would
-// write (a link put there, a stranger's file) is no table to rank against
+// write (a link put there, a stranger's file, a file made behind a link
+// that named nothing at the load) is no table to rank against
 // either: the time is ranked against the game's own, the save leaves that
 // file alone, and the farewell says the time was not kept.
 TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
@@ -273,11 +278,18 @@ TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
     const std::string after_solve =
         "wait 100\ntext save-1.txt\nwait 4400\n"
         "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
+    enum class Put { link, strangers_file, file_behind_a_link_to_nothing };
     struct Case {
         const char* what;
-        bool link;  // else a file of nobody's
+        Put put;
+        const char* row13;
     };
-    const Case cases[] = {{"a link to a table of better times", true}, {"a stranger's table of better times", false}};
+    const Case cases[] = {
+        {"a link to a table of better times", Put::link, "QBX.SAV may not be written there."},
+        {"a stranger's table of better times", Put::strangers_file, "QBX.SAV may not be written there."},
+        {"a table of better times where the loaded link named nothing", Put::file_behind_a_link_to_nothing,
+         "QBX.SAV there is a link to nothing."},
+    };
     for (const Puzzle& puzzle : puzzles) {
         SCOPED_TRACE(puzzle.name);
         ASSERT_FALSE(puzzle.solved.empty());
@@ -288,14 +300,21 @@ TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
             const std::string better = with_times(start, puzzle.column, {1, 2, 3, 4, 5, 6, 7, 8});
             const fs::path decoy = copies.root / "decoy.sav";
             write_bytes(decoy, better);
-            const ScriptResult r = copies.run(puzzle.solved + after_solve, start, {}, [&](const fs::path& tables) {
-                if (c.link) {
+            auto prepare = [&](const fs::path& tables, const fs::path& game, fs::path* into) {
+                if (c.put == Put::link) {
                     fs::create_symlink(decoy, tables / "save-1.txt");
-                } else {
+                } else if (c.put == Put::strangers_file) {
                     write_bytes(tables / "save-1.txt", better);
                     ASSERT_EQ(chown((tables / "save-1.txt").c_str(), 65534, 65534), 0);
+                } else {
+                    fs::create_directory(copies.root / "synced");
+                    fs::remove(game / "QBX.SAV");
+                    fs::create_symlink(copies.root / "synced" / "table.sav", game / "QBX.SAV");
+                    *into = copies.root / "synced" / "table.sav";
+                    write_bytes(tables / "save-1.txt", better);
                 }
-            });
+            };
+            const ScriptResult r = copies.run(puzzle.solved + after_solve, start, {}, prepare);
             ASSERT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.err, "");
             ASSERT_EQ(r.dump["solved"].size(), 1u);
@@ -304,9 +323,9 @@ TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
             EXPECT_EQ(r.dump["hi_score"][0]["names"][puzzle.column - 1], "Bob");
             EXPECT_EQ(r.game_file("QBX.SAV"), better) << "what is there now, left alone";
             EXPECT_EQ(read_file(decoy.string()), better);
-            EXPECT_EQ(fs::is_symlink(fs::path(r.dir) / "QBX.SAV"), c.link);
+            EXPECT_EQ(fs::is_symlink(fs::path(r.dir) / "QBX.SAV"), c.put != Put::strangers_file);
             EXPECT_EQ(r.text_at(5, 7, 62), "Your new best times could not be kept, and end with this game:");
-            EXPECT_EQ(r.text_at(34, 13, 46), "QBX.SAV may not be written there.             ");
+            EXPECT_EQ(r.text_at(34, 13, 46), c.row13 + std::string(46 - std::string(c.row13).size(), ' '));
         }
     }
 }
