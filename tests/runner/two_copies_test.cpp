@@ -109,10 +109,9 @@ struct TwoCopies {
     // `prepare` may add marks of its own to the tables' folder, change the
     // game's folder, and name the file the other copy saves (by default
     // the game folder's QBX.SAV).
-    ScriptResult run(const std::string& script, const std::string& table,
-                     const std::map<std::string, std::string>& saves,
-                     const std::function<void(const fs::path& tables, const fs::path& game, fs::path* into)>&
-                         prepare = {}) {
+    ScriptResult run(
+        const std::string& script, const std::string& table, const std::map<std::string, std::string>& saves,
+        const std::function<void(const fs::path& tables, const fs::path& game, fs::path* into)>& prepare = {}) {
         const fs::path game = root / ("game" + std::to_string(++runs)),
                        tables = root / ("tables" + std::to_string(runs));
         fs::create_directories(game);
