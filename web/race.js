@@ -28,7 +28,7 @@ const qbxRace = (() => {
   let answered = false;
   let racedHost = null;   // "Play again" races the deal once more, in a new run
 
-  // A solve of the game's state: [puzzle, minutes x 100 + seconds, place, name, deal].
+  // A solve of the game's state: [puzzle, minutes x 100 + seconds, place kept, name, deal, place shown].
   const two = (value) => String(value).padStart(2, '0');
   const clock = (reading) => `${two(Math.floor(reading / 100))}:${two(reading % 100)}`;
   const dealTitle = (puzzle, code) => `${kTitles[puzzle - 1]} deal ${code}`;

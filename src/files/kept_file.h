@@ -45,6 +45,11 @@ public:
     // A file closed to the user is never written over by a save: what could
     // not be read might be anything.
     int load(const std::string& path, size_t most, std::string* bytes);
+    // The file as a save would take it now (the file loaded, or the one
+    // another copy's save put in its place; see above), read under the
+    // load's shared lock: 0, or the errno, as load's (EBUSY held, ENOENT
+    // nothing there, EACCES anything a save leaves alone). Writes nothing.
+    int read_now(std::string* bytes);
     ReplaceResult save(const KeptWriter& write);
 
 private:

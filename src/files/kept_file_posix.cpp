@@ -36,6 +36,16 @@ ReplaceResult refusal(int error) { return {Replaced::not_writable, error}; }
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The file loaded (`loaded` is what it was, when there was one), or a plain
+// file of one name of the user's or of the loaded file's owner: the table
+// another copy of the game saved since.
+bool may_take(const struct stat* loaded, const struct stat& now) {
+    const bool loaded_file = loaded != nullptr && same_file(now, *loaded);
+    const bool saved_since =
+        now.st_nlink == 1 && (now.st_uid == geteuid() || (loaded != nullptr && now.st_uid == loaded->st_uid));
+    return loaded_file || saved_since;
+}
+
 int read_start(int fd, size_t most, std::string* bytes) {
     bytes->assign(most, '\0');
     size_t done = 0;
@@ -115,10 +125,7 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         target.info = now;
         if (S_ISLNK(now.st_mode)) return refusal(EACCES);  // put there since: never followed
         if (!S_ISREG(now.st_mode)) return refusal(S_ISDIR(now.st_mode) ? EISDIR : EINVAL);
-        const bool loaded_file = h.loaded && same_file(now, h.file);
-        const bool saved_since =
-            now.st_nlink == 1 && (now.st_uid == geteuid() || (h.loaded && now.st_uid == h.file.st_uid));
-        if (!loaded_file && !saved_since) return refusal(EACCES);
+        if (!may_take(h.loaded ? &h.file : nullptr, now)) return refusal(EACCES);
 
         Descriptor file(openat(target.folder.fd, target.name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (file.fd < 0) {
@@ -156,4 +163,37 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         return outcome;
     }
     return {Replaced::failed, EBUSY};
+}
+
+int KeptFile::read_now(std::string* bytes) {
+    const Held& h = *held_;
+    // Whatever a save would leave alone is not read either.
+    if (!h.looked_up) return h.load_error;
+    if (!h.loaded && h.path.through_link) return ENOENT;
+    if (h.closed) return EACCES;
+    if (h.loaded && !S_ISREG(h.file.st_mode)) return S_ISDIR(h.file.st_mode) ? EISDIR : EINVAL;
+    // As the save does: a file replaced between the look and the open is
+    // looked at again, a few times at most.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        HeldPath target;
+        target.folder.reset(fcntl(h.path.folder.fd, F_DUPFD_CLOEXEC, 0));
+        if (target.folder.fd < 0) return errno;
+        target.name = h.path.name;
+        if (fstatat(target.folder.fd, target.name.c_str(), &target.info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+        if (target.info.st_nlink == 0) continue;
+        target.exists = true;
+        if (S_ISLNK(target.info.st_mode)) return EACCES;  // put there since: never followed
+        if (S_ISREG(target.info.st_mode) && !may_take(h.loaded ? &h.file : nullptr, target.info)) return EACCES;
+        Descriptor file;
+        const Opened opened = open_looked_up(target, O_RDONLY, &file);
+        if (!opened.ok && (opened.refusal.error == ENOENT || opened.refusal.error == EINVAL) &&
+            S_ISREG(target.info.st_mode))
+            continue;  // replaced since the look: look again
+        if (!opened.ok) return opened.refusal.error;
+        if (lock_briefly(file.fd, false) == Lock::held) return EBUSY;
+        const int error = read_start(file.fd, h.most, bytes);
+        unlock(file.fd);
+        return error;
+    }
+    return EBUSY;
 }

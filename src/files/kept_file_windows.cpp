@@ -122,3 +122,10 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
     if (!read && errno == EBUSY && !held_->loaded) return {Replaced::failed, EBUSY};
     return replace_file_safely(held_->path, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); });
 }
+
+int KeptFile::read_now(std::string* bytes) {
+    if (held_->closed) return EACCES;
+    errno = 0;
+    if (read_file_start(held_->path, held_->most, bytes)) return 0;
+    return errno != 0 ? errno : EIO;
+}

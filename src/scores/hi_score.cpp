@@ -33,15 +33,19 @@ KeptFile& save_file() {
 }
 bool table_unread = false;
 
-// The times this run added and no save has put on disk yet. Each save ranks
-// them into the table as it is on disk then, so that a time another copy of
-// the game saved meanwhile is kept too.
+// The times this run added, each with the place it holds in the table (0:
+// none). Until a save has put one on disk, every save ranks it into the
+// table as it is on disk then, so that a time another copy of the game saved
+// meanwhile is kept too; where the save that wrote it left it is the place
+// kept.
 struct NewTime {
     int column;
     int16_t time;
     char name[kNameBytes];
+    int16_t place;
+    bool saved;
 };
-std::vector<NewTime> unsaved;
+std::vector<NewTime> noted;
 constexpr const char kMagic[] = "Q&X";
 constexpr int kVersion = 2;
 
@@ -62,6 +66,22 @@ void terminate_ranked_names() {
     for (int place = 0; place < kRankedPlaces; ++place)
         for (auto& name : hi_score[place].name)
             if (std::memchr(name, 0, kNameBytes) == nullptr) name[kNameBytes - 1] = 0;
+}
+
+// As strcpy into the field: the bytes after the terminator keep what the
+// field held, and the copy never leaves the 13-byte field.
+void store_name(char* field, const char* name) {
+    const size_t length = strnlen(name, kNameBytes - 1);
+    std::memmove(field, name, length);
+    field[length] = 0;
+}
+
+// A time just took `place` of `column`: the unsaved times at or below it go
+// one place down, the eighth out of the table.
+void move_down(int column, int16_t place) {
+    for (NewTime& entry : noted)
+        if (!entry.saved && entry.column == column && entry.place >= place)
+            entry.place = entry.place == kRankedPlaces ? 0 : static_cast<int16_t>(entry.place + 1);
 }
 
 bool write_all(std::FILE* file) {
@@ -124,11 +144,16 @@ void take_table_on_disk(const std::string* now) {
         return;
     Place table[kPlaces];
     std::memcpy(table, now->data() + kTableAt, sizeof table);
-    for (const NewTime& entry : unsaved) {
+    for (NewTime& entry : noted)
+        if (!entry.saved) entry.place = 0;
+    for (NewTime& entry : noted) {
+        if (entry.saved) continue;
         const int16_t place = Make_room(table, entry.column, entry.time);
         if (place == 0) continue;
+        move_down(entry.column, place);
+        entry.place = place;
         table[place - 1].time[entry.column] = entry.time;
-        std::memcpy(table[place - 1].name[entry.column], entry.name, kNameBytes);
+        store_name(table[place - 1].name[entry.column], entry.name);
     }
     std::memcpy(hi_score, table, sizeof table);
     terminate_ranked_names();
@@ -136,11 +161,27 @@ void take_table_on_disk(const std::string* now) {
 
 }  // namespace
 
-void Note_new_time(int column, int16_t place) {
-    NewTime entry{column, hi_score[place - 1].time[column], {}};
-    std::memcpy(entry.name, hi_score[place - 1].name[column], kNameBytes);
-    entry.name[kNameBytes - 1] = 0;
-    unsaved.push_back(entry);
+int Note_new_time(int column, int16_t place) {
+    move_down(column, place);
+    NewTime entry{column, hi_score[place - 1].time[column], {}, place, false};
+    store_name(entry.name, hi_score[place - 1].name[column]);
+    noted.push_back(entry);
+    return static_cast<int>(noted.size() - 1);
+}
+
+int16_t New_time_place(int time) {
+    return time >= 0 && static_cast<size_t>(time) < noted.size() ? noted[static_cast<size_t>(time)].place : 0;
+}
+
+int Times_pushed_out() {
+    return static_cast<int>(std::count_if(noted.begin(), noted.end(),
+                                          [](const NewTime& entry) { return entry.saved && entry.place == 0; }));
+}
+
+void Take_table_on_disk() {
+    if (table_unread) return;
+    std::string now;
+    if (save_file().read_now(&now) == 0) take_table_on_disk(&now);
 }
 
 // Silent whatever happens: a table that cannot be written lives on in memory,
@@ -156,12 +197,14 @@ void Save() {
         take_table_on_disk(now);
         return write_all(out);
     });
-    if (outcome.written()) unsaved.clear();
+    if (outcome.written())
+        for (NewTime& entry : noted) entry.saved = true;
     note_table_save(outcome);
 }
 
 void Save_if_held() {
-    if (table_save_held() && !unsaved.empty()) Save();
+    if (table_save_held() && std::any_of(noted.begin(), noted.end(), [](const NewTime& entry) { return !entry.saved; }))
+        Save();
 }
 
 int16_t Make_room(Place* table, int column, int16_t score) {
@@ -169,9 +212,7 @@ int16_t Make_room(Place* table, int column, int16_t score) {
     while (place >= 1 && table[place - 1].time[column] > score) {
         if (place > 1) {
             table[place - 1].time[column] = table[place - 2].time[column];
-            const size_t length = strnlen(table[place - 2].name[column], kNameBytes - 1);
-            std::memcpy(table[place - 1].name[column], table[place - 2].name[column], length);
-            table[place - 1].name[column][length] = 0;
+            store_name(table[place - 1].name[column], table[place - 2].name[column]);
         }
         --place;
     }

@@ -74,15 +74,16 @@ void enter_name(char* name) {
     discard_waiting_keys();
 }
 
-// Each solve as the clock showed it, its place, the name typed and the deal
-// it was played on, so that a replay can say what a recording solved. Only
-// looked at, never used.
+// Each solve as the clock showed it, the place its name entry showed, the
+// name typed and the deal it was played on, so that a replay can say what a
+// recording solved. Only looked at, never used.
 struct Solve {
     int column;
     int32_t reading;
-    int16_t place;
+    int16_t shown;
     char name[kNameBytes];
     char deal[16];
+    int time = -1;  // Note_new_time's number for it, once noted
 };
 constexpr int kSolvesKept = 100;
 Solve solves[kSolvesKept];
@@ -91,7 +92,7 @@ int solve_count = 0;
 Solve* note_solve(int column, int32_t reading) {
     if (solve_count >= kSolvesKept) return nullptr;
     Solve* solve = &solves[solve_count++];
-    *solve = Solve{column, reading, 0, {}, {}};
+    *solve = Solve{column, reading, 0, {}, {}, -1};
     std::snprintf(solve->deal, sizeof solve->deal, "%s", Deal_code());
     return solve;
 }
@@ -101,8 +102,9 @@ std::string solves_json() {
     for (int i = 0; i < solve_count; ++i) {
         const Solve& s = solves[i];
         if (i) json += ",";
-        json += "[" + std::to_string(s.column + 1) + "," + std::to_string(s.reading) + "," +
-                std::to_string(s.place) + "," + json_string(s.name) + "," + json_string(s.deal) + "]";
+        const int16_t place = s.time >= 0 ? New_time_place(s.time) : s.shown;
+        json += "[" + std::to_string(s.column + 1) + "," + std::to_string(s.reading) + "," + std::to_string(place) +
+                "," + json_string(s.name) + "," + json_string(s.deal) + "," + std::to_string(s.shown) + "]";
     }
     return json + "]";
 }
@@ -110,8 +112,10 @@ std::string solves_json() {
 }  // namespace
 
 // Puzzle (1 Slide 5, 2 Equal 6, 3 Tri 7), the clock's minutes x 100 +
-// seconds, the place (0: none), the name and the deal's code (puzzles/deal.h),
-// of each solve in order.
+// seconds, the place the table keeps it in (0: none), the name, the deal's
+// code (puzzles/deal.h) and the place the name entry showed (0: none), of
+// each solve in order. A time shown a place and kept in none was pushed out
+// by better times another copy of the game saved meanwhile.
 INSPECT("solved", solves_json);
 
 void Save_score() {
@@ -124,16 +128,20 @@ void Save_score() {
     if (reading >= kEmptyTime) return;
     const int16_t score = static_cast<int16_t>(reading);
 
+    // Ranked against the table as it is on disk now: the place shown is the
+    // place kept, whatever another copy of the game saved meanwhile.
+    Take_table_on_disk();
     const int16_t place = Make_room(hi_score, column, score);
     if (place == 0) return;
     hi_score[place - 1].time[column] = score;
-    if (solve) solve->place = place;
+    if (solve) solve->shown = place;
 
     draw_entry_screen(column, place);
     char name[kNameBytes] = {};
     enter_name(name);
     copy_name(hi_score[place - 1].name[column], name);
     if (solve) copy_name(solve->name, name);
-    Note_new_time(column, place);
+    const int time = Note_new_time(column, place);
+    if (solve) solve->time = time;
     Save();
 }

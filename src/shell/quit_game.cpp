@@ -51,6 +51,13 @@ const SavesPlace kReplayPlace = {"a replay leaves your own best times", "where y
 constexpr int16_t kFolderColumn = 34;
 constexpr size_t kFolderWidth = 79 - kFolderColumn + 1;
 
+// Row 13, when every save went through: how many of this run's times a save
+// found pushed out by better ones another copy of the game saved meanwhile.
+std::string pushed_out_line(int count) {
+    const std::string line = "Pushed out by another game's better times: " + std::to_string(count);
+    return line.substr(0, kFolderWidth);
+}
+
 }  // namespace
 
 void Quit_game() {
@@ -87,6 +94,9 @@ void Quit_game() {
     if (problem) {
         gotoxy(kFolderColumn, 13);
         cputs(problem);
+    } else if (!replay && Times_pushed_out() > 0) {
+        gotoxy(kFolderColumn, 13);
+        cputs(pushed_out_line(Times_pushed_out()).c_str());
     }
 
     gotoxy(1, 17);

@@ -88,10 +88,20 @@ std::string make_root() {
 
 // Runs the binary in `root` and returns its status, -1 when killed.
 int run_process(const std::vector<std::string>& args, const std::string& root, const std::string& stdin_path,
-                int timeout_seconds) {
+                int timeout_seconds, const std::map<std::string, std::string>& environment) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // Made before the fork: the child only calls what is safe after one.
+    std::vector<std::string> settings;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string setting = *entry;
+        if (environment.count(setting.substr(0, setting.find('='))) == 0) settings.push_back(setting);
+    }
+    for (const auto& [name, value] : environment) settings.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (const std::string& setting : settings) envp.push_back(const_cast<char*>(setting.c_str()));
+    envp.push_back(nullptr);
     const std::string out_path = root + "/stdout.txt", err_path = root + "/stderr.txt";
 
     const pid_t child = fork();
@@ -104,7 +114,7 @@ int run_process(const std::vector<std::string>& args, const std::string& root, c
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
 
@@ -229,7 +239,7 @@ ScriptResult run_script(const ScriptRun& run) {
     args.push_back(result.script_name);
 
     result.status = run_process(args, result.root, run.on_stdin ? result.root + "/script.qbx" : "/dev/null",
-                                run.timeout_seconds);
+                                run.timeout_seconds, run.environment);
     result.out = read_file(result.root + "/stdout.txt");
     result.err = read_file(result.root + "/stderr.txt");
     result.shot = read_picture(result.root + "/shot.png");

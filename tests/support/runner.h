@@ -54,6 +54,7 @@ struct ScriptRun {
                                                  // (keep that result alive until this run is done)
     bool on_stdin = false;                       // pass the script as "-" on standard input
     std::string verb;                            // an option naming the script: "--verify", "--link"
+    std::map<std::string, std::string> environment;  // set for the runner, over the test's own
     int timeout_seconds = 60;                    // real time, against a hung game
 };
 

@@ -10,11 +10,12 @@
 namespace {
 
 struct Solve {
-    long puzzle = 0, reading = 0, place = 0;
+    long puzzle = 0, reading = 0, place = 0, shown = 0;
     std::string name, deal;
 };
 
-// The state is the game's own JSON: "solved":[[1,123,1,"Ada","3F9A-C21B-77E0"],...].
+// The state is the game's own JSON: "solved":[[1,123,1,"Ada","3F9A-C21B-77E0",1],...]:
+// the place kept, then, after the deal, the place the name entry showed.
 class Reader {
 public:
     explicit Reader(const std::string& text) : text_(text) {}
@@ -26,9 +27,9 @@ public:
         while (at_ < text_.size() && text_[at_] == '[') {
             ++at_;
             Solve solve;
-            if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() ||
-                !number(&solve.place) || !comma() || !string(&solve.name) || !comma() || !string(&solve.deal) ||
-                !take(']'))
+            if (!number(&solve.puzzle) || !comma() || !number(&solve.reading) || !comma() || !number(&solve.place) ||
+                !comma() || !string(&solve.name) || !comma() || !string(&solve.deal) || !comma() ||
+                !number(&solve.shown) || !take(']'))
                 return false;
             out->push_back(solve);
             if (at_ < text_.size() && text_[at_] == ',') ++at_;
@@ -101,6 +102,9 @@ std::string verify_line(const std::string& name, const std::string& state_json) 
         line += deal_title(s.puzzle, s.deal) + " solved in " + clock;
         if (s.place >= 1 && s.place <= 8)
             line += ", place " + std::to_string(s.place) + ", name " + quoted(s.name);
+        else if (s.shown >= 1 && s.shown <= 8)
+            line += ", pushed out of place " + std::to_string(s.shown) + " by better times saved meanwhile, name " +
+                    quoted(s.name);
         else
             line += ", no place";
     }
