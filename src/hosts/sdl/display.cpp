@@ -12,6 +12,7 @@
 #include <poll.h>
 
 #include <cstring>
+#include <string>
 
 #include "hosts/common/frame.h"
 #include "hosts/common/shown_picture.h"
@@ -28,6 +29,7 @@ ShownPicture box;   // where the scaled picture stands and what it last showed
 SDL_Surface* drawn_on = nullptr;
 int drawn_w = 0, drawn_h = 0;
 DisplayOptions options;
+std::string failure;   // why the window could not be opened
 bool pointer_shown = true;
 Display* x_display = nullptr;   // on X11, the connection the window is on
 
@@ -92,12 +94,28 @@ bool display_open(const DisplayOptions& wanted) {
     // SDL_FRAMEBUFFER_ACCELERATION=1 in the environment still chooses one
     // (then SDL keeps a texture of the window's size besides).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Where no window system is named, none is looked for: SDL's attempts
+    // would each say on the terminal why they failed. Only X11 is tried
+    // where only it is named.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const bool has_x11 = x11 && *x11, has_wayland = wayland && *wayland;
+        if (!has_x11 && !has_wayland) {
+            failure = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
+        if (!has_wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        failure = std::string("the display ") + (has_wayland ? wayland : x11) + " could not be opened";
+    } else {
+        failure = std::string("no window could be opened with SDL_VIDEODRIVER=") + asked;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     signal_wake_install();
     // Without a screen SDL falls back to drawing nowhere; that is no display
     // for a player, unless asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(asked && std::strstr(asked, driver))) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -130,6 +148,8 @@ bool display_open(const DisplayOptions& wanted) {
 }
 
 bool display_is_open() { return usable(); }
+
+std::string display_failure() { return window ? "" : failure; }
 
 void display_hide() {
     if (usable()) SDL_HideWindow(window);
