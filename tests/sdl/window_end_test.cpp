@@ -1,7 +1,8 @@
 // window_end_test.cpp: how the window game ends when the window goes away
 // in the middle of something: a close during Equal 6's "Correct !!" blink
 // (with keys typed during it), the X server lost while a name is typed, and
-// the window closed, destroyed or cut off at each step of the farewell.
+// the window closed, destroyed or cut off at each step of the farewell, and
+// on each screen with --shot.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -125,6 +126,44 @@ TEST(WindowEnd, TheFarewellEndsCleanlyWhenTheWindowGoesAtAnyStep) {
             EXPECT_EQ(game.wait_exit(5), 0) << game.err();
             EXPECT_EQ(game.err().find("X Error of failed request"), std::string::npos) << game.err();
             EXPECT_EQ(game.err().find("broken"), std::string::npos) << game.err();
+        }
+}
+
+// However the window goes, on the menu or in any puzzle, the game ends as a
+// Quit does: status 0, the --shot picture written, and nothing on standard
+// error about the window system (the X server's complaints about a window
+// already gone are no news to the player).
+TEST(WindowEnd, AWindowGoneInAnyWayOnAnyScreenEndsWithItsShotAndNoXError) {
+    const struct {
+        const char* how;
+        void (Game::*end)() const;
+    } ways[] = {{"closed", &Game::close_window}, {"destroyed", &Game::destroy_window},
+                {"cut off", &Game::kill_client}};
+    const struct {
+        const char* name;
+        int x, y;   // the menu's button, or none
+    } screens[] = {{"the menu", 0, 0}, {"Slide 5", 160, 132}, {"Equals 6", 320, 132}, {"Tri 7", 480, 132}};
+    Picture menu;
+    for (const auto& screen : screens)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(screen.name) + ", the window " + way.how);
+            const std::string shot = make_temp_dir() + "/final.png";
+            Game game(GameRun{{"--window", "1280x960", "--shot", shot}});
+            ASSERT_TRUE(game.wait_ready()) << game.err();
+            if (screen.x > 0) game.click(screen.x, screen.y);
+            pause_ms(700);
+            const Picture shown = read_picture(game.print_screen());
+            if (screen.x == 0) menu = shown;
+            (game.*way.end)();
+            EXPECT_EQ(game.wait_exit(5), 0) << game.err();
+            EXPECT_EQ(game.err().find("X error"), std::string::npos) << game.err();
+            EXPECT_EQ(game.err().find("X Error"), std::string::npos) << game.err();
+            const Picture final_picture = read_picture(shot);
+            ASSERT_EQ(final_picture.width, 640) << "no --shot picture";
+            if (screen.x == 0)
+                EXPECT_EQ(final_picture.pixels, shown.pixels);
+            else
+                EXPECT_NE(final_picture.pixels, menu.pixels) << "the puzzle's picture";
         }
 }
 

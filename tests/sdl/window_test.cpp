@@ -298,6 +298,56 @@ TEST(Desktop, WithoutADisplayTheGameSaysGraphicsProblemAndEnds) {
     EXPECT_EQ(game.out(), "Graphics problem...");
 }
 
+// The game's own words stay as they are; the host adds, on a line of its own
+// on standard error, what it knows and how to play instead, and nothing of
+// what the window system's libraries would say.
+TEST(Desktop, WithoutADisplayTheHostSaysWhyOnALineOfItsOwn) {
+    const std::string how = ": play on a desktop, or in a browser with ./run web\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> env;
+        bool terminal;   // standard output a terminal
+        std::string err;
+    } cases[] = {
+        {"no display named", {}, false, "quibbex: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" + how},
+        {"no display named, on a terminal", {}, true,
+         "quibbex: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" + how},
+        {"a display that is not there", {"DISPLAY=:9999"}, false, "quibbex: the display :9999 could not be opened" + how},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int master = -1, slave = -1;
+        GameRun run;
+        run.display = false;
+        run.env = c.env;
+        if (c.terminal) {
+            ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+            run.stdout_fd = slave;
+        }
+        Game game(run);
+        if (slave >= 0) close(slave);
+        EXPECT_EQ(game.wait_exit(), 0);
+        EXPECT_EQ(game.err(), c.err);
+        if (!c.terminal) {
+            EXPECT_EQ(game.out(), "Graphics problem...");
+            continue;
+        }
+        std::string printed;
+        char buffer[256];
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(master, &ready);
+        timeval none{0, 0};
+        while (printed.size() < 4096 && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            printed.append(buffer, static_cast<size_t>(n));
+        }
+        EXPECT_EQ(printed, "Graphics problem...\r\n") << "the line ends before the host's";
+        close(master);
+    }
+}
+
 }  // namespace
 
 namespace {

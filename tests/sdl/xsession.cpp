@@ -209,6 +209,27 @@ bool Game::geometry(int* gx, int* gy, int* w, int* h) const {
     return true;
 }
 
+std::vector<uint32_t> Game::window_pixels(int* w, int* h) const {
+    int gx, gy;
+    std::vector<uint32_t> pixels;
+    if (!geometry(&gx, &gy, w, h)) return pixels;
+    // A window not wholly on the screen cannot be read: then no pixels.
+    XSync(x, False);
+    XErrorHandler before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image = XGetImage(x, window(), 0, 0, static_cast<unsigned>(*w), static_cast<unsigned>(*h), AllPlanes,
+                              ZPixmap);
+    XSync(x, False);
+    XSetErrorHandler(before);
+    if (!image) return pixels;
+    pixels.resize(static_cast<size_t>(*w) * *h);
+    for (int row = 0; row < *h; ++row)
+        for (int column = 0; column < *w; ++column)
+            pixels[static_cast<size_t>(row) * *w + column] =
+                static_cast<uint32_t>(XGetPixel(image, column, row)) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixels;
+}
+
 bool Game::root_point(int sx, int sy, int* rx, int* ry) const {
     int gx, gy, w, h;
     if (!geometry(&gx, &gy, &w, &h)) return false;

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -47,6 +49,8 @@ public:
     unsigned long window() const;
     // Its place on the root window.
     bool geometry(int* x, int* y, int* w, int* h) const;
+    // What the window shows, 0x00RRGGBB row by row; empty while there is no window.
+    std::vector<uint32_t> window_pixels(int* w, int* h) const;
 
     // Screen pixel (x, y) to root coordinates, through the 4:3 letterbox.
     bool root_point(int x, int y, int* rx, int* ry) const;

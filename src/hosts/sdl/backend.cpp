@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "hosts/common/frame.h"
@@ -51,8 +52,17 @@ void backend_show_pointer(bool shown) { on_window([&] { display_show_pointer(sho
 void backend_warp(int x, int y) { on_window([&] { input_pointer_moved_by_game(x, y); }); }
 void backend_write_stdout(const char* text) { write_fully(STDOUT_FILENO, text); }
 
-// The farewell stays on the terminal after the program ends.
+// The farewell stays on the terminal after the program ends. Without a
+// window, what the game said is followed by what the host knows, on a line
+// of its own.
 void backend_print_end(const HostScreen& screen, bool farewell, bool line_open) {
+    const std::string failure = display_failure();
+    if (!failure.empty()) {
+        if (line_open && stdout_is_terminal()) std::fputc('\n', stdout);
+        line_open = false;
+        std::fflush(stdout);
+        std::fprintf(stderr, "quibbex: %s: play on a desktop, or in a browser with ./run web\n", failure.c_str());
+    }
     if (!stdout_is_terminal()) return;
     if (line_open) std::fputc('\n', stdout);   // so what follows starts on a line of its own
     if (farewell) print_console_to_terminal(screen);

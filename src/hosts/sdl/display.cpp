@@ -1,9 +1,9 @@
-// display.cpp: the SDL window and renderer. The picture goes through two
-// steps: nearest neighbour to a whole multiple, kept sharp, then a smooth
-// step to the 4:3 size, so pixels stay crisp at any window size. The steps
-// are ours, into a texture of the scaled size, and a new frame works out only
-// the part that changed: a clock's second costs a few thousand pixels, not
-// the whole window.
+// display.cpp: the SDL window. The picture goes through two steps: nearest
+// neighbour to a whole multiple, kept sharp, then a smooth step to the 4:3
+// size, so pixels stay crisp at any window size. The steps are ours, straight
+// into the window's own memory (its surface, which X11 shares with the
+// server), and a new frame works out and sends only the part that changed: a
+// clock's second costs a few thousand pixels, not the whole window.
 #include "display.h"
 
 #include <SDL.h>
@@ -11,9 +11,8 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <string>
 
 #include "hosts/common/frame.h"
 #include "hosts/common/shown_picture.h"
@@ -24,12 +23,13 @@
 namespace {
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* scaled = nullptr;   // the box's pixels, one texel a drawable pixel
-int scaled_w = 0, scaled_h = 0;
-ShownPicture box;                // the scaled picture and where it stands
-bool drawing_persists = false;   // the software renderer keeps the last frame between presents
+ShownPicture box;   // where the scaled picture stands and what it last showed
+// The window surface the last frame went into: a new one (the window was
+// resized) holds nothing yet.
+SDL_Surface* drawn_on = nullptr;
+int drawn_w = 0, drawn_h = 0;
 DisplayOptions options;
+std::string failure;   // why the window could not be opened
 bool pointer_shown = true;
 Display* x_display = nullptr;   // on X11, the connection the window is on
 
@@ -48,16 +48,19 @@ void watch_x11() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-// A streaming or target texture of the size asked, made anew when it changes.
-SDL_Texture* texture(SDL_Texture* current, int* have_w, int* have_h, int w, int h, int access,
-                     SDL_ScaleMode mode) {
-    if (current && *have_w == w && *have_h == h) return current;
-    if (current) SDL_DestroyTexture(current);
-    SDL_Texture* made = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, access, w, h);
-    if (made) SDL_SetTextureScaleMode(made, mode);
-    *have_w = made ? w : 0;
-    *have_h = made ? h : 0;
-    return made;
+// Black around the picture.
+void fill_bars(SDL_Surface* surface, const Viewport& v) {
+    const int right = v.x + v.w, bottom = v.y + v.h;
+    const SDL_Rect bars[] = {{0, 0, surface->w, v.y},
+                             {0, bottom, surface->w, surface->h - bottom},
+                             {0, v.y, v.x, v.h},
+                             {right, v.y, surface->w - right, v.h}};
+    SDL_FillRects(surface, bars, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+}
+
+// The window's pixels as the scaler makes them (0x00RRGGBB), drawn into at once.
+bool takes_scaled_pixels(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->pitch % 4 == 0;
 }
 
 void initial_size(int* w, int* h) {
@@ -87,16 +90,32 @@ bool display_open(const DisplayOptions& wanted) {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quibbex II");
     // The picture is small and changes seldom: drawn by the processor into
     // the window's own memory it costs a few milliseconds a frame and no GPU
-    // driver (which takes more memory than the whole game). SDL_RENDER_DRIVER
-    // and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // driver (which takes more memory than the whole game).
+    // SDL_FRAMEBUFFER_ACCELERATION=1 in the environment still chooses one
+    // (then SDL keeps a texture of the window's size besides).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Where no window system is named, none is looked for: SDL's attempts
+    // would each say on the terminal why they failed. Only X11 is tried
+    // where only it is named.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) {
+        const char* x11 = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const bool has_x11 = x11 && *x11, has_wayland = wayland && *wayland;
+        if (!has_x11 && !has_wayland) {
+            failure = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+            return false;
+        }
+        if (!has_wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        failure = std::string("the display ") + (has_wayland ? wayland : x11) + " could not be opened";
+    } else {
+        failure = std::string("no window could be opened with SDL_VIDEODRIVER=") + asked;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     signal_wake_install();
     // Without a screen SDL falls back to drawing nowhere; that is no display
     // for a player, unless asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(asked && std::strstr(asked, driver))) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -115,16 +134,12 @@ bool display_open(const DisplayOptions& wanted) {
     watch_x11();
     SDL_SetWindowMinimumSize(window, 320, 240);
     set_icon();
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    if (!SDL_GetWindowSurface(window)) {
         SDL_DestroyWindow(window);
         window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    SDL_RendererInfo info{};
-    drawing_persists = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         frame_set_interval(static_cast<uint32_t>(1000 / mode.refresh_rate));
@@ -134,6 +149,8 @@ bool display_open(const DisplayOptions& wanted) {
 
 bool display_is_open() { return usable(); }
 
+std::string display_failure() { return window ? "" : failure; }
+
 void display_hide() {
     if (usable()) SDL_HideWindow(window);
 }
@@ -142,17 +159,13 @@ void display_shut() {
     if (x_window_gone()) {
         // SDL would hide and destroy the window, and wait for the server to
         // confirm: forgotten instead; the program ends in a moment.
-        scaled = nullptr;
-        renderer = nullptr;
         window = nullptr;
+        drawn_on = nullptr;
         return;
     }
-    if (scaled) SDL_DestroyTexture(scaled);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    scaled = nullptr;
-    renderer = nullptr;
+    if (window) SDL_DestroyWindow(window);   // and its surface
     window = nullptr;
+    drawn_on = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -174,33 +187,47 @@ void display_system_event(const SDL_SysWMmsg* message) {
 }
 
 bool display_present(const ScreenImage& picture) {
-    if (!window) return false;
-    const WindowGeometry geometry = display_geometry();
+    if (!usable()) return false;
+    SDL_Surface* const surface = SDL_GetWindowSurface(window);
+    if (!surface) return false;
+    if (surface != drawn_on || surface->w != drawn_w || surface->h != drawn_h) {
+        box.whole = true;
+        drawn_on = surface;
+        drawn_w = surface->w;
+        drawn_h = surface->h;
+    }
+    WindowGeometry geometry{0, 0, surface->w, surface->h};
+    SDL_GetWindowSize(window, &geometry.window_w, &geometry.window_h);
     const Viewport view = fit_viewport(geometry, picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
-    scaled = texture(scaled, &scaled_w, &scaled_h, view.w, view.h, SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest);
-    if (!scaled) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool whole;
-    const PixelRect out = shown_picture_update(&box, picture, view, &whole);
+    PixelRect out;
+    if (takes_scaled_pixels(surface)) {
+        const int stride = surface->pitch / 4;
+        uint32_t* const first = static_cast<uint32_t*>(surface->pixels) + static_cast<size_t>(view.y) * stride + view.x;
+        out = shown_picture_draw(&box, picture, view, first, stride, &whole);
+    } else {
+        // Pixels of another kind: scaled aside, then converted as they go in.
+        out = shown_picture_update(&box, picture, view, &whole);
     if (!out.empty()) {
-        const SDL_Rect rect{out.x, out.y, out.w, out.h};
-        SDL_UpdateTexture(scaled, &rect, box.pixels.data() + static_cast<size_t>(out.y) * view.w + out.x,
-                          view.w * 4);
+            const int bytes = surface->format->BytesPerPixel;
+            SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_RGB888,
+                              box.pixels.data() + static_cast<size_t>(out.y) * view.w + out.x, view.w * 4,
+                              surface->format->format,
+                              static_cast<uint8_t*>(surface->pixels) +
+                                  static_cast<size_t>(view.y + out.y) * surface->pitch + (view.x + out.x) * bytes,
+                              surface->pitch);
     }
-
-    const bool all = whole || !drawing_persists;
-    if (all) {
-        const SDL_Rect target{view.x, view.y, view.w, view.h};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, scaled, nullptr, &target);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        fill_bars(surface, view);
+        SDL_UpdateWindowSurface(window);
     } else if (!out.empty()) {
-        // Drawn into the window's own memory, the rest of the last frame is still there.
-        const SDL_Rect from{out.x, out.y, out.w, out.h};
-        const SDL_Rect to{view.x + out.x, view.y + out.y, out.w, out.h};
-        SDL_RenderCopy(renderer, scaled, &from, &to);
+        const SDL_Rect changed{view.x + out.x, view.y + out.y, out.w, out.h};
+        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
     }
-    SDL_RenderPresent(renderer);
     return true;
 }
 
@@ -214,10 +241,12 @@ WindowGeometry display_geometry() {
     WindowGeometry g;
     if (!usable()) return g;
     SDL_GetWindowSize(window, &g.window_w, &g.window_h);
-    if (SDL_GetRendererOutputSize(renderer, &g.drawable_w, &g.drawable_h) != 0) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window, &g.drawable_w, &g.drawable_h);
+#else
         g.drawable_w = g.window_w;
         g.drawable_h = g.window_h;
-    }
+#endif
     return g;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hosts/common/options.h"
 #include "hosts/common/picture.h"
@@ -13,6 +14,8 @@
 
 bool display_open(const DisplayOptions& options);
 bool display_is_open();
+// Why display_open failed, for the terminal; "" when it did not.
+std::string display_failure();
 // The window goes away at once (the player closed it); the program ends soon.
 void display_hide();
 void display_shut();

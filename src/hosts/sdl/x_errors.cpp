@@ -18,9 +18,11 @@ int reported = 0;
 
 // Called by Xlib inside the call that got the error; it may return.
 int on_error(Display*, XErrorEvent* error) {
-    if (watched_window != 0 && error->resourceid == watched_window &&
-        (error->error_code == BadWindow || error->error_code == BadDrawable))
-        gone = true;
+    const bool on_window = watched_window != 0 && error->resourceid == watched_window;
+    if (on_window && (error->error_code == BadWindow || error->error_code == BadDrawable)) gone = true;
+    // Once the window is gone the server's complaints about it (and about
+    // what SDL still asks of it) are no news: the game ends as at a close.
+    if (gone || on_window) return 0;
     // A few lines say what happened; a flood of them would say nothing more.
     if (reported < 5) {
         ++reported;

@@ -4,10 +4,10 @@
 // another program destroyed) with "X Error of failed request", a lost
 // connection (the server killed) with "X connection ... broken". Either
 // could land anywhere, also while a name is being typed for a best time.
-// Here an error on a request is noted on standard error and goes by, one on
+// Here an error on a request is noted on standard error and goes by; one on
 // the game's own window means the window is gone, and a lost connection is
 // the window's close: the game then ends its own way, the name typed so far
-// kept, status 0.
+// kept, status 0, with nothing said about the errors of a window gone.
 //
 // A lost connection is reported from inside the Xlib call that met it, and
 // Xlib's handler for it must not return. So every call that may reach the X
