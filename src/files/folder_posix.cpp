@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/held_path.h"
 
@@ -13,6 +15,12 @@ bool enter_folder(const std::string& path) {
     Descriptor folder;
     if (!hold_folder(path, &folder)) return false;
     return fchdir(folder.fd) == 0;
+}
+
+std::string current_folder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? "" : folder.string();
 }
 
 FileStamp file_stamp(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,47 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
         }
     }
     EXPECT_EQ(read_file("/etc/passwd"), passwd) << "the link's target untouched";
+}
+
+// The folder as the runner under test names it: under wine, Windows' name
+// of it on the drive that holds the whole POSIX tree.
+std::string as_the_runner_names(const std::string& posix) {
+    if (!other_runner()) return posix;
+    std::string name = "Z:" + posix;
+    for (char& c : name)
+        if (c == '/') c = '\\';
+    return name;
+}
+
+// The farewell's row holds 46 characters: a folder named in that many shows
+// whole, one longer by its end after "...". A name past 260 characters
+// (Windows' old bound, where its C library stops reading the current
+// folder) is still named by its end, never left out.
+TEST(RunnerFarewell, NamesALongFolderByItsEnd) {
+    const ScriptResult first = run_script(ScriptRun{"", kWhen});
+    const std::string root = fs::canonical(first.root).string();
+    ASSERT_LT(as_the_runner_names(root).size(), 40u) << "a shorter temporary folder";
+    for (const size_t length : {46u, 47u, 300u}) {
+        SCOPED_TRACE(length);
+        // Names of at most 100 characters, down to exactly `length` in all.
+        std::string folder = root;
+        for (size_t left = length - as_the_runner_names(root).size(); left > 0;) {
+            size_t part = std::min<size_t>(100, left - 1);
+            if (left - (part + 1) == 1) --part;   // room for one more name
+            folder += "/" + std::string(part, static_cast<char>('a' + folder.size() % 26));
+            left -= part + 1;
+        }
+        fs::create_directories(folder);
+        const std::string shown = as_the_runner_names(folder);
+        ASSERT_EQ(shown.size(), length);
+        ScriptRun run{kQuit, kWhen};
+        run.dir = folder;
+        const ScriptResult r = run_script(run);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.text_at(34, 11, 46), "in the folder the game plays in:" + std::string(14, ' '));
+        EXPECT_EQ(r.text_at(34, 12, 46), length <= 46 ? shown : "..." + shown.substr(length - 43));
+        EXPECT_EQ(r.text_at(80, 12, 1), "║");
+    }
 }
 
 // Another program holds QBX.SAV's lock for the whole game (as one writing
