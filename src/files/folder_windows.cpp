@@ -35,10 +35,10 @@ std::string current_folder() {
             folder.resize(length);
             break;
         }
-        folder.resize(length);   // the size it needs, with the ending zero
+        folder.resize(length);  // the size it needs, with the ending zero
     }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0, nullptr, nullptr);
     std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
     if (size > 0)
         WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), text.data(), size, nullptr,

@@ -126,7 +126,7 @@ TEST(RunnerFarewell, NamesALongFolderByItsEnd) {
         std::string folder = root;
         for (size_t left = length - as_the_runner_names(root).size(); left > 0;) {
             size_t part = std::min<size_t>(100, left - 1);
-            if (left - (part + 1) == 1) --part;   // room for one more name
+            if (left - (part + 1) == 1) --part;  // room for one more name
             folder += "/" + std::string(part, static_cast<char>('a' + folder.size() % 26));
             left -= part + 1;
         }

@@ -143,8 +143,8 @@ int wmain(int argc, wchar_t** argv) {
             const std::string own = utf8_of(folder_of_program().c_str());
             if (!enter_folder(own)) {
                 say_ending("cannot use the folder the game is in, " + shown_name(own) + ": " + std::strerror(errno) +
-                               ", and Windows started it in its own folder, " + shown_name(windows_own) +
-                               ", which is no place for your best times (put the game in a folder of a shorter "
+                               " (Windows started the game in " + shown_name(windows_own) +
+                               ", which is no place for your best times: move the game to a folder of a shorter "
                                "name, or choose one with --dir)",
                            EndingKind::Error);
                 return 2;
