@@ -143,6 +143,53 @@ TEST(RunnerFarewell, NamesALongFolderByItsEnd) {
     }
 }
 
+// A folder whose name the system cannot give back, deeper than PATH_MAX
+// under one the player may pass but not read (the name is found by reading
+// each folder above): the farewell names it by the name it was entered by,
+// its end after "...". Run as another user, as root reads every folder.
+TEST(RunnerFarewell, NamesByItsEndAFolderTheSystemCannotName) {
+    if (other_runner()) GTEST_SKIP() << "a POSIX folder name";
+    const ScriptResult first = run_script(ScriptRun{"", kWhen});
+    const std::string root = first.root;
+    chmod(root.c_str(), 0755);
+    const std::string closed = root + "/closed";
+    ASSERT_EQ(mkdir(closed.c_str(), 0711), 0);  // root's, passed but not read
+    std::ofstream(root + "/quit.qbx") << kQuit;
+    const std::string out = root + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0777), 0);
+    chmod(out.c_str(), 0777);
+    // 41 names of 100 characters and one more: past PATH_MAX (4096), made a
+    // name at a time.
+    std::vector<std::string> names(41, std::string(100, 'd'));
+    names.push_back("where-the-best-times-are");
+    std::vector<int> folders = {open(closed.c_str(), O_RDONLY | O_DIRECTORY)};
+    std::string deep = closed;
+    for (const std::string& name : names) {
+        ASSERT_EQ(mkdirat(folders.back(), name.c_str(), 0755), 0);
+        ASSERT_EQ(fchownat(folders.back(), name.c_str(), 65534, 65534, 0), 0);
+        folders.push_back(openat(folders.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_GE(folders.back(), 0);
+        deep += "/" + name;
+    }
+    EXPECT_GT(deep.size(), 4096u);
+    const std::string line = "cd '" + root + "' && setpriv --reuid=65534 --regid=65534 --clear-groups -- '" +
+                             std::string(QBX_SCRIPT_PATH) + "' --time 1994-03-05T10:20:30 --dir '" + deep +
+                             "' --text out/text.txt quit.qbx";
+    const int status = std::system(line.c_str());
+    // The chain goes as it was made, a name at a time: no path reaches its end.
+    for (size_t i = folders.size() - 1; i > 0; --i) {
+        close(folders[i]);
+        EXPECT_EQ(unlinkat(folders[i - 1], names[i - 1].c_str(), AT_REMOVEDIR), 0) << i;
+    }
+    close(folders[0]);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> text = first.lines("out/text.txt");
+    ASSERT_EQ(text.size(), 25u);
+    const std::string left = "║" + std::string(32, ' ');
+    EXPECT_EQ(text[10], left + "in the folder the game plays in:" + std::string(14, ' ') + "║");
+    EXPECT_EQ(text[11], left + "..." + deep.substr(deep.size() - 43) + "║");
+}
+
 // Another program holds QBX.SAV's lock for the whole game (as one writing
 // it in place): the load, the save and the game's end each wait their
 // second for it, and the farewell says who kept the times out. Another
