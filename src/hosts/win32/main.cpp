@@ -96,12 +96,14 @@ std::string installed_player_folder() {
     return path;
 }
 
-std::string utf8_of_folder(UINT (*WINAPI ask)(LPWSTR, UINT)) {
+// A folder of Windows' own (GetWindowsDirectoryW, GetSystemDirectoryW).
+std::string utf8_of_folder(UINT(WINAPI* ask)(LPWSTR, UINT)) {
     wchar_t folder[MAX_PATH + 1];
     const UINT length = ask(folder, MAX_PATH + 1);
     return length > 0 && length <= MAX_PATH ? utf8_of(folder) : "";
 }
 
+// Windows' names of folders match whatever the case of their letters.
 bool same_folder(const std::string& a, const std::string& b) {
     if (a.empty() || a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
