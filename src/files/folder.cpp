@@ -20,12 +20,6 @@ std::string utf8_of(const fs::path& path) {
 
 }  // namespace
 
-std::string current_folder() {
-    std::error_code error;
-    const fs::path folder = fs::current_path(error);
-    return error ? "" : utf8_of(folder);
-}
-
 // The system's own rule (Windows: GetFullPathName, which also takes a name
 // from the root of the current drive, or under wine a POSIX path).
 std::string absolute_path(const std::string& path) {

@@ -12,7 +12,9 @@
 // system's (Windows). False with errno.
 bool enter_folder(const std::string& path);
 
-// The current folder, absolute, in UTF-8; "" when it cannot be read.
+// The current folder, absolute, in UTF-8. Where the system cannot name it
+// (POSIX: past PATH_MAX, under a folder closed to reading), the name it was
+// last entered by; "" when there is none.
 std::string current_folder();
 // path taken from the current folder (as it is when absolute or empty).
 std::string absolute_path(const std::string& path);

@@ -6,13 +6,30 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "files/held_path.h"
 
+namespace {
+std::string entered;  // the folder enter_folder last entered, by the name it was given
+}  // namespace
+
 bool enter_folder(const std::string& path) {
+    const std::string named = absolute_path(path);  // from the folder it is entered from
     Descriptor folder;
-    if (!hold_folder(path, &folder)) return false;
-    return fchdir(folder.fd) == 0;
+    if (!hold_folder(path, &folder) || fchdir(folder.fd) != 0) return false;
+    entered = named;
+    return true;
+}
+
+// The system cannot name a folder past PATH_MAX under one closed to reading
+// (it looks each name up in the folder above): the name it was entered by
+// names it then.
+std::string current_folder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    return error ? entered : folder.string();
 }
 
 FileStamp file_stamp(const std::string& name) {

@@ -24,6 +24,28 @@ bool enter_folder(const std::string& path) {
     return false;
 }
 
+// Asked of Windows itself, as long as it is: the C library's own reading
+// of the current folder stops at 260 characters.
+std::string current_folder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+        if (length == 0) return "";
+        if (length < folder.size()) {
+            folder.resize(length);
+            break;
+        }
+        folder.resize(length);  // the size it needs, with the ending zero
+    }
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0)
+        WideCharToMultiByte(CP_UTF8, 0, folder.data(), static_cast<int>(folder.size()), text.data(), size, nullptr,
+                            nullptr);
+    return text;
+}
+
 FileStamp file_stamp(const std::string& name) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(wide_path(name).c_str(), GetFileExInfoStandard, &data)) return {};

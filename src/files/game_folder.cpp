@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 #include <vector>
+
+#include "files/folder.h"
 
 // The PC's character set, shared with the hosts.
 #include "platform/cp437.h"
@@ -24,11 +25,6 @@ std::string printable(const std::string& utf8) {
     return text;
 }
 
-std::string utf8_of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // A folder the player knows by a shorter name, and that name.
 struct Known {
     std::string folder, name;
@@ -36,6 +32,10 @@ struct Known {
 
 #ifdef _WIN32
 constexpr char kSeparator = '\\';
+std::string utf8_of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 std::string variable(const wchar_t* name) {
     const wchar_t* value = _wgetenv(name);
     return value ? utf8_of(std::filesystem::path(value)) : "";
@@ -68,10 +68,8 @@ bool inside(const std::string& text, const std::string& folder) {
 }  // namespace
 
 std::string game_folder_text(size_t width) {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (error || width < 4) return "";
-    std::string text = utf8_of(folder);
+    std::string text = current_folder();
+    if (text.empty() || width < 4) return "";
     for (const Known& known : known_folders()) {
         if (!inside(text, known.folder)) continue;
         text = known.name + text.substr(known.folder.size());

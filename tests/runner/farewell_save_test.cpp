@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,94 @@ TEST(RunnerFarewell, SaysWhetherTheBestTimesWereKept) {
             EXPECT_EQ(read_file(decoy.string()), kDecoyBytes) << "the link's target untouched";
         }
     }
+}
+
+// The folder as the runner under test names it: under wine, Windows' name
+// of it on the drive that holds the whole POSIX tree.
+std::string as_the_runner_names(const std::string& posix) {
+    if (!other_runner()) return posix;
+    std::string name = "Z:" + posix;
+    for (char& c : name)
+        if (c == '/') c = '\\';
+    return name;
+}
+
+// The farewell's row holds 46 characters: a folder named in that many shows
+// whole, one longer by its end after "...". A name past 260 characters
+// (Windows' old bound, where its C library stops reading the current
+// folder) is still named by its end, never left out.
+TEST(RunnerFarewell, NamesALongFolderByItsEnd) {
+    const ScriptResult first = run_script(ScriptRun{"", kWhen});
+    const std::string root = fs::canonical(first.root).string();
+    ASSERT_LT(as_the_runner_names(root).size(), 40u) << "a shorter temporary folder";
+    for (const size_t length : {46u, 47u, 300u}) {
+        SCOPED_TRACE(length);
+        // Names of at most 100 characters, down to exactly `length` in all.
+        std::string folder = root;
+        for (size_t left = length - as_the_runner_names(root).size(); left > 0;) {
+            size_t part = std::min<size_t>(100, left - 1);
+            if (left - (part + 1) == 1) --part;  // room for one more name
+            folder += "/" + std::string(part, static_cast<char>('a' + folder.size() % 26));
+            left -= part + 1;
+        }
+        fs::create_directories(folder);
+        const std::string shown = as_the_runner_names(folder);
+        ASSERT_EQ(shown.size(), length);
+        ScriptRun run{kQuit, kWhen};
+        run.dir = folder;
+        const ScriptResult r = run_script(run);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.text_at(34, 11, 46), "in the folder the game plays in:" + std::string(14, ' '));
+        EXPECT_EQ(r.text_at(34, 12, 46), length <= 46 ? shown : "..." + shown.substr(length - 43));
+        EXPECT_EQ(r.text_at(80, 12, 1), "║");
+    }
+}
+
+// A folder whose name the system cannot give back, deeper than PATH_MAX
+// under one the player may pass but not read (the name is found by reading
+// each folder above): the farewell names it by the name it was entered by,
+// its end after "...". Run as another user, as root reads every folder.
+TEST(RunnerFarewell, NamesByItsEndAFolderTheSystemCannotName) {
+    if (other_runner()) GTEST_SKIP() << "a POSIX folder name";
+    const ScriptResult first = run_script(ScriptRun{"", kWhen});
+    const std::string root = first.root;
+    chmod(root.c_str(), 0755);
+    const std::string closed = root + "/closed";
+    ASSERT_EQ(mkdir(closed.c_str(), 0711), 0);  // root's, passed but not read
+    std::ofstream(root + "/quit.qbx") << kQuit;
+    const std::string out = root + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0777), 0);
+    chmod(out.c_str(), 0777);
+    // 41 names of 100 characters and one more: past PATH_MAX (4096), made a
+    // name at a time.
+    std::vector<std::string> names(41, std::string(100, 'd'));
+    names.push_back("where-the-best-times-are");
+    std::vector<int> folders = {open(closed.c_str(), O_RDONLY | O_DIRECTORY)};
+    std::string deep = closed;
+    for (const std::string& name : names) {
+        ASSERT_EQ(mkdirat(folders.back(), name.c_str(), 0755), 0);
+        ASSERT_EQ(fchownat(folders.back(), name.c_str(), 65534, 65534, 0), 0);
+        folders.push_back(openat(folders.back(), name.c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_GE(folders.back(), 0);
+        deep += "/" + name;
+    }
+    EXPECT_GT(deep.size(), 4096u);
+    const std::string line = "cd '" + root + "' && setpriv --reuid=65534 --regid=65534 --clear-groups -- '" +
+                             std::string(QBX_SCRIPT_PATH) + "' --time 1994-03-05T10:20:30 --dir '" + deep +
+                             "' --text out/text.txt quit.qbx";
+    const int status = std::system(line.c_str());
+    // The chain goes as it was made, a name at a time: no path reaches its end.
+    for (size_t i = folders.size() - 1; i > 0; --i) {
+        close(folders[i]);
+        EXPECT_EQ(unlinkat(folders[i - 1], names[i - 1].c_str(), AT_REMOVEDIR), 0) << i;
+    }
+    close(folders[0]);
+    ASSERT_EQ(status, 0);
+    const std::vector<std::string> text = first.lines("out/text.txt");
+    ASSERT_EQ(text.size(), 25u);
+    const std::string left = "║" + std::string(32, ' ');
+    EXPECT_EQ(text[10], left + "in the folder the game plays in:" + std::string(14, ' ') + "║");
+    EXPECT_EQ(text[11], left + "..." + deep.substr(deep.size() - 43) + "║");
 }
 
 // Another program holds QBX.SAV's lock for the whole game (as one writing

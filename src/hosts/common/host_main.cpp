@@ -53,11 +53,11 @@ void start_replay(HostOptions* options) {
 
 }  // namespace
 
-int host_main(int argc, char** argv) {
+int host_main(int argc, char** argv, const std::string& default_dir) {
     HostOptions options;
     std::string error;
     switch (parse_options(argc, argv, &options, &error)) {
-    case ParseResult::Help: say_ending(kUsageText, EndingKind::Information); return 0;
+    case ParseResult::Help: say_ending(usage_text(default_dir), EndingKind::Information); return 0;
     case ParseResult::Version:
         say_ending(std::string("quibbex (Quibbex II) ") + QBX_VERSION + "\n", EndingKind::Information);
         return 0;

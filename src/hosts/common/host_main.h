@@ -2,4 +2,7 @@
 // point has the arguments as UTF-8.
 #pragma once
 
-int host_main(int argc, char** argv);
+#include <string>
+
+// default_dir is where this copy plays without --dir, as --help says it.
+int host_main(int argc, char** argv, const std::string& default_dir = "the current one");

@@ -6,11 +6,15 @@
 #include "hosts/common/command_line.h"
 #include "hosts/common/deal_title.h"
 
-const char kUsageText[] =
+namespace {
+
+const char kUsageStart[] =
     "usage: quibbex [options]\n"
     "Quibbex II, three puzzles against the clock: Slide 5, Equals 6 and Tri 7.\n"
     "  --dir DIR          the game's folder, where QBX.SAV (the best times) and\n"
-    "                     VORTELAN.PCX are; default: the current one\n"
+    "                     VORTELAN.PCX are; default: ";
+const char kUsageRest[] =
+    "\n"
     "  --fullscreen       start in fullscreen (Alt+Enter or F11 toggles it)\n"
     "  --window WxH       the window's size in points, e.g. 1280x960\n"
     "  --integer-scale    whole-multiple pixels only, no smooth step\n"
@@ -29,8 +33,6 @@ const char kUsageText[] =
     "Exit status: 0; 2 for a bad option, a folder that cannot be used or a\n"
     "recording that cannot be replayed.\n";
 
-namespace {
-
 bool parse_size(const std::string& text, int* w, int* h) {
     const size_t x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 || text.size() - x - 1 > 5) return false;
@@ -44,6 +46,8 @@ bool parse_size(const std::string& text, int* w, int* h) {
 }
 
 }  // namespace
+
+std::string usage_text(const std::string& default_dir) { return kUsageStart + default_dir + kUsageRest; }
 
 ParseResult parse_options(int argc, char** argv, HostOptions* options, std::string* error) {
     CommandLine line(argc, argv);

@@ -30,4 +30,5 @@ enum class ParseResult { Run, Help, Version, Error };
 // On Error, *error is a one-line message.
 ParseResult parse_options(int argc, char** argv, HostOptions* options, std::string* error);
 
-extern const char kUsageText[];
+// --help's text; default_dir says where the game plays without --dir.
+std::string usage_text(const std::string& default_dir);

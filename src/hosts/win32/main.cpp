@@ -5,14 +5,22 @@
 // installed.txt beside it) plays in the player's own folder for it,
 // %APPDATA%\Quibbex II, however it is started, so each player has one table;
 // a game unzipped anywhere plays in the folder it is started in, as a
-// portable game does. --dir chooses either way.
+// portable game does, but never in Windows' own folder: Windows starts a
+// program there when it cannot use the folder it was started in (a name
+// past 260 characters, where long names are off, and always under wine),
+// and a prompt run as administrator starts in its system folder. The game
+// then plays in its own folder, where a double click starts it, or says why
+// it cannot and stops. --dir chooses either way.
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "files/folder.h"
+#include "files/shown_name.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/host_main.h"
 
@@ -88,6 +96,31 @@ std::string installed_player_folder() {
     return path;
 }
 
+// A folder of Windows' own (GetWindowsDirectoryW, GetSystemDirectoryW).
+std::string utf8_of_folder(UINT(WINAPI* ask)(LPWSTR, UINT)) {
+    wchar_t folder[MAX_PATH + 1];
+    const UINT length = ask(folder, MAX_PATH + 1);
+    return length > 0 && length <= MAX_PATH ? utf8_of(folder) : "";
+}
+
+// Windows' names of folders match whatever the case of their letters.
+bool same_folder(const std::string& a, const std::string& b) {
+    if (a.empty() || a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Windows' folder or its system folder, when the game was started in one.
+std::string windows_own_start() {
+    const std::string here = current_folder();
+    for (const std::string& own : {utf8_of_folder(GetWindowsDirectoryW), utf8_of_folder(GetSystemDirectoryW)})
+        if (same_folder(here, own)) return here;
+    return "";
+}
+
 bool names_a_folder(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         if (argument == "--dir" || argument.rfind("--dir=", 0) == 0) return true;
@@ -101,12 +134,28 @@ int wmain(int argc, wchar_t** argv) {
     set_ending_notice(show_in_box);
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(utf8_of(argv[i]));
+    std::string default_dir = "the current one";
     if (!names_a_folder(arguments)) {
         const std::string folder = installed_player_folder();
-        if (!folder.empty()) arguments.insert(arguments.begin() + (arguments.empty() ? 0 : 1), {"--dir", folder});
+        const std::string windows_own = folder.empty() ? windows_own_start() : "";
+        if (!folder.empty()) {
+            arguments.insert(arguments.begin() + (arguments.empty() ? 0 : 1), {"--dir", folder});
+            default_dir = "%APPDATA%\\Quibbex II";
+        } else if (!windows_own.empty()) {
+            const std::string own = utf8_of(folder_of_program().c_str());
+            if (!enter_folder(own)) {
+                say_ending("cannot use the folder the game is in, " + shown_name(own) + ": " + std::strerror(errno) +
+                               " (Windows started the game in " + shown_name(windows_own) +
+                               ", which is no place for your best times: move the game to a folder of a shorter "
+                               "name, or choose one with --dir)",
+                           EndingKind::Error);
+                return 2;
+            }
+            default_dir = "the folder quibbex.exe is in";
+        }
     }
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
-    return host_main(static_cast<int>(arguments.size()), pointers.data());
+    return host_main(static_cast<int>(arguments.size()), pointers.data(), default_dir);
 }
