@@ -33,3 +33,7 @@ Opened open_looked_up(const HeldPath& target, int flags, Descriptor* file);
 // result is then failed with EEXIST (where the file system can tell).
 ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, bool locked,
                            struct stat* made, bool must_be_new = false);
+
+// replace_file_safely's steps from the path; with `own_only`, an existing
+// file of another user's is left alone (not_writable, EACCES).
+ReplaceResult replace_path(const std::string& path, const FileWriter& write, bool own_only);

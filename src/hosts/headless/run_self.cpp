@@ -7,6 +7,11 @@
 #include <errno.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "files/folder.h"
 
 extern char** environ;
 #endif
@@ -41,12 +46,19 @@ std::wstring quoted(const std::wstring& arg) {
     return out + L"\"";
 }
 
+wchar_t self[MAX_PATH * 4];
+bool found = false;
+
 }  // namespace
 
-int run_self(const char*, const std::vector<std::string>& args) {
-    wchar_t self[MAX_PATH * 4];
+bool run_self_find(const char*) {
     const DWORD length = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
-    if (length == 0 || length >= sizeof self / sizeof self[0]) return -1;
+    found = length != 0 && length < sizeof self / sizeof self[0];
+    return found;
+}
+
+int run_self(const std::vector<std::string>& args) {
+    if (!found) return -1;
     std::wstring line = quoted(self);
     for (const std::string& arg : args) line += L" " + quoted(wide(arg));
     // The same standard streams, so that each line comes out in order.
@@ -69,15 +81,30 @@ int run_self(const char*, const std::vector<std::string>& args) {
 
 #else
 
-int run_self(const char* argv0, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(argv0)};
+namespace {
+
+std::string self;
+
+}  // namespace
+
+bool run_self_find(const char* argv0) {
+    if (access("/proc/self/exe", X_OK) == 0) {
+        self = "/proc/self/exe";
+    } else if (std::strchr(argv0, '/') != nullptr) {
+        self = absolute_path(argv0);
+    } else {
+        self.clear();
+    }
+    return !self.empty();
+}
+
+int run_self(const std::vector<std::string>& args) {
+    if (self.empty()) return -1;
+    std::vector<char*> argv{const_cast<char*>(self.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    // Linux names the running program itself; elsewhere it is found as it was started.
     pid_t child;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0 &&
-        posix_spawnp(&child, argv0, nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return -1;
