@@ -90,6 +90,7 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     EXPECT_EQ(game.wait_exit(), 0) << game.err();
 
     ScriptRun both{read_text_file(answer), {"--verify", original}};
+    both.outputs = false;
     both.timeout_seconds = 120;
     const ScriptResult v = run_script(both);
     ASSERT_EQ(v.status, 0) << v.err;

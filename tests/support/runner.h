@@ -54,6 +54,8 @@ struct ScriptRun {
                                                  // (keep that result alive until this run is done)
     bool on_stdin = false;                       // pass the script as "-" on standard input
     std::string verb;                            // an option naming the script: "--verify", "--link"
+    bool outputs = true;                         // false: no --dir, --shot, --text or --dump given
+                                                 // (--verify of several recordings takes none)
     int timeout_seconds = 60;                    // real time, against a hung game
 };
 

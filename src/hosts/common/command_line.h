@@ -35,5 +35,5 @@ private:
     std::string word_, value_;
     bool has_value_ = false;
     bool operand_ = false;
-    bool ended_ = false;   // past "--"
+    bool ended_ = false;  // past "--"
 };

@@ -134,18 +134,17 @@ int main(int argc, char** argv) {
     const bool found_self = run_self_find(argv[0]);
     HeadlessConfig config;
     std::string dir, script_name, record_path, base, race_name;
-    std::string verb;                  // --verify, --replay or --link: the files are recordings
-    std::vector<std::string> files;    // the script, or the recordings
-    std::string output_option;         // the first option that writes a file or names a folder
-    std::vector<std::string> each;     // what each recording of several is verified with
+    std::string verb;                // --verify, --replay or --link: the files are recordings
+    std::vector<std::string> files;  // the script, or the recordings
+    std::string output_option;       // the first option that writes a file or names a folder
+    std::vector<std::string> each;   // what each recording of several is verified with
     bool have_limit = false, have_base = false, have_puzzle = false;
 
     CommandLine line(argc, argv);
     while (line.next()) {
         const std::string& option = line.word();
         if (line.operand()) {
-            if (verb != "--verify" && !files.empty())
-                usage_error("one script only, and '" + option + "' is a second");
+            if (verb != "--verify" && !files.empty()) usage_error("one script only, and '" + option + "' is a second");
             files.push_back(option);
             continue;
         }
@@ -234,13 +233,13 @@ int main(int argc, char** argv) {
     if (!race_name.empty() && !verb.empty()) usage_error("--race goes with none of --verify, --replay and --link");
     if (verb == "--verify" && files.size() > 1) {
         // Each run would write the same files, and fill the same folder.
-        if (!output_option.empty())
-            usage_error(output_option + " goes with --verify of one recording, not of several");
+        if (!output_option.empty()) usage_error(output_option + " goes with --verify of one recording, not of several");
         if (config.fixed_time) usage_error("a recording gives its own start time; --time does not go with it");
         if (!found_self) {
-            say_text(stderr, "quibbex-script: cannot start itself again for each recording: it was started by a "
-                             "name found in PATH and cannot tell which program that was; start it by its "
-                             "path\n");
+            say_text(stderr,
+                     "quibbex-script: cannot start itself again for each recording: it was started by a "
+                     "name found in PATH and cannot tell which program that was; start it by its "
+                     "path\n");
             return kStatusScriptError;
         }
         return verify_each(files, each);
