@@ -177,6 +177,13 @@ TEST(RunnerRace, PuzzleChoosesAmongThePuzzlesPlayedAndNoPuzzleOffersNoRace) {
     const ScriptResult none = race(recording_of(menu), "wait 1000\n");
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.err, "quibbex-script: game/original.qbx offers no race: it played no puzzle\n");
+    // Nor one that ends the game itself before the board is dealt.
+    const ScriptResult quit = record(slide5_start_script() + click(590, 335) + "wait 1000\n" + click(320, 200) +
+                                     "wait 1000\n" + press_script(575, 333, 200) + "wait 1000\n");
+    ASSERT_EQ(quit.status, 0) << quit.err;
+    const ScriptResult ended = race(recording_of(quit), "wait 1000\n", {"--puzzle", "tri7"});
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_EQ(ended.err, "quibbex-script: game/original.qbx offers no race: it played no Tri 7\n");
 
     ScriptRun stray{"wait 10\n", {"--puzzle", "tri7"}};
     const ScriptResult alone = run_script(stray);
