@@ -137,4 +137,22 @@ TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
     std::filesystem::remove_all(folder);
 }
 
+// An answer that cannot be written ends the race before it starts, its name
+// shown as every message shows names: a terminal's escape as \x1B.
+TEST(WindowRace, AnAnswerThatCannotBeWrittenIsNamedWithoutItsEscapes) {
+    const std::string folder = make_temp_dir();
+    const std::string menu = folder + "/menu.qbx";
+    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
+    ASSERT_EQ(played.status, 0) << played.err;
+    GameRun run{{"--race", menu, "--record", folder + "/c\x1b[2J/answer.qbx"}};
+    run.pass_dir = false;
+    run.display = false;
+    Game game(run);
+    EXPECT_EQ(game.wait_exit(20), 2);
+    EXPECT_NE(game.err().find("quibbex: cannot write " + folder + "/c\\x1B[2J/answer.qbx: "), std::string::npos)
+        << game.err();
+    EXPECT_EQ(game.err().find('\x1b'), std::string::npos) << game.err();
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
