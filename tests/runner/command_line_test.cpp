@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kRecording =
-    "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 00\nsplash none\nwait 500\n";
+const std::string kRecording = "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 00\nsplash none\nwait 500\n";
 const std::string kUsageEnd = " (see quibbex-script --help)\n";
 
 // The native runner only: the files are named as POSIX names them.
@@ -107,9 +106,13 @@ TEST(RunnerCommandLine, DashDashEndsTheOptions) {
         int status;
         std::string out, err;
     } cases[] = {
-        {{"--verify", "--", "--dump=a.qbx", "a.qbx"}, 0, "--dump=a.qbx: no puzzle solved\na.qbx: no puzzle solved\n",
+        {{"--verify", "--", "--dump=a.qbx", "a.qbx"},
+         0,
+         "--dump=a.qbx: no puzzle solved\na.qbx: no puzzle solved\n",
          ""},
-        {{"--verify", "a.qbx", "--", "--dump=a.qbx"}, 0, "a.qbx: no puzzle solved\n--dump=a.qbx: no puzzle solved\n",
+        {{"--verify", "a.qbx", "--", "--dump=a.qbx"},
+         0,
+         "a.qbx: no puzzle solved\n--dump=a.qbx: no puzzle solved\n",
          ""},
         {{"--verify", "--", "a.qbx"}, 0, "a.qbx: no puzzle solved\n", ""},
         {{"--replay", "--", "--dump=a.qbx"}, 0, "", ""},
@@ -118,7 +121,9 @@ TEST(RunnerCommandLine, DashDashEndsTheOptions) {
         {{"--", "--version"}, 0, "", ""},
         {{"--verify", "--"}, 2, "", "quibbex-script: option --verify needs a value" + kUsageEnd},
         {{"--dump", "--", "a.qbx"}, 2, "", "quibbex-script: option --dump needs a value" + kUsageEnd},
-        {{"--", "a.qbx", "--", "--dump=a.qbx"}, 2, "",
+        {{"--", "a.qbx", "--", "--dump=a.qbx"},
+         2,
+         "",
          "quibbex-script: one script only, and '--' is a second" + kUsageEnd},
     };
     for (const auto& c : cases) {
@@ -156,7 +161,8 @@ TEST(RunnerCommandLine, VerifyOfSeveralTakesNoOptionThatWrites) {
         {{"--shot=s.png"}, "s.png", "--shot goes with --verify of one recording, not of several"},
         {{"--text", "t.txt"}, "t.txt", "--text goes with --verify of one recording, not of several"},
         {{"--dump", "d.json"}, "d.json", "--dump goes with --verify of one recording, not of several"},
-        {{"--time", "1994-03-05T10:20:30"}, nullptr,
+        {{"--time", "1994-03-05T10:20:30"},
+         nullptr,
          "a recording gives its own start time; --time does not go with it"},
     };
     for (const auto& c : cases) {
@@ -189,7 +195,8 @@ TEST(RunnerCommandLine, VerifyOfSeveralTakesNoOptionThatWrites) {
 TEST(RunnerCommandLine, VersionSaysWhichProgramItIs) {
     const ScriptResult r = run_script(ScriptRun{"", {"--version"}});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(std::regex_match(r.out, std::regex("quibbex-script \\(Quibbex II\\) \\d+\\.\\d+(\\.\\d+)?\n"))) << r.out;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("quibbex-script \\(Quibbex II\\) \\d+\\.\\d+(\\.\\d+)?\n")))
+        << r.out;
     EXPECT_EQ(r.err, "");
 }
 
@@ -217,8 +224,8 @@ TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
         SCOPED_TRACE(c.argv0);
         const std::string command = "umount -l /proc || exit 99; PATH='" + dir.string() + "'; exec -a '" + c.argv0 +
                                     "' '" QBX_SCRIPT_PATH "' --verify a.qbx b.qbx";
-        const Spawned r = spawn_as(0, dir.string(),
-                                   {"unshare", "--mount", "--propagation", "private", "bash", "-c", command});
+        const Spawned r =
+            spawn_as(0, dir.string(), {"unshare", "--mount", "--propagation", "private", "bash", "-c", command});
         if (r.status == 99 || (r.status == 1 && r.err.find("unshare") != std::string::npos))
             GTEST_SKIP() << "no mount namespace of its own here: " << r.err;
         EXPECT_EQ(r.status, c.status) << r.err;
