@@ -7,7 +7,6 @@
 #include <errno.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -46,19 +45,14 @@ std::wstring quoted(const std::wstring& arg) {
     return out + L"\"";
 }
 
-wchar_t self[MAX_PATH * 4];
-bool found = false;
-
 }  // namespace
 
-bool run_self_find(const char*) {
-    const DWORD length = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
-    found = length != 0 && length < sizeof self / sizeof self[0];
-    return found;
-}
+void run_self_remember(const char*) {}
 
 int run_self(const std::vector<std::string>& args) {
-    if (!found) return -1;
+    wchar_t self[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
+    if (length == 0 || length >= sizeof self / sizeof self[0]) return kSelfUnknown;
     std::wstring line = quoted(self);
     for (const std::string& arg : args) line += L" " + quoted(wide(arg));
     // The same standard streams, so that each line comes out in order.
@@ -83,28 +77,23 @@ int run_self(const std::vector<std::string>& args) {
 
 namespace {
 
-std::string self;
+std::string started_as;
 
 }  // namespace
 
-bool run_self_find(const char* argv0) {
-    if (access("/proc/self/exe", X_OK) == 0) {
-        self = "/proc/self/exe";
-    } else if (std::strchr(argv0, '/') != nullptr) {
-        self = absolute_path(argv0);
-    } else {
-        self.clear();
-    }
-    return !self.empty();
+void run_self_remember(const char* argv0) {
+    if (std::strchr(argv0, '/') != nullptr) started_as = absolute_path(argv0);
 }
 
 int run_self(const std::vector<std::string>& args) {
-    if (self.empty()) return -1;
-    std::vector<char*> argv{const_cast<char*>(self.c_str())};
+    std::vector<char*> argv{const_cast<char*>("quibbex-script")};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t child;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        if (started_as.empty()) return kSelfUnknown;
+        if (posix_spawn(&child, started_as.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return -1;

@@ -114,6 +114,13 @@ int verify_each(const std::vector<std::string>& names, const std::vector<std::st
         std::vector<std::string> args = options;
         args.insert(args.end(), {"--verify", "--", name});
         const int one = run_self(args);
+        if (one == kSelfUnknown) {
+            say_text(stderr,
+                     "quibbex-script: cannot start itself again for each recording: it was started by a "
+                     "name found in PATH, and the system does not say which program that was; start it by "
+                     "its path\n");
+            return kStatusScriptError;
+        }
         if (one < 0)
             std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n",
                          shown_name(name).c_str());
@@ -130,8 +137,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    // Found now, before any folder changes, never by a search of PATH later.
-    const bool found_self = run_self_find(argv[0]);
+    // Now, before any folder changes.
+    run_self_remember(argv[0]);
     HeadlessConfig config;
     std::string dir, script_name, record_path, base, race_name;
     std::string verb;                // --verify, --replay or --link: the files are recordings
@@ -235,13 +242,6 @@ int main(int argc, char** argv) {
         // Each run would write the same files, and fill the same folder.
         if (!output_option.empty()) usage_error(output_option + " goes with --verify of one recording, not of several");
         if (config.fixed_time) usage_error("a recording gives its own start time; --time does not go with it");
-        if (!found_self) {
-            say_text(stderr,
-                     "quibbex-script: cannot start itself again for each recording: it was started by a "
-                     "name found in PATH and cannot tell which program that was; start it by its "
-                     "path\n");
-            return kStatusScriptError;
-        }
         return verify_each(files, each);
     }
     script_name = files[0];
