@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
     while (line.next()) {
         const std::string& option = line.word();
         if (line.operand()) {
-            if (verb != "--verify" && !files.empty()) usage_error("one script only, and '" + option + "' is a second");
+            if (verb != "--verify" && !files.empty())
+                usage_error("one script only, and '" + shown_name(option) + "' is a second");
             files.push_back(option);
             continue;
         }
