@@ -68,15 +68,17 @@ std::FILE* open_to_write(const std::string& path) {
     // Emptied only once it is known to be a regular file of one name, the
     // user's own: another name of it (a hard link a stranger made, here or
     // since the look-up) may be a file of the user's, and another's file
-    // stays theirs to change while it is written.
-    Descriptor file(open_regular(held, O_WRONLY | O_CREAT));
+    // stays theirs to change while it is written. A file made here is the
+    // user's whoever the system says owns it (root on a server that maps
+    // root to nobody); one made by someone else since the look-up is not.
+    Descriptor file(open_regular(held, O_WRONLY | O_CREAT | (held.exists ? 0 : O_EXCL)));
     struct stat info;
     if (file.fd < 0 || fstat(file.fd, &info) != 0) return nullptr;
     if (info.st_nlink > 1) {
         errno = EMLINK;
         return nullptr;
     }
-    if (info.st_uid != geteuid()) {
+    if (held.exists && info.st_uid != geteuid()) {
         errno = EACCES;
         return nullptr;
     }
