@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
 #include "files/brief_lock.h"
 #include "files/held_path.h"
+#include "files/replace_held.h"
 
 namespace {
 
@@ -63,16 +65,27 @@ std::FILE* open_to_write(const std::string& path) {
         errno = S_ISDIR(held.info.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
-    // Emptied only once it is known to be a regular file of one name: another
-    // name of it (a hard link a stranger made, here or since the look-up)
-    // may be a file of the user's.
-    Descriptor file(open_regular(held, O_WRONLY | O_CREAT));
+    // Emptied only once it is known to be a regular file of one name, the
+    // user's own: another name of it (a hard link a stranger made, here or
+    // since the look-up) may be a file of the user's, and another's file
+    // stays theirs to change while it is written. A file made here is the
+    // user's whoever the system says owns it (root on a server that maps
+    // root to nobody); one made by someone else since the look-up is not.
+    Descriptor file(open_regular(held, O_WRONLY | O_CREAT | (held.exists ? 0 : O_EXCL)));
     struct stat info;
     if (file.fd < 0 || fstat(file.fd, &info) != 0) return nullptr;
     if (info.st_nlink > 1) {
         errno = EMLINK;
         return nullptr;
     }
+    if (held.exists && info.st_uid != geteuid()) {
+        errno = EACCES;
+        return nullptr;
+    }
     if (ftruncate(file.fd, 0) != 0) return nullptr;
     return stream_of(file.release(), "w");
+}
+
+ReplaceResult replace_output(const std::string& path, const FileWriter& write) {
+    return replace_path(path, write, true);
 }

@@ -70,3 +70,9 @@ std::FILE* open_to_read(const std::string& path) {
 // Binary, so that a recording made here is the same bytes as on every other
 // system, and its link the same link.
 std::FILE* open_to_write(const std::string& path) { return open_plain(path, L"wb", true); }
+
+// A file's owner is the system's access list's business here: an output is
+// replaced as the table is.
+ReplaceResult replace_output(const std::string& path, const FileWriter& write) {
+    return replace_file_safely(path, write);
+}

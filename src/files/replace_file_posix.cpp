@@ -219,7 +219,7 @@ ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter&
     return result(Replaced::renamed);
 }
 
-ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write) {
+ReplaceResult replace_path(const std::string& path, const FileWriter& write, bool own_only) {
     HeldPath target;
     if (!hold_path(path, &target)) return refused_or_failed(errno);
     // A link to nothing: making the file it names would write wherever the
@@ -233,6 +233,13 @@ ReplaceResult replace_file_safely(const std::string& path, const FileWriter& wri
     if (target.exists) {
         const Opened opened = open_looked_up(target, O_WRONLY, &old_file);
         if (!opened.ok) return opened.refusal;
+        struct stat old;
+        if (fstat(old_file.fd, &old) != 0) return result(Replaced::failed, errno);
+        if (own_only && old.st_uid != geteuid()) return result(Replaced::not_writable, EACCES);
     }
     return replace_held(target, old_file.fd, write, Lock::none, nullptr);
+}
+
+ReplaceResult replace_file_safely(const std::string& path, const FileWriter& write) {
+    return replace_path(path, write, false);
 }

@@ -41,3 +41,7 @@ struct Made {
 };
 ReplaceResult replace_held(const HeldPath& target, int old_fd, const FileWriter& write, Lock locked, Made* made,
                            bool must_be_new = false);
+
+// replace_file_safely's steps from the path; with `own_only`, an existing
+// file of another user's is left alone (not_writable, EACCES).
+ReplaceResult replace_path(const std::string& path, const FileWriter& write, bool own_only);

@@ -2,8 +2,8 @@
 // timing log) are opened by the save's rules: in a shared folder a
 // stranger's link is never written through, nothing is made through a link,
 // a file of two names (a hard link a stranger made to a file of the user's)
-// is never emptied, and a pipe or a folder of the name is refused without
-// waiting.
+// is never emptied, nor is another user's file, and a pipe or a folder of the
+// name is refused without waiting.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -32,15 +32,20 @@ TEST_F(SaveTable, AStreamIsOpenedByTheSameRulesAsTheSave) {
     write_text(dir / "old.qbx", "an old recording, longer than the new one");
     fs::create_symlink("old.qbx", dir / "own-link.qbx");
     fs::create_hard_link(victim, dir / "two-names.qbx");
+    write_text(dir / "theirs.qbx", "another user's, open to all");
+    own(dir / "theirs.qbx", kPlayer, kPlayer);
+    set_mode(dir / "theirs.qbx", 0666);
 
     struct Case {
         const char* name;
         int error;  // 0: opened
     };
     const Case cases[] = {
-        {"planted.qbx", EACCES}, {"dangling-stranger.qbx", EACCES}, {"dangling-own.qbx", ENOENT},
-        {"pipe.qbx", EINVAL},    {"folder.qbx", EISDIR},            {"new.qbx", 0},
-        {"own-link.qbx", 0},     {"two-names.qbx", EMLINK},
+        {"planted.qbx", EACCES},      {"dangling-stranger.qbx", EACCES},
+        {"dangling-own.qbx", ENOENT}, {"pipe.qbx", EINVAL},
+        {"folder.qbx", EISDIR},       {"new.qbx", 0},
+        {"own-link.qbx", 0},          {"two-names.qbx", EMLINK},
+        {"theirs.qbx", EACCES},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,6 +67,7 @@ TEST_F(SaveTable, AStreamIsOpenedByTheSameRulesAsTheSave) {
     EXPECT_EQ(file_bytes(dir / "new.qbx"), "# recorded\n");
     EXPECT_EQ(file_bytes(dir / "old.qbx"), "# recorded\n") << "through the user's own link, emptied first";
     EXPECT_TRUE(fs::is_symlink(dir / "own-link.qbx"));
+    EXPECT_EQ(file_bytes(dir / "theirs.qbx"), "another user's, open to all");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ std::string answer_of(const ScriptResult& r) { return read_file(r.root + "/answe
 // second as the run's script.
 ScriptResult verify_both(const std::string& first, const std::string& second) {
     ScriptRun run{second, {"--verify", "game/first.qbx"}};
+    run.outputs = false;
     run.files = {{"first.qbx", first}};
     run.timeout_seconds = 120;
     return run_script(run);
@@ -176,6 +177,13 @@ TEST(RunnerRace, PuzzleChoosesAmongThePuzzlesPlayedAndNoPuzzleOffersNoRace) {
     const ScriptResult none = race(recording_of(menu), "wait 1000\n");
     EXPECT_EQ(none.status, 2);
     EXPECT_EQ(none.err, "quibbex-script: game/original.qbx offers no race: it played no puzzle\n");
+    // Nor one that ends the game itself before the board is dealt.
+    const ScriptResult quit = record(slide5_start_script() + click(590, 335) + "wait 1000\n" + click(320, 200) +
+                                     "wait 1000\n" + press_script(575, 333, 200) + "wait 1000\n");
+    ASSERT_EQ(quit.status, 0) << quit.err;
+    const ScriptResult ended = race(recording_of(quit), "wait 1000\n", {"--puzzle", "tri7"});
+    EXPECT_EQ(ended.status, 2);
+    EXPECT_EQ(ended.err, "quibbex-script: game/original.qbx offers no race: it played no Tri 7\n");
 
     ScriptRun stray{"wait 10\n", {"--puzzle", "tri7"}};
     const ScriptResult alone = run_script(stray);
@@ -219,20 +227,51 @@ TEST(RunnerRace, TheAnswerStaysWithinARecordingsBounds) {
 }
 
 // Several recordings: one line each, in order; a damaged one gives its
-// message and the first status that is not 0.
+// message, the status is the first that is not 0, and each run takes the
+// options that go with one (--limit).
 TEST(RunnerRace, VerifyTakesSeveralRecordingsInOrder) {
     const ScriptResult solved = record(slide5_solved_script(kWhen) + name_it("Ada"));
     ASSERT_EQ(solved.status, 0) << solved.err;
     const ScriptResult menu = record("wait 2000\n");
     ASSERT_EQ(menu.status, 0) << menu.err;
-    ScriptRun run{recording_of(menu), {"--verify", "game/a.qbx", "game/bad.qbx", "game/a.qbx"}};
-    run.files = {{"a.qbx", recording_of(solved)}, {"bad.qbx", "quibbex-recording 2\n"}};
-    const ScriptResult r = run_script(run);
-    EXPECT_EQ(r.status, 2);
     const std::string deal = solved.dump["deals"][0][1].get<std::string>();
-    const std::string line = "game/a.qbx: Slide 5 deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name \"Ada\"\n";
-    EXPECT_TRUE(std::regex_match(r.out, std::regex(line + line + "script\\.qbx: no puzzle solved\n"))) << r.out;
-    EXPECT_EQ(r.err, "game/bad.qbx:1: a recording of version 2; this program reads version 1 and earlier\n");
+    const std::string line = "game/a\\.qbx: Slide 5 deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name \"Ada\"\n";
+    const std::string version_2 = "a recording of version 2; this program reads version 1 and earlier\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;  // before the last recording, script.qbx
+        std::string last;
+        int status;
+        std::string out;  // a pattern
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a damaged one among them",
+         {"--verify", "game/a.qbx", "game/bad.qbx", "game/a.qbx"},
+         recording_of(menu),
+         2,
+         line + line + "script\\.qbx: no puzzle solved\n",
+         "game/bad.qbx:1: " + version_2},
+        // The first ends past the limit it was given (3), the second is damaged (2).
+        {"the first failure's status, and the limit for each",
+         {"--limit", "1000", "--verify", "game/menu.qbx"},
+         "quibbex-recording 2\n",
+         3,
+         "game/menu\\.qbx: no puzzle solved\n",
+         "script.qbx:1: " + version_2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptRun run{c.last, c.options};
+        run.outputs = false;
+        run.files = {
+            {"a.qbx", recording_of(solved)}, {"menu.qbx", recording_of(menu)}, {"bad.qbx", "quibbex-recording 2\n"}};
+        run.timeout_seconds = 120;
+        const ScriptResult r = run_script(run);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(std::regex_match(r.out, std::regex(c.out))) << r.out;
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 }  // namespace

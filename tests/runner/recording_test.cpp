@@ -1,6 +1,6 @@
 // recording_test.cpp: recordings made by the runner (--record), what their
-// header carries, --verify's line for a solve of each puzzle, --link, and
-// every bound and fault of a recording read from a file or a link.
+// header carries, --verify's line and --replay for a solve of each puzzle,
+// --link, and every bound and fault of a recording read from a file or a link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +110,12 @@ TEST(RunnerRecording, ASolveOfEachPuzzleIsRecordedAndVerifiedWithItsTimeAndName)
         // The replay is the game again: the same menu with the new time, the same file.
         EXPECT_EQ(v.shot.pixels, r.shot.pixels);
         EXPECT_EQ(v.game_file("QBX.SAV"), sav);
+        // --replay plays it the same, and prints nothing.
+        const ScriptResult replayed = verify(recording, "--replay");
+        ASSERT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_EQ(replayed.out, "");
+        EXPECT_EQ(replayed.shot.pixels, r.shot.pixels);
+        EXPECT_EQ(replayed.game_file("QBX.SAV"), sav);
     }
 }
 

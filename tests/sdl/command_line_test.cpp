@@ -21,6 +21,7 @@ TEST(CommandLine, AreCheckedBeforeAnythingStarts) {
         {{"--record="}, "quibbex: option --record needs a value"},
         {{"--dir", "/nonexistent/folder"}, "quibbex: cannot use the folder /nonexistent/folder: "},
         {{"QBX.SAV"}, "quibbex: unexpected argument 'QBX.SAV'"},
+        {{"--", "--fullscreen"}, "quibbex: unexpected argument '--fullscreen'"},
     };
     for (const auto& c : cases) {
         GameRun run(c.args);

@@ -90,6 +90,7 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     EXPECT_EQ(game.wait_exit(), 0) << game.err();
 
     ScriptRun both{read_text_file(answer), {"--verify", original}};
+    both.outputs = false;
     both.timeout_seconds = 120;
     const ScriptResult v = run_script(both);
     ASSERT_EQ(v.status, 0) << v.err;
@@ -103,23 +104,54 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     std::filesystem::remove_all(player);
 }
 
-// A recording that dealt no board of the puzzle asked for offers no race.
+// A recording that dealt no board of the puzzle asked for offers no race:
+// whether it ends waiting at the menu or ends the game itself.
 TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
+    const std::string folder = make_temp_dir();
+    const std::string menu = folder + "/menu.qbx", quit = folder + "/quit.qbx";
+    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
+    ASSERT_EQ(played.status, 0) << played.err;
+    // A Slide 5 board, then the game quit from the menu.
+    const ScriptResult ended = run_script(ScriptRun{slide5_start_script() + click_script(590, 335, 250) +
+                                                        "wait 1000\n" + click_script(320, 200, 250) + "wait 1000\n" +
+                                                        press_script(575, 333, 200) + "wait 1000\n",
+                                                    with_time({"--record", quit})});
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    ASSERT_EQ(ended.dump["deals"].size(), 1u);
+    const struct {
+        std::string recording;
+        const char* puzzle;
+        const char* missing;
+    } cases[] = {{menu, "", "puzzle"}, {menu, "tri7", "Tri 7"}, {quit, "tri7", "Tri 7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recording + " " + c.puzzle);
+        GameRun run{{"--race", c.recording}};
+        if (*c.puzzle) run.args.insert(run.args.end(), {"--puzzle", c.puzzle});
+        run.pass_dir = false;
+        Game game(run);
+        EXPECT_EQ(game.wait_exit(20), 2);
+        EXPECT_NE(game.err().find("quibbex: " + c.recording + " offers no race: it played no " + c.missing),
+                  std::string::npos)
+            << game.err();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// An answer that cannot be written ends the race before it starts, its name
+// shown as every message shows names: a terminal's escape as \x1B.
+TEST(WindowRace, AnAnswerThatCannotBeWrittenIsNamedWithoutItsEscapes) {
     const std::string folder = make_temp_dir();
     const std::string menu = folder + "/menu.qbx";
     const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
     ASSERT_EQ(played.status, 0) << played.err;
-    for (const char* puzzle : {"", "tri7"}) {
-        SCOPED_TRACE(puzzle);
-        GameRun run{{"--race", menu}};
-        if (*puzzle) run.args.insert(run.args.end(), {"--puzzle", puzzle});
-        run.pass_dir = false;
-        Game game(run);
-        EXPECT_EQ(game.wait_exit(20), 2);
-        const std::string missing = *puzzle ? "Tri 7" : "puzzle";
-        EXPECT_NE(game.err().find("quibbex: " + menu + " offers no race: it played no " + missing), std::string::npos)
-            << game.err();
-    }
+    GameRun run{{"--race", menu, "--record", folder + "/c\x1b[2J/answer.qbx"}};
+    run.pass_dir = false;
+    run.display = false;
+    Game game(run);
+    EXPECT_EQ(game.wait_exit(20), 2);
+    EXPECT_NE(game.err().find("quibbex: cannot write " + folder + "/c\\x1B[2J/answer.qbx: "), std::string::npos)
+        << game.err();
+    EXPECT_EQ(game.err().find('\x1b'), std::string::npos) << game.err();
     std::filesystem::remove_all(folder);
 }
 

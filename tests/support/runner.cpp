@@ -230,8 +230,10 @@ ScriptResult run_script(const ScriptRun& run) {
     write_file(result.root + "/script.qbx", run.script);
 
     result.script_name = run.on_stdin ? "-" : "script.qbx";
-    std::vector<std::string> args = {script_program(), "--dir",  result.dir,  "--shot", "shot.png",
-                                     "--text",         "text.txt", "--dump", "dump.json"};
+    std::vector<std::string> args = {script_program()};
+    if (run.outputs)
+        args.insert(args.end(),
+                    {"--dir", result.dir, "--shot", "shot.png", "--text", "text.txt", "--dump", "dump.json"});
     if (const char* launcher = std::getenv("QBX_SCRIPT_LAUNCHER"); launcher && *launcher)
         args.insert(args.begin(), launcher);
     args.insert(args.end(), run.options.begin(), run.options.end());

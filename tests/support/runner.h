@@ -55,6 +55,8 @@ struct ScriptRun {
     bool on_stdin = false;                       // pass the script as "-" on standard input
     std::string verb;                            // an option naming the script: "--verify", "--link"
     std::map<std::string, std::string> environment;  // set for the runner, over the test's own
+    bool outputs = true;                         // false: no --dir, --shot, --text or --dump given
+                                                 // (--verify of several recordings takes none)
     int timeout_seconds = 60;                    // real time, against a hung game
 };
 

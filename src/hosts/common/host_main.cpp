@@ -47,7 +47,7 @@ void start_replay(HostOptions* options) {
     if (!race) return;
     race_run_start(options->race_puzzle);
     if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
-        fail("cannot write " + options->record_path + ": " + error);
+        fail("cannot write " + shown_name(options->record_path) + ": " + error);
     options->record_path.clear();   // open already
 }
 

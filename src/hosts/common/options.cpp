@@ -53,6 +53,10 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
     CommandLine line(argc, argv);
     while (line.next()) {
         const std::string& option = line.word();
+        if (line.operand()) {
+            *error = "unexpected argument '" + option + "' (the game takes no files)";
+            return ParseResult::Error;
+        }
         std::string value;
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
                                  option == "--replay" || option == "--shot" || option == "--trace" ||
@@ -95,9 +99,6 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             options->shot_path = value;
         } else if (option == "--trace") {
             options->trace_path = value;
-        } else if (option.empty() || option[0] != '-') {
-            *error = "unexpected argument '" + option + "' (the game takes no files)";
-            return ParseResult::Error;
         } else {
             *error = "unknown option " + option;
             return ParseResult::Error;

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "files/replace_file.h"
+#include "files/open_file.h"
 
 bool write_output_file(const std::string& path, const std::function<bool(std::FILE*)>& write,
                        std::string* error) {
     error->clear();
-    const ReplaceResult outcome = replace_file_safely(path, write);
+    const ReplaceResult outcome = replace_output(path, write);
     if (outcome.written()) return true;
     if (error->empty()) *error = std::strerror(outcome.error);
     return false;

@@ -1,7 +1,8 @@
 // output_file.h: the hosts' own outputs (pictures, dumps, recordings),
 // written by the same rules as the best times (files/replace_file.h): a
 // reader never sees half a file, no stranger's link is followed, nothing is
-// made through a link, a file the user may not write is left alone.
+// made through a link, a file the user may not write is left alone, and so
+// is another user's file (files/open_file.h's replace_output).
 #pragma once
 
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
@@ -22,6 +23,7 @@ namespace {
 
 HostOptions options;
 bool ending = false;
+bool no_race_said = false;
 
 }  // namespace
 
@@ -48,12 +50,16 @@ void host_screenshot() {
 }
 
 void session_no_race(const std::string& why) {
+    no_race_said = true;
     say_ending(shown_name(options.race_path) + " offers no race: " + why, EndingKind::Error);
     session_end(2);
 }
 
 void session_end(int status) {
     if (ending) std::_Exit(status);
+    // The recording ended the game (its player quit) before the board raced
+    // was dealt: no race either.
+    if (!no_race_said && race_run_watching()) session_no_race(race_missing());
     ending = true;
     record_finish(game_ms());
     const HostScreen* screen = schedule_screen();

@@ -8,6 +8,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstring>
+
+#include "files/folder.h"
+
 extern char** environ;
 #endif
 
@@ -43,10 +47,12 @@ std::wstring quoted(const std::wstring& arg) {
 
 }  // namespace
 
-int run_self(const char*, const std::vector<std::string>& args) {
+void run_self_remember(const char*) {}
+
+int run_self(const std::vector<std::string>& args) {
     wchar_t self[MAX_PATH * 4];
     const DWORD length = GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
-    if (length == 0 || length >= sizeof self / sizeof self[0]) return -1;
+    if (length == 0 || length >= sizeof self / sizeof self[0]) return kSelfUnknown;
     std::wstring line = quoted(self);
     for (const std::string& arg : args) line += L" " + quoted(wide(arg));
     // The same standard streams, so that each line comes out in order.
@@ -69,15 +75,25 @@ int run_self(const char*, const std::vector<std::string>& args) {
 
 #else
 
-int run_self(const char* argv0, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(argv0)};
+namespace {
+
+std::string started_as;
+
+}  // namespace
+
+void run_self_remember(const char* argv0) {
+    if (std::strchr(argv0, '/') != nullptr) started_as = absolute_path(argv0);
+}
+
+int run_self(const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>("quibbex-script")};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    // Linux names the running program itself; elsewhere it is found as it was started.
     pid_t child;
-    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0 &&
-        posix_spawnp(&child, argv0, nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) {
+        if (started_as.empty()) return kSelfUnknown;
+        if (posix_spawn(&child, started_as.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    }
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return -1;

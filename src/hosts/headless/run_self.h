@@ -6,7 +6,18 @@
 #include <string>
 #include <vector>
 
-// Runs this program with args (UTF-8; no shell reads them), sharing its
-// standard streams, and waits for it. Its exit status, or -1 when it could
-// not be started or did not exit by itself.
-int run_self(const char* argv0, const std::vector<std::string>& args);
+// As the process starts: the path it was started by, made absolute, when
+// argv0 is a path. A bare name was found by a search of PATH, which is never
+// made again: the folders there may hold another program of that name by now
+// (a stranger's ./quibbex-script).
+void run_self_remember(const char* argv0);
+
+inline constexpr int kSelfUnknown = -2;
+
+// Runs this very program again with args (UTF-8; no shell reads them): the
+// running file itself where the system names it (Linux's /proc/self/exe,
+// Windows' module name), else the path remembered. Shares the standard
+// streams and waits for it. Its exit status; -1 when it could not be started
+// or did not exit by itself; kSelfUnknown when there is no program to start
+// (no /proc, and started by a bare name).
+int run_self(const std::vector<std::string>& args);

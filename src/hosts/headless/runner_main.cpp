@@ -36,6 +36,7 @@ namespace {
 
 const char kUsage[] =
     "usage: quibbex-script [options] SCRIPT        (SCRIPT is a file, or - for standard input)\n"
+    "       quibbex-script [options] --replay RECORDING\n"
     "       quibbex-script --verify RECORDING... | --link RECORDING [--base URL]\n"
     "       quibbex-script --race RECORDING [--puzzle PUZZLE] [options] SCRIPT\n"
     "  --dir DIR          the run's current directory (QBX.SAV, VORTELAN.PCX)\n"
@@ -48,16 +49,25 @@ const char kUsage[] =
     "  --no-memory        far allocation fails\n"
     "  --limit MS         end the run after MS of virtual time (default 3600000)\n"
     "  --record FILE      write the run as a recording (its input, with a header)\n"
+    "  --replay FILE      play a recording (or a file holding its link) and nothing\n"
+    "                     else: a file without a recording's header is refused\n"
     "  --verify FILE...   replay each recording and print what it solved, one line\n"
     "                     each, with the deals, times and names (a recording, or a\n"
-    "                     file holding its link)\n"
+    "                     file holding its link). A place is within the recording's\n"
+    "                     own table, not comparable between recordings; the deal\n"
+    "                     and the time are. Several take no --dir, --shot, --text,\n"
+    "                     --dump or --record\n"
     "  --race FILE        play the board of FILE's first puzzle: FILE runs unseen up\n"
     "                     to its first move, then SCRIPT from there (with --record,\n"
     "                     the answer, a recording of the same deal)\n"
     "  --puzzle PUZZLE    the puzzle raced: slide5, equal6 or tri7\n"
     "  --link FILE        print the recording as a link; --base URL goes before it\n"
+    "  --                 the end of the options: every word after it is a file\n"
+    "  --help, --version\n"
     "Script: move X Y | down [left|right|middle] | up [BUTTON] | click X Y [BUTTON]\n"
     "        key 'c'|NAME|CODE | type \"TEXT\" | wait MS | shot FILE | text FILE | dump FILE | quit | close\n"
+    "A script is a program, like a shell script: it writes any file you may. Run\n"
+    "only your own; play another's file with --replay or --verify.\n"
     "A recording (first command quibbex-recording) replays in a folder of its own\n"
     "made from its header, or in --dir DIR if that holds no QBX.SAV or VORTELAN.PCX.\n"
     "The run ends when the game ends (its own status), at quit (0), once the script\n"
@@ -96,13 +106,21 @@ bool prepare_recording_folder(const std::string& dir, HeadlessConfig* config, st
 }
 
 // One game a process: each recording is verified by a run of its own, in
-// order. The status is the first that is not 0.
-int verify_each(const char* argv0, const std::vector<std::string>& names, const std::string& limit) {
+// order, with the options that go with each. The status is the first that is
+// not 0.
+int verify_each(const std::vector<std::string>& names, const std::vector<std::string>& options) {
     int status = 0;
     for (const std::string& name : names) {
-        std::vector<std::string> args = {"--verify", name};
-        if (!limit.empty()) args.insert(args.begin(), {"--limit", limit});
-        const int one = run_self(argv0, args);
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--verify", "--", name});
+        const int one = run_self(args);
+        if (one == kSelfUnknown) {
+            say_text(stderr,
+                     "quibbex-script: cannot start itself again for each recording: it was started by a "
+                     "name found in PATH, and the system does not say which program that was; start it by "
+                     "its path\n");
+            return kStatusScriptError;
+        }
         if (one < 0)
             std::fprintf(stderr, "quibbex-script: cannot replay %s: the runner did not start again\n",
                          shown_name(name).c_str());
@@ -119,14 +137,25 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    // Now, before any folder changes.
+    run_self_remember(argv[0]);
     HeadlessConfig config;
-    std::string dir, script_name, record_path, base, race_name, limit_text;
-    std::vector<std::string> verify_names;
-    bool have_script = false, have_limit = false, link = false, have_base = false, have_puzzle = false;
+    std::string dir, script_name, record_path, base, race_name;
+    std::string verb;                // --verify, --replay or --link: the files are recordings
+    std::vector<std::string> files;  // the script, or the recordings
+    std::string output_option;       // the first option that writes a file or names a folder
+    std::vector<std::string> each;   // what each recording of several is verified with
+    bool have_limit = false, have_base = false, have_puzzle = false;
 
     CommandLine line(argc, argv);
     while (line.next()) {
         const std::string& option = line.word();
+        if (line.operand()) {
+            if (verb != "--verify" && !files.empty())
+                usage_error("one script only, and '" + shown_name(option) + "' is a second");
+            files.push_back(option);
+            continue;
+        }
         auto take_value = [&]() -> std::string {
             std::string value;
             if (!line.take_value(&value)) usage_error(line.needs_value());
@@ -135,9 +164,17 @@ int main(int argc, char** argv) {
         auto no_value = [&] {
             if (line.has_value()) usage_error(line.takes_no_value());
         };
+        if (option == "--dir" || option == "--shot" || option == "--text" || option == "--dump" ||
+            option == "--record") {
+            if (output_option.empty()) output_option = option;
+        }
 
         if (option == "--help" || option == "-h") {
             std::fputs(kUsage, stdout);
+            return 0;
+        } else if (option == "--version") {
+            no_value();
+            std::fputs("quibbex-script (Quibbex II) " QBX_VERSION "\n", stdout);
             return 0;
         } else if (option == "--dir") {
             dir = take_value();
@@ -156,16 +193,16 @@ int main(int argc, char** argv) {
             const std::string ms = take_value();
             if (!parse_limit(ms, &config.limit_ms)) usage_error("bad --limit '" + ms + "' (milliseconds)");
             have_limit = true;
-            limit_text = ms;
+            each.insert(each.end(), {"--limit", ms});
         } else if (option == "--record") {
             record_path = take_value();
             if (record_path.empty()) usage_error("option --record needs a value");
-        } else if (option == "--verify" || option == "--link") {
-            if (have_script) usage_error("one script only, and '" + option + "' names a second");
-            script_name = take_value();
-            have_script = true;
-            if (option == "--link") link = true;
-            else verify_names.push_back(script_name);
+        } else if (option == "--verify" || option == "--replay" || option == "--link") {
+            if (!verb.empty() || !files.empty()) usage_error("one script only, and '" + option + "' names a second");
+            verb = option;
+            // The first file may follow as the value, or after "--".
+            std::string first;
+            if (line.take_value(&first)) files.push_back(first);
         } else if (option == "--race") {
             if (!race_name.empty()) usage_error("one recording to race only");
             race_name = take_value();
@@ -181,30 +218,36 @@ int main(int argc, char** argv) {
         } else if (option == "--no-mouse") {
             no_value();
             config.mouse_buttons = 0;
+            each.push_back(option);
         } else if (option == "--no-graphics") {
             no_value();
             config.display_ok = false;
+            each.push_back(option);
         } else if (option == "--no-memory") {
             no_value();
             config.memory_ok = false;
-        } else if ((option == "-" || option[0] != '-') && !verify_names.empty()) {
-            verify_names.push_back(option);
-        } else if (option == "-" || option[0] != '-') {
-            if (have_script) usage_error("one script only, and '" + option + "' is a second");
-            script_name = option;
-            have_script = true;
+            each.push_back(option);
         } else {
             usage_error("unknown option " + option);
         }
     }
-    if (!have_script) usage_error(race_name.empty() ? "no script given" : "no script given to race with");
+    if (files.empty()) {
+        if (!verb.empty()) usage_error("option " + verb + " needs a value");
+        usage_error(race_name.empty() ? "no script given" : "no script given to race with");
+    }
+    const bool link = verb == "--link";
     if (have_base && !link) usage_error("--base goes with --link");
     if (have_puzzle && race_name.empty()) usage_error("--puzzle goes with --race");
-    if (!race_name.empty() && (link || !verify_names.empty()))
-        usage_error("--race goes with neither --verify nor --link");
-    if (verify_names.size() > 1) return verify_each(argv[0], verify_names, have_limit ? limit_text : "");
-    if (!verify_names.empty()) config.verify_name = verify_names[0];
-    const bool recording_asked = link || !config.verify_name.empty() || !race_name.empty();
+    if (!race_name.empty() && !verb.empty()) usage_error("--race goes with none of --verify, --replay and --link");
+    if (verb == "--verify" && files.size() > 1) {
+        // Each run would write the same files, and fill the same folder.
+        if (!output_option.empty()) usage_error(output_option + " goes with --verify of one recording, not of several");
+        if (config.fixed_time) usage_error("a recording gives its own start time; --time does not go with it");
+        return verify_each(files, each);
+    }
+    script_name = files[0];
+    if (verb == "--verify") config.verify_name = script_name;
+    const bool recording_asked = !verb.empty() || !race_name.empty();
     if (!race_name.empty()) {
         config.race = true;
         config.race_name = shown_name(race_name);

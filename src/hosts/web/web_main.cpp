@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     bool race = false, verify = false;
     CommandLine line(argc, argv);
     while (line.next()) {
+        if (line.operand()) continue;
         if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
         if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();

@@ -44,6 +44,30 @@ TEST(Options, EachOptionSetsItsValueInEitherSpelling) {
     EXPECT_EQ(parse({"--version"}).result, ParseResult::Version);
 }
 
+// "--" ends the options: the game takes no files, so any word after it,
+// however it begins, is refused as one; and "--" is no option's value.
+TEST(Options, DashDashEndsTheOptions) {
+    const Parsed fullscreen = parse({"--fullscreen", "--"});
+    EXPECT_EQ(fullscreen.result, ParseResult::Run) << fullscreen.error;
+    EXPECT_TRUE(fullscreen.options.display.fullscreen);
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--", "--dir=/games"}, "unexpected argument '--dir=/games' (the game takes no files)"},
+        {{"--", "--version"}, "unexpected argument '--version' (the game takes no files)"},
+        {{"--", "--"}, "unexpected argument '--' (the game takes no files)"},
+        {{"--record", "--", "a.qbx"}, "option --record needs a value"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.back());
+        const Parsed r = parse(c.args);
+        EXPECT_EQ(r.result, ParseResult::Error);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_TRUE(r.options.dir.empty());
+    }
+}
+
 // The window's size goes from 320x240 to 16384x16384.
 TEST(Options, TheWindowSizeIsTakenUpToItsBoundsAndNotPast) {
     const struct {
