@@ -124,9 +124,9 @@ TEST(WindowRace, InputStillQueuedAtTheHandOverIsLeftOut) {
     const std::string folder = make_temp_dir();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
     const std::string burst = "type \"" + std::string(4096, 'x') + "\"\n";
-    const ScriptResult typed = run_script(
-        ScriptRun{"wait 500\nmove 320 132\nwait 20\ndown\nwait 50\nup\nwait 130\n" + burst + "wait 300\n",
-                  with_time({"--record", original})});
+    const ScriptResult typed =
+        run_script(ScriptRun{"wait 500\nmove 320 132\nwait 20\ndown\nwait 50\nup\nwait 130\n" + burst + "wait 300\n",
+                             with_time({"--record", original})});
     ASSERT_EQ(typed.status, 0) << typed.err;
     auto keys = [](const std::string& text) {
         const std::regex key("(^|\n)key ");
