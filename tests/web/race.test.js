@@ -14,7 +14,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks,
-  freshDir, solveSlide5 } = require('./support.js');
+  freshDir, solveSlide5, equal6ThenSlide5 } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
@@ -166,23 +166,7 @@ test('a shared deal raced in another browser gives an answer with both times and
 // its page with Ada's game beside it and without, which offers that deal
 // alone.
 test('an answer to a later puzzle names only the racer\'s solve', async () => {
-  const named = 'wait 4500\ntype "Ada"\nkey Enter\nwait 1000\n';
-  const press = (x, y) => `move ${x} ${y}\nwait 20\ndown\nwait 50\nup\nwait 200\n`;
-  const dealt = (script) => {
-    const { dir } = run(['--time', kWhen, '--dump', 'dealt.json', 'play.txt'], { 'play.txt': script });
-    return JSON.parse(fs.readFileSync(path.join(dir, 'dealt.json')));
-  };
-  let script = `wait 500\n${press(320, 132)}wait 300\n`;
-  const squares = dealt(script).EQUISTORE;
-  for (let k = 0; k < 9; ++k) {
-    script += press(85 + 110 * Math.floor(k / 3), 40 + 60 * (k % 3));
-    for (const digit of String(squares[k])) script += `key '${digit}'\nwait 200\n`;
-    script += 'key Enter\nwait 200\n';
-  }
-  script += press(500, 335) + named + `wait 500\n${press(160, 132)}wait 300\n`;
-  const board = dealt(script);
-  for (const [x, y] of slide5Clicks(board)) script += press(x, y);
-  script += press(500, 335) + named;
+  const { script, board } = equal6ThenSlide5('Ada');
   const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
   const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
   const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
