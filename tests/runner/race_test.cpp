@@ -162,6 +162,11 @@ TEST(RunnerRace, AnAnswerNamesOnlyWhatWasPlayedFromTheHandOver) {
             const ScriptResult replayed = run_script(alone);
             ASSERT_EQ(replayed.status, 0) << replayed.err;
             EXPECT_EQ(replayed.shot.pixels, r.shot.pixels);
+
+            // Raced in turn without --puzzle, the answer offers the deal it answers.
+            const ScriptResult again = race(answer, "dump now.json\n");
+            ASSERT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(again.json("now.json")["deal"][1], deal);
         }
     }
 
@@ -240,13 +245,20 @@ TEST(RunnerRace, TheAnswersHeaderIsTheOriginalsWithTheDealAnswered) {
     }
     const std::string head = "quibbex-recording 1\nstart 1994-03-05T10:20:30\n";
     const std::string events = "wait 3500\n" + slide5_start_script() + "wait 1000\n";  // past any splash
-    const std::string cases[] = {
-        head + "table none\nsplash none\n",          head + "table empty\nsplash none\n",
-        head + "table " + table + "\nsplash none\n", head + "table none\nsplash game\n",
-        head + "table none\nsplash own\n",           head + "table empty\nsplash game\nanswers tri7 0000-0000-0000\n",
+    const struct {
+        const char* what;
+        std::string header;
+    } cases[] = {
+        {"no table", head + "table none\nsplash none\n"},
+        {"an empty table", head + "table empty\nsplash none\n"},
+        {"a table", head + "table " + table + "\nsplash none\n"},
+        {"the game's splash", head + "table none\nsplash game\n"},
+        {"the player's splash", head + "table none\nsplash own\n"},
+        {"an answer", head + "table empty\nsplash game\nanswers slide5 0000-0000-0000\n"},
     };
-    for (const std::string& header : cases) {
-        SCOPED_TRACE(header);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& header = c.header;
         const ScriptResult r = race(header + events, "wait 1000\n");
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string answer = answer_of(r);

@@ -112,8 +112,23 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
                                                        " of the game started 1994-03-05T10:20:30\\)\n")))
             << v.out;
         EXPECT_FALSE(std::filesystem::exists(player + "/QBX.SAV"));
+
+        // The answer raced in turn, without --puzzle: the deal it answers.
+        // (A folder of its own, for its screenshots.)
+        const std::string next = make_temp_dir();
+        GameRun in_turn{{"--window", "1280x960", "--race", answer}};
+        in_turn.pass_dir = false;
+        in_turn.dir = next;
+        std::filesystem::current_path(next);
+        Game again(in_turn);
+        std::filesystem::current_path(here);
+        ASSERT_TRUE(again.wait_ready()) << again.err();
+        EXPECT_TRUE(same_board(screen_of(again), at_start.shot)) << "the deal answered";
+        again.close_window();
+        EXPECT_EQ(again.wait_exit(), 0) << again.err();
         std::filesystem::remove_all(folder);
         std::filesystem::remove_all(player);
+        std::filesystem::remove_all(next);
     }
 }
 

@@ -124,7 +124,8 @@ void headless_start(HeadlessConfig new_config) {
     next_action = 0;
     queued.clear();
     waiting_polls = 0;
-    if (config.race) race_watch(config.race_puzzle);
+    // An answer raced without --puzzle races the deal it answers.
+    if (config.race) race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
 }
 
 void headless_finish(int status) {
