@@ -7,7 +7,11 @@
 // carries the original's too (#r=ANSWER&vs=ORIGINAL); a page opened at such
 // a link shows both times. What a recording dealt and solved is read by
 // running it unseen to its end in a hidden run of the game (--verify), so
-// the buttons come at once, before the replay has played.
+// the buttons come at once, before the replay has played. An answer's
+// header names the deal it answers: its page shows the racer's time on that
+// deal against the original's and offers that deal alone, and the
+// original's earlier games, which replay in the answer, are never the
+// answer's.
 'use strict';
 
 const qbxRace = (() => {
@@ -78,10 +82,26 @@ const qbxRace = (() => {
     });
   }
 
+  // A race's answer names the deal it answers in its header ("answers equal6
+  // 7A9B-C21B-77E0"); the recording was read without fault, so such a line
+  // is its header's. null for any other recording, and for an older answer.
+  function answerMark(text) {
+    const found = /^[ \t]*answers[ \t]+(slide5|equal6|tri7)[ \t]+([0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4})[ \t]*(#.*)?$/m
+      .exec(text.replace(/\r/g, ''));
+    return found ? { puzzle: kWords.indexOf(found[1]) + 1, code: found[2] } : null;
+  }
+  // An answer's own solves: the deals dealt before the one it answers are
+  // the original's (all of them, if it never came), and so are their solves.
+  function answersOwn(state, mark) {
+    const at = state.deals.findIndex((deal) => deal[1] === mark.code);
+    const originals = new Set(state.deals.slice(0, at < 0 ? state.deals.length : at).map((deal) => deal[1]));
+    return state.solved.filter((solve) => !originals.has(solve[4]));
+  }
+
   // One button for each puzzle the recording dealt, for its first deal.
-  function offer(state) {
+  function offer(state, deals = state.deals) {
     const firsts = new Map();
-    for (const [puzzle, code] of state.deals) if (!firsts.has(puzzle)) firsts.set(puzzle, code);
+    for (const [puzzle, code] of deals) if (!firsts.has(puzzle)) firsts.set(puzzle, code);
     for (const [puzzle, code] of [...firsts].sort((a, b) => a[0] - b[0])) {
       const made = document.createElement('button');
       made.type = 'button';
@@ -111,6 +131,22 @@ const qbxRace = (() => {
       recording = { text, digits, state: null };
       const state = await verify(text);
       if (!state) return;
+      const mark = answerMark(text);
+      if (mark) {
+        // An answer: the racer's solve on the deal answered, the original's
+        // from the link beside it, and that deal to race in turn.
+        state.solved = answersOwn(state, mark);
+        recording.state = state;
+        answering = true;
+        offer(state, [[mark.puzzle, mark.code]]);
+        const theirs = answersText === null ? null : await verify(answersText);
+        if (answersText !== null && !theirs) return;
+        const mine = solveOf(state, mark.code);
+        const original = theirs ? solveOf(theirs, mark.code) : null;
+        show(sideBySide(result(nameOf(mine, 'Answer'), mine),
+          theirs ? result(nameOf(original, 'They'), original) : 'They: not in this link', mark.puzzle, mark.code));
+        return;
+      }
       recording.state = state;
       offer(state);
       if (answersText === null) {
@@ -118,7 +154,8 @@ const qbxRace = (() => {
         return;
       }
       answering = true;
-      // An answer: its solve on a deal of the original's, and the original's own.
+      // An older answer, without its header's mark: its solve on a deal of
+      // the original's, and the original's own.
       const theirs = await verify(answersText);
       if (!theirs) return;
       const dealt = new Set(theirs.deals.map((deal) => deal[1]));

@@ -19,9 +19,36 @@ bool move_waiting = false;
 uint32_t last_move_ms = 0;  // the time of the last move written
 size_t bytes_written = 0;
 size_t events_written = 0;
+// A race's answer is held back until the hand-over, when its header can
+// name the deal answered; head_size: the intro and header held.
+bool holding = false;
+std::string held;
+size_t head_size = 0;
+RecordingStart held_start;
+
+constexpr const char* kIntro =
+    "# A game of Quibbex II, recorded with --record. Replay it with\n"
+    "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
+    "# quibbex-script --verify THIS-FILE.\n";
 
 void put(const std::string& line) {
-    if (std::fputs(line.c_str(), file) >= 0) bytes_written += line.size();
+    if (holding) {
+        held += line;
+        bytes_written += line.size();
+    } else if (std::fputs(line.c_str(), file) >= 0) {
+        bytes_written += line.size();
+    }
+}
+
+// What was held back, under the header as it stands now.
+void write_held() {
+    if (!holding) return;
+    holding = false;
+    const std::string head = kIntro + recording_header(held_start);
+    bytes_written += head.size() - head_size;
+    std::fputs((head + held.substr(head_size)).c_str(), file);
+    held.clear();
+    std::fflush(file);
 }
 
 const char* button_name(int button) { return button == 1 ? "right" : button == 2 ? "middle" : "left"; }
@@ -65,11 +92,10 @@ std::string script_line(const HostEvent& event) {
     return "";
 }
 
-bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error) {
-    return record_open_as(path, recording_start_here(start_seconds, table_loads), error);
-}
+namespace {
 
-bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error) {
+// An answer (hold) keeps what it writes back until the hand-over.
+bool open_with(const std::string& path, const RecordingStart& start, bool hold, std::string* error) {
     file = open_to_write(path);
     if (!file) {
         *error = std::strerror(errno);
@@ -77,16 +103,39 @@ bool record_open_as(const std::string& path, const RecordingStart& start, std::s
     }
     bytes_written = 0;
     events_written = 0;
-    put("# A game of Quibbex II, recorded with --record. Replay it with\n"
-        "# quibbex-script THIS-FILE or quibbex --replay THIS-FILE; check it with\n"
-        "# quibbex-script --verify THIS-FILE.\n" +
-        recording_header(start));
+    holding = hold;
+    held.clear();
+    held_start = start;
+    const std::string head = kIntro + recording_header(start);
+    head_size = head.size();
+    put(head);
     std::fflush(file);
     written_to = 0;
     buttons_held = 0;
     move_waiting = false;
     last_move_ms = 0;
     return true;
+}
+
+}  // namespace
+
+bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error) {
+    return open_with(path, recording_start_here(start_seconds, table_loads), false, error);
+}
+
+bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error) {
+    // An answer to an answer answers the new race only.
+    RecordingStart own = start;
+    own.answers_puzzle = 0;
+    own.answers_code.clear();
+    return open_with(path, own, true, error);
+}
+
+void record_hand_over(int puzzle, const std::string& code) {
+    if (!file || !holding) return;
+    held_start.answers_puzzle = puzzle;
+    held_start.answers_code = code;
+    write_held();
 }
 
 // Each event at the game time it arrived, so the replay decides on the same
@@ -112,6 +161,7 @@ void record_events(const HostEvent* events, size_t count) {
 
 void record_finish(uint32_t game_ms) {
     if (!file) return;
+    write_held();
     write_waiting_move();
     wait_until(game_ms);
     std::fprintf(file, "# The session ended at %u ms of game time%s.\n", game_ms,

@@ -15,9 +15,14 @@
 // folder at the calendar second start_seconds (its table as
 // recording_start_here reads it, by the game's rule table_loads).
 bool record_open(const std::string& path, int64_t start_seconds, TableLoads table_loads, std::string* error);
-// Opens FILE with the header given: a race's answer carries the header of
-// the recording it races.
+// Opens FILE for a race's answer, which carries the header of the recording
+// it races. Nothing is written until record_hand_over (or record_finish, for
+// a race that never handed over), so that the header can say which deal the
+// answer answers: `answers PUZZLE CODE` (recording.h).
 bool record_open_as(const std::string& path, const RecordingStart& start, std::string* error);
+// The race hands over on `puzzle`'s deal `code`: the header, with it, and
+// all held back are written, and the answer goes on as any recording does.
+void record_hand_over(int puzzle, const std::string& code);
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);

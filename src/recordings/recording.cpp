@@ -52,10 +52,13 @@ const char* recorded_splash_name(RecordedSplash splash) {
 }
 
 std::string recording_header(const RecordingStart& start) {
-    return std::string(kRecordingFormat) + " " + std::to_string(kRecordingVersion) + "\n" +
-           "start " + script_time(start.start_seconds) + "\n" +
-           "table " + (start.has_table ? (start.table.empty() ? "empty" : hex_of_bytes(start.table)) : "none") +
-           "\n" + "splash " + recorded_splash_name(start.splash) + "\n";
+    std::string header = std::string(kRecordingFormat) + " " + std::to_string(kRecordingVersion) + "\n" + "start " +
+                         script_time(start.start_seconds) + "\n" + "table " +
+                         (start.has_table ? (start.table.empty() ? "empty" : hex_of_bytes(start.table)) : "none") +
+                         "\n" + "splash " + recorded_splash_name(start.splash) + "\n";
+    if (start.answers_puzzle)
+        header += std::string("answers ") + puzzle_word(start.answers_puzzle) + " " + start.answers_code + "\n";
+    return header;
 }
 
 bool recording_fill_folder(const RecordingStart& start, std::string* error) {

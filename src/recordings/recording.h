@@ -6,6 +6,7 @@
 //   start 1994-03-05T10:20:30       the calendar second at start (UTC); it seeds the game
 //   table 51265802...|none          QBX.SAV as the game loaded it, in hex (as much as it reads)
 //   splash game|own|none            the splash: the game's picture, the player's own, none
+//   answers equal6 7A9B-C21B-77E0   a race's answer only: the deal it answers
 //
 // then the events, each at the game time it arrived (see record.h). A
 // player's own splash picture is not carried: a replay shows the game's.
@@ -34,6 +35,11 @@ struct RecordingStart {
     bool has_table = false;     // false: the game found no QBX.SAV it could load
     std::string table;          // its first bytes, at most kRecordingTableBytes
     RecordedSplash splash = RecordedSplash::None;
+    // A race's answer: the puzzle raced (1 to 3) and its deal's code. The
+    // recording hands over to the racer at the first deal of that puzzle, so
+    // what was solved before that deal is the original's, never the answer's.
+    int answers_puzzle = 0;  // 0: no answer
+    std::string answers_code;
 };
 
 // Whether the bytes read of QBX.SAV are best times the game would load: the

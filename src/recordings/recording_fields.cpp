@@ -76,3 +76,27 @@ std::string script_time(int64_t seconds) {
                   utc.tm_hour, utc.tm_min, utc.tm_sec);
     return text;
 }
+
+namespace {
+
+const char* const kPuzzleWord[3] = {"slide5", "equal6", "tri7"};
+
+}  // namespace
+
+const char* puzzle_word(long game) { return game >= 1 && game <= 3 ? kPuzzleWord[game - 1] : nullptr; }
+
+int puzzle_of_word(const std::string& word) {
+    for (int game = 1; game <= 3; ++game)
+        if (word == kPuzzleWord[game - 1]) return game;
+    return 0;
+}
+
+bool is_deal_code(const std::string& text) {
+    if (text.size() != 14) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool ok = i % 5 == 4 ? c == '-' : (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        if (!ok) return false;
+    }
+    return true;
+}

@@ -9,7 +9,8 @@
 //   close                 the player closes the window
 //
 // A recording starts with its header (recording.h): quibbex-recording 1,
-// start WHEN, table HEX|empty|none, splash game|own|none.
+// start WHEN, table HEX|empty|none, splash game|own|none, and for a race's
+// answer answers PUZZLE CODE.
 //
 // Quoted words take a backslash before a quote or a backslash. Characters
 // outside ASCII are written in UTF-8 and become their code page 437 codes.
@@ -71,6 +72,7 @@ public:
 
         if (command == kRecordingFormat) return recording_format();
         if (command == "start" || command == "table" || command == "splash") return header_line(command);
+        if (command == "answers") return answers_line();
         const bool first = !seen_command_;
         seen_command_ = true;
         if (script_->recording) {
@@ -141,6 +143,22 @@ private:
             else if (value == "none") start.splash = RecordedSplash::None;
             else return fail("bad splash " + shown(value) + " (game, own or none)");
         }
+        return true;
+    }
+
+    // Optional, once, in the header: the puzzle raced and its deal's code.
+    bool answers_line() {
+        if (!script_->recording) return fail("'answers' belongs to a recording's header");
+        if (seen_command_) return fail("'answers' belongs to the header, before the first event");
+        if (seen_answers_) return fail("a second 'answers' line");
+        seen_answers_ = true;
+        if (!need(2, "the puzzle and the deal") || !done(2)) return false;
+        const int puzzle = args_[0].quoted ? 0 : puzzle_of_word(args_[0].text);
+        if (!puzzle) return fail("bad puzzle " + shown(args_[0].text) + " (slide5, equal6 or tri7)");
+        if (args_[1].quoted || !is_deal_code(args_[1].text))
+            return fail("bad deal " + shown(args_[1].text) + " (XXXX-XXXX-XXXX, upper-case hex)");
+        script_->start.answers_puzzle = puzzle;
+        script_->start.answers_code = args_[1].text;
         return true;
     }
 
@@ -347,7 +365,7 @@ private:
     std::vector<Word> args_;
 
     bool seen_command_ = false;
-    bool seen_start_ = false, seen_table_ = false, seen_splash_ = false;
+    bool seen_start_ = false, seen_table_ = false, seen_splash_ = false, seen_answers_ = false;
     size_t events_ = 0;
 
 public:

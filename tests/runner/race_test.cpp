@@ -64,13 +64,13 @@ std::string header_of(const std::string& recording) { return recording.substr(0,
 
 TEST(RunnerRace, TheAnswerToEachPuzzleVerifiesWithTheOriginalsDeal) {
     struct Case {
-        const char* puzzle;
+        const char *puzzle, *word;
         std::string start, solved;
     };
     const Case cases[] = {
-        {"Slide 5", slide5_start_script(), slide5_solved_script(kWhen)},
-        {"Equals 6", equal6_start_script(), equal6_solved_script(kWhen)},
-        {"Tri 7", tri7_start_script(), tri7_solved_script(kWhen)},
+        {"Slide 5", "slide5", slide5_start_script(), slide5_solved_script(kWhen)},
+        {"Equals 6", "equal6", equal6_start_script(), equal6_solved_script(kWhen)},
+        {"Tri 7", "tri7", tri7_start_script(), tri7_solved_script(kWhen)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.puzzle);
@@ -87,14 +87,15 @@ TEST(RunnerRace, TheAnswerToEachPuzzleVerifiesWithTheOriginalsDeal) {
         ASSERT_EQ(raced.status, 0) << raced.err;
         EXPECT_EQ(raced.dump["deals"], original.dump["deals"]);
         const std::string answer = answer_of(raced);
-        EXPECT_EQ(header_of(answer), header_of(recording_of(original)));
+        EXPECT_EQ(header_of(answer), header_of(recording_of(original)) + "\nanswers " + c.word + " " + deal);
 
         // Played on the recording's starting table (empty), not after Ada's time.
         const ScriptResult v = verify_both(recording_of(original), answer);
         ASSERT_EQ(v.status, 0) << v.err;
         const std::string line = std::string(c.puzzle) + " deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name ";
-        EXPECT_TRUE(std::regex_match(v.out, std::regex("game/first\\.qbx: " + line + "\"Ada\"\nscript\\.qbx: " +
-                                                       line + "\"Bob\"\n")))
+        EXPECT_TRUE(std::regex_match(
+            v.out, std::regex("game/first\\.qbx: " + line + "\"Ada\"\nscript\\.qbx: " + line + "\"Bob\" \\(answers " +
+                              c.puzzle + " deal " + deal + " of the game started 1994-03-05T10:20:30\\)\n")))
             << v.out;
         // The answer replays alone, as any recording does, to the racer's end.
         ScriptRun alone{answer};
@@ -104,6 +105,82 @@ TEST(RunnerRace, TheAnswerToEachPuzzleVerifiesWithTheOriginalsDeal) {
         EXPECT_EQ(replayed.shot.pixels, raced.shot.pixels);
         EXPECT_EQ(replayed.game_file("QBX.SAV"), raced.game_file("QBX.SAV"));
     }
+}
+
+// Each puzzle raced first, second and third of a three-game original: the
+// answer names only the racer's solve, of the deal raced, and which game's
+// deal it answers; the original's earlier solves replay in it unnamed.
+TEST(RunnerRace, AnAnswerNamesOnlyWhatWasPlayedFromTheHandOver) {
+    using Solved = std::string (*)(const std::vector<std::string>&, const std::string&);
+    struct Puzzle {
+        const char* title;
+        const char* word;
+        std::string start;
+        Solved solved;
+    };
+    const Puzzle puzzles[] = {
+        {"Slide 5", "slide5", slide5_start_script(), slide5_solved_script},
+        {"Equals 6", "equal6", equal6_start_script(), equal6_solved_script},
+        {"Tri 7", "tri7", tri7_start_script(), tri7_solved_script},
+    };
+    // Three orders in which each puzzle comes first, second and third once.
+    const int orders[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
+    for (const auto& order : orders) {
+        std::string script, deals[3], solves[3];
+        for (const int p : order) {
+            const std::string before = script;
+            const std::string solved = puzzles[p].solved(kWhen, before);
+            ASSERT_FALSE(solved.empty());
+            solves[p] = solved.substr(before.size() + puzzles[p].start.size());
+            script = solved + name_it("Ada");
+        }
+        const ScriptResult original = record(script);
+        ASSERT_EQ(original.status, 0) << original.err;
+        ASSERT_EQ(original.dump["deals"].size(), 3u);
+        for (int i = 0; i < 3; ++i) deals[order[i]] = original.dump["deals"][i][1].get<std::string>();
+
+        for (int i = 0; i < 3; ++i) {
+            const Puzzle& raced = puzzles[order[i]];
+            SCOPED_TRACE(std::string(raced.title) + " raced, game " + std::to_string(i + 1) + " of 3");
+            const std::string deal = deals[order[i]];
+            const ScriptResult r =
+                race(recording_of(original), solves[order[i]] + name_it("Kim"), {"--puzzle", raced.word});
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::string answer = answer_of(r);
+            EXPECT_EQ(header_of(answer), header_of(recording_of(original)) + "\nanswers " + raced.word + " " + deal);
+
+            const ScriptResult v = verify_both(recording_of(original), answer);
+            ASSERT_EQ(v.status, 0) << v.err;
+            const std::string line = " deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name ";
+            EXPECT_TRUE(std::regex_match(
+                v.out, std::regex("game/first\\.qbx: (.* place 1, name \"Ada\"(; )?){3}\nscript\\.qbx: " +
+                                  std::string(raced.title) + line + "\"Kim\" \\(answers " + raced.title + " deal " +
+                                  deal + " of the game started 1994-03-05T10:20:30\\)\n")))
+                << v.out;
+            // The answer replays alone, as any recording does, to the racer's end.
+            ScriptRun alone{answer};
+            alone.timeout_seconds = 120;
+            const ScriptResult replayed = run_script(alone);
+            ASSERT_EQ(replayed.status, 0) << replayed.err;
+            EXPECT_EQ(replayed.shot.pixels, r.shot.pixels);
+
+            // Raced in turn without --puzzle, the answer offers the deal it answers.
+            const ScriptResult again = race(answer, "dump now.json\n");
+            ASSERT_EQ(again.status, 0) << again.err;
+            EXPECT_EQ(again.json("now.json")["deal"][1], deal);
+        }
+    }
+
+    // An answer whose deal never comes names nothing as its own.
+    const ScriptResult solved = record(slide5_solved_script(kWhen) + name_it("Ada"));
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    std::string forged = recording_of(solved);
+    forged.insert(forged.find("splash none\n") + 12, "answers slide5 0000-0000-0000\n");
+    const ScriptResult v = verify_both(recording_of(solved), forged);
+    ASSERT_EQ(v.status, 0) << v.err;
+    EXPECT_EQ(v.out.substr(v.out.find("\nscript.qbx") + 1),
+              "script.qbx: no puzzle solved (answers Slide 5 deal 0000-0000-0000 of the game started "
+              "1994-03-05T10:20:30)\n");
 }
 
 // At the hand-over the board stands as dealt, its clock at zero, and the
@@ -137,6 +214,75 @@ TEST(RunnerRace, TheRacerTakesOverAtTheFirstMoveWithTheClockAtZero) {
     EXPECT_EQ(then["Bonus_time_sec"], plain.json("plain.json")["Bonus_time_sec"]);
     const std::string answer = answer_of(later);
     EXPECT_EQ(answer.find("move 500 335"), std::string::npos) << answer;
+
+    // A burst typed just after the menu's click, more keys than the game
+    // takes before its board is ready: what is still queued at the hand-over
+    // never reaches the racer's game, nor the answer.
+    const std::string burst = "type \"" + std::string(4096, 'x') + "\"\n";
+    const ScriptResult typed =
+        record("wait 500\nmove 320 132\nwait 20\ndown\nwait 50\nup\nwait 130\n" + burst + "wait 300\n");
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    auto keys = [](const std::string& text) {
+        const std::regex key("(^|\n)key ");
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), key), std::sregex_iterator());
+    };
+    ASSERT_EQ(keys(recording_of(typed)), 4096);
+    const ScriptResult raced = race(recording_of(typed), "wait 1000\n");
+    ASSERT_EQ(raced.status, 0) << raced.err;
+    EXPECT_LT(keys(answer_of(raced)), 4096);
+}
+
+// The answer's header is the original's, rebuilt with the deal it answers:
+// each table and splash as the original had it, and an answer to an
+// answer answers the new race only.
+TEST(RunnerRace, TheAnswersHeaderIsTheOriginalsWithTheDealAnswered) {
+    const ScriptResult saved = record(slide5_solved_script(kWhen) + name_it("Ada"));
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    std::string table;
+    for (const unsigned char c : saved.game_file("QBX.SAV")) {
+        static const char kHex[] = "0123456789abcdef";
+        table += kHex[c >> 4];
+        table += kHex[c & 15];
+    }
+    const std::string head = "quibbex-recording 1\nstart 1994-03-05T10:20:30\n";
+    const std::string events = "wait 3500\n" + slide5_start_script() + "wait 1000\n";  // past any splash
+    const struct {
+        const char* what;
+        std::string header;
+    } cases[] = {
+        {"no table", head + "table none\nsplash none\n"},
+        {"an empty table", head + "table empty\nsplash none\n"},
+        {"a table", head + "table " + table + "\nsplash none\n"},
+        {"the game's splash", head + "table none\nsplash game\n"},
+        {"the player's splash", head + "table none\nsplash own\n"},
+        {"an answer", head + "table empty\nsplash game\nanswers slide5 0000-0000-0000\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string& header = c.header;
+        const ScriptResult r = race(header + events, "wait 1000\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string answer = answer_of(r);
+        const std::string kept = header.substr(0, header.find("answers")) + "answers slide5 " +
+                                 r.dump["deals"][0][1].get<std::string>() + "\n";
+        EXPECT_EQ(answer.substr(answer.find("quibbex-recording"), kept.size()), kept);
+    }
+}
+
+// --limit counts the racer's time, from the hand-over, however long the
+// recording took to get there.
+TEST(RunnerRace, TheLimitCountsFromTheHandOver) {
+    const ScriptResult original = record("wait 5000\n" + slide5_start_script() + "wait 1000\n");
+    ASSERT_EQ(original.status, 0) << original.err;
+    const struct {
+        const char* script;
+        int status;
+    } cases[] = {{"wait 2000\nquit\n", 0}, {"wait 2001\nquit\n", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const ScriptResult r = race(recording_of(original), c.script, {"--limit", "2000"});
+        EXPECT_EQ(r.status, c.status) << r.err;
+    }
 }
 
 TEST(RunnerRace, PuzzleChoosesAmongThePuzzlesPlayedAndNoPuzzleOffersNoRace) {

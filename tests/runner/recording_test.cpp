@@ -284,12 +284,27 @@ TEST(RunnerRecording, ADamagedRecordingGivesItsLineAndPlaysNothing) {
          "script.qbx:7: 'table' belongs to the header, before the first event"},
         {"header line in a script", "wait 5\nstart 1994-03-05T10:20:30\n",
          "script.qbx:2: 'start' belongs to a recording's header"},
+        {"answers an unknown puzzle", header + "answers chess 3F9A-C21B-77E0\n",
+         "script.qbx:5: bad puzzle 'chess' (slide5, equal6 or tri7)"},
+        {"answers a deal in lower case", header + "answers slide5 3f9a-c21b-77e0\n",
+         "script.qbx:5: bad deal '3f9a-c21b-77e0' (XXXX-XXXX-XXXX, upper-case hex)"},
+        {"answers a deal cut short", header + "answers slide5 3F9A-C21B-77E\n",
+         "script.qbx:5: bad deal '3F9A-C21B-77E' (XXXX-XXXX-XXXX, upper-case hex)"},
+        {"answers no deal", header + "answers slide5\n", "script.qbx:5: missing argument: the puzzle and the deal"},
+        {"answers twice", header + "answers slide5 3F9A-C21B-77E0\nanswers tri7 3F9A-C21B-77E0\n",
+         "script.qbx:6: a second 'answers' line"},
+        {"answers after an event", header + "wait 5\nmove 1 1\nanswers slide5 3F9A-C21B-77E0\n",
+         "script.qbx:7: 'answers' belongs to the header, before the first event"},
+        {"answers in a script", "wait 5\nanswers slide5 3F9A-C21B-77E0\n",
+         "script.qbx:2: 'answers' belongs to a recording's header"},
         {"writes a file", header + "wait 5\nshot /tmp/x.png\n", "script.qbx:6: a recording writes no files ('shot')"},
-        {"too many events", header + "key 'a'\n" + [] {
-             std::string keys;
-             for (int i = 0; i < 50000; ++i) keys += "type \"ab\"\n";
-             return keys;
-         }(),
+        {"too many events",
+         header + "key 'a'\n" +
+             [] {
+                 std::string keys;
+                 for (int i = 0; i < 50000; ++i) keys += "type \"ab\"\n";
+                 return keys;
+             }(),
          "script.qbx:50005: more than 100000 events in a recording"},
         {"too long", header + "wait 14400000\nwait 1\n", "script.qbx:6: a recording longer than 14400000 ms"},
         {"damaged link", "https://example.org/#r=AAAA@\n",

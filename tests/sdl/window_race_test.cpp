@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "support/puzzle_games.h"
 #include "support/runner.h"
 #include "support/slide5_game.h"
 #include "support/slide5_solver.h"
@@ -40,68 +41,123 @@ bool same_board(const Picture& a, const Picture& b) {
     return true;
 }
 
+// Slide 5 raced as the original's first game, and after an Equals 6 solve:
+// the answer's line names only Bob's solve, never Ada's earlier one.
 TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
+    const std::string named = "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
+    const struct {
+        const char* what;
+        std::string before;  // Ada's games before Slide 5
+    } cases[] = {
+        {"Slide 5 first", ""},
+        {"Slide 5 after Equals 6", equal6_solved_script(kWhen) + named},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = make_temp_dir();
+        const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
+        ScriptRun played{slide5_solved_script(kWhen, c.before) + named, with_time({"--record", original})};
+        played.timeout_seconds = 120;
+        const ScriptResult ada = run_script(played);
+        ASSERT_EQ(ada.status, 0) << ada.err;
+        const std::string deal = ada.dump["deals"].back()[1].get<std::string>();
+
+        // The runner's picture of the hand-over, the board it deals, and the
+        // releases of the original's kept up to there.
+        ScriptRun handed{"", {"--race", original, "--puzzle", "slide5", "--record", folder + "/handed.qbx"}};
+        const ScriptResult at_start = run_script(handed);
+        ASSERT_EQ(at_start.status, 0) << at_start.err;
+        ASSERT_EQ(at_start.dump["Game"], 1);
+        const size_t releases_before = left_releases_in(folder + "/handed.qbx");
+
+        // Started in the player's own folder, which the race leaves alone; the
+        // screenshots come there.
+        const std::string player = make_temp_dir();
+        GameRun run{{"--window", "1280x960", "--race", original, "--puzzle", "slide5", "--record", answer}};
+        run.pass_dir = false;
+        run.dir = player;
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(player);
+        Game game(run);
+        std::filesystem::current_path(here);
+        ASSERT_TRUE(game.wait_ready()) << game.err();
+        const Picture first = screen_of(game);
+        EXPECT_TRUE(same_board(first, at_start.shot)) << "the window shows the board the recording dealt";
+
+        const std::vector<int> arrows =
+            slide5_solve(slide5_board_of(at_start.dump["N"]), slide5_board_of(at_start.dump["S"]));
+        ASSERT_FALSE(arrows.empty());
+        ASSERT_TRUE(press_slide5_arrows(game, arrows));
+        ASSERT_TRUE(eventually([&] { return left_releases_in(answer) >= releases_before + arrows.size(); }, 10));
+        game.click(500, 335);
+        // Each arrow's press takes the game a moment to show.
+        pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
+        ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
+        ASSERT_TRUE(game.xdotool("type Bob"));
+        pause_ms(200);
+        ASSERT_TRUE(game.xdotool("key Return"));
+        ASSERT_TRUE(eventually([&] { return !shows_name_entry(screen_of(game)); }, 10));
+        pause_ms(500);
+        game.close_window();
+        EXPECT_EQ(game.wait_exit(), 0) << game.err();
+
+        ScriptRun both{read_text_file(answer), {"--verify", original}};
+        both.outputs = false;
+        both.timeout_seconds = 120;
+        const ScriptResult v = run_script(both);
+        ASSERT_EQ(v.status, 0) << v.err;
+        // On the recording's starting table, not below Ada's time.
+        const std::string line = "Slide 5 deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name ";
+        EXPECT_TRUE(std::regex_match(v.out, std::regex(".*original\\.qbx: .*" + line + "\"Ada\"\nscript\\.qbx: " +
+                                                       line + "\"Bob\" \\(answers Slide 5 deal " + deal +
+                                                       " of the game started 1994-03-05T10:20:30\\)\n")))
+            << v.out;
+        EXPECT_FALSE(std::filesystem::exists(player + "/QBX.SAV"));
+
+        // The answer raced in turn, without --puzzle: the deal it answers.
+        // (A folder of its own, for its screenshots.)
+        const std::string next = make_temp_dir();
+        GameRun in_turn{{"--window", "1280x960", "--race", answer}};
+        in_turn.pass_dir = false;
+        in_turn.dir = next;
+        std::filesystem::current_path(next);
+        Game again(in_turn);
+        std::filesystem::current_path(here);
+        ASSERT_TRUE(again.wait_ready()) << again.err();
+        EXPECT_TRUE(same_board(screen_of(again), at_start.shot)) << "the deal answered";
+        again.close_window();
+        EXPECT_EQ(again.wait_exit(), 0) << again.err();
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(player);
+        std::filesystem::remove_all(next);
+    }
+}
+
+// Keys typed just after the menu's click, more than the game takes before
+// its board is ready: what is still queued at the hand-over never reaches
+// the racer's game, nor the answer.
+TEST(WindowRace, InputStillQueuedAtTheHandOverIsLeftOut) {
     const std::string folder = make_temp_dir();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
-    ScriptRun played{slide5_solved_script(kWhen) + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
-                     with_time({"--record", original})};
-    played.timeout_seconds = 120;
-    const ScriptResult ada = run_script(played);
-    ASSERT_EQ(ada.status, 0) << ada.err;
-    const std::string deal = ada.dump["deals"][0][1].get<std::string>();
-
-    // The runner's picture of the hand-over, and the board it deals.
-    ScriptRun handed{"", {"--race", original}};
-    const ScriptResult at_start = run_script(handed);
-    ASSERT_EQ(at_start.status, 0) << at_start.err;
-    ASSERT_EQ(at_start.dump["Game"], 1);
-
-    // Started in the player's own folder, which the race leaves alone; the
-    // screenshots come there.
-    const std::string player = make_temp_dir();
-    GameRun run{{"--window", "1280x960", "--race", original, "--record", answer}};
+    const std::string burst = "type \"" + std::string(4096, 'x') + "\"\n";
+    const ScriptResult typed =
+        run_script(ScriptRun{"wait 500\nmove 320 132\nwait 20\ndown\nwait 50\nup\nwait 130\n" + burst + "wait 300\n",
+                             with_time({"--record", original})});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    auto keys = [](const std::string& text) {
+        const std::regex key("(^|\n)key ");
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), key), std::sregex_iterator());
+    };
+    ASSERT_EQ(keys(read_text_file(original)), 4096);
+    GameRun run{{"--race", original, "--record", answer}};
     run.pass_dir = false;
-    run.dir = player;
-    const std::filesystem::path here = std::filesystem::current_path();
-    std::filesystem::current_path(player);
     Game game(run);
-    std::filesystem::current_path(here);
     ASSERT_TRUE(game.wait_ready()) << game.err();
-    const Picture first = screen_of(game);
-    EXPECT_TRUE(same_board(first, at_start.shot)) << "the window shows the board the recording dealt";
-
-    const std::vector<int> arrows =
-        slide5_solve(slide5_board_of(at_start.dump["N"]), slide5_board_of(at_start.dump["S"]));
-    ASSERT_FALSE(arrows.empty());
-    ASSERT_TRUE(press_slide5_arrows(game, arrows));
-    ASSERT_TRUE(eventually(
-        // The menu's click, then each arrow.
-        [&] { return left_releases_in(answer) >= arrows.size() + 1; }, 10));
-    game.click(500, 335);
-    // Each arrow's press takes the game a moment to show.
-    pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
-    ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
-    ASSERT_TRUE(game.xdotool("type Bob"));
-    pause_ms(200);
-    ASSERT_TRUE(game.xdotool("key Return"));
-    ASSERT_TRUE(eventually([&] { return !shows_name_entry(screen_of(game)); }, 10));
     pause_ms(500);
     game.close_window();
     EXPECT_EQ(game.wait_exit(), 0) << game.err();
-
-    ScriptRun both{read_text_file(answer), {"--verify", original}};
-    both.outputs = false;
-    both.timeout_seconds = 120;
-    const ScriptResult v = run_script(both);
-    ASSERT_EQ(v.status, 0) << v.err;
-    // On the recording's starting table, not below Ada's time.
-    const std::string line = "Slide 5 deal " + deal + " solved in \\d\\d:\\d\\d, place 1, name ";
-    EXPECT_TRUE(std::regex_match(v.out, std::regex(".*original\\.qbx: " + line + "\"Ada\"\nscript\\.qbx: " + line +
-                                                   "\"Bob\"\n")))
-        << v.out;
-    EXPECT_FALSE(std::filesystem::exists(player + "/QBX.SAV"));
+    EXPECT_LT(keys(read_text_file(answer)), 4096);
     std::filesystem::remove_all(folder);
-    std::filesystem::remove_all(player);
 }
 
 // A recording that dealt no board of the puzzle asked for offers no race:

@@ -11,8 +11,8 @@ std::string equal6_start_script() { return "wait 500\n" + click(320, 132) + "wai
 std::string tri7_start_script() { return "wait 500\n" + click(480, 132) + "wait 100\n"; }
 
 // Every square typed from the dealt solution, then Check.
-std::string equal6_solved_script(const std::vector<std::string>& options) {
-    const std::string start = equal6_start_script();
+std::string equal6_solved_script(const std::vector<std::string>& options, const std::string& before) {
+    const std::string start = before + equal6_start_script();
     const ScriptResult dealt = run_script(ScriptRun{start, options});
     if (dealt.status != 0 || !dealt.dump.contains("EQUISTORE")) return "";
     std::string script = start;
@@ -29,8 +29,8 @@ std::string equal6_solved_script(const std::vector<std::string>& options) {
 }
 
 // Each turned triangle clicked until it stands as dealt, then Check.
-std::string tri7_solved_script(const std::vector<std::string>& options) {
-    const std::string start = tri7_start_script();
+std::string tri7_solved_script(const std::vector<std::string>& options, const std::string& before) {
+    const std::string start = before + tri7_start_script();
     const ScriptResult dealt = run_script(ScriptRun{start, options});
     if (dealt.status != 0 || !dealt.dump.contains("TRI")) return "";
     std::string script = start;

@@ -2,7 +2,8 @@
 // "Check" on the solved board, as slide5_game.h does for Slide 5. Each is
 // the menu's click (the *_start script) followed by the solve of the board
 // the game deals for `options` (they must fix the time), which a first run
-// reads from the state dump. "" when that run fails.
+// reads from the state dump. "" when that run fails. `before`, when given,
+// is played first: earlier games, ending at the menu.
 #pragma once
 
 #include <string>
@@ -12,5 +13,5 @@
 
 std::string equal6_start_script();
 std::string tri7_start_script();
-std::string equal6_solved_script(const std::vector<std::string>& options);
-std::string tri7_solved_script(const std::vector<std::string>& options);
+std::string equal6_solved_script(const std::vector<std::string>& options, const std::string& before = "");
+std::string tri7_solved_script(const std::vector<std::string>& options, const std::string& before = "");

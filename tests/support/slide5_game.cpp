@@ -21,8 +21,8 @@ Slide5Board board_of(const nlohmann::json& grid) {
 
 std::string slide5_start_script() { return "wait 500\n" + press(160, 132) + "wait 300\n"; }  // the menu's "Slide 5"
 
-std::string slide5_solved_script(const std::vector<std::string>& options) {
-    const std::string start = slide5_start_script();
+std::string slide5_solved_script(const std::vector<std::string>& options, const std::string& before) {
+    const std::string start = before + slide5_start_script();
     const ScriptResult dealt = run_script(ScriptRun{start, options});
     if (dealt.status != 0 || !dealt.dump.contains("N")) return "";
     std::string script = start;

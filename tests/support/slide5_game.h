@@ -11,6 +11,7 @@
 // time, e.g. {"--time", "1994-03-05T10:20:30"}): a first run reads it from
 // the state dump. The script ends at "CORRECT !!"; the name entry follows
 // 2000 ms later, so append e.g. "wait 2500\ntype \"Ada\"\nkey Enter\n".
-std::string slide5_solved_script(const std::vector<std::string>& options);
+// `before`, when given, is played first: earlier games, ending at the menu.
+std::string slide5_solved_script(const std::vector<std::string>& options, const std::string& before = "");
 // Its first part: from start-up to the menu's "Slide 5" and the board drawn.
 std::string slide5_start_script();

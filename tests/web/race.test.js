@@ -14,7 +14,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks,
-  freshDir, solveSlide5 } = require('./support.js');
+  freshDir, solveSlide5, equal6ThenSlide5 } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
@@ -133,13 +133,17 @@ test('a shared deal raced in another browser gives an answer with both times and
   assert.ok(answer.startsWith(`${url}#r=`) && answer.includes('&vs='), answer);
   console.log(`# an answer by clicks to a game by clicks: a link of ${answer.length} characters`);
 
-  // The answer is an ordinary recording with Ada's header and deal.
+  // The answer is an ordinary recording with Ada's header and deal, and the
+  // deal it answers.
   const answered = recordingOf(answer, '#r=');
-  assert.strictEqual(answered.slice(0, answered.indexOf('wait')), original.slice(0, original.indexOf('wait')));
+  const code = deal.split(' ').pop();
+  assert.strictEqual(answered.slice(0, answered.indexOf('wait')),
+    `${original.slice(0, original.indexOf('wait'))}answers slide5 ${code}\n`);
   assert.strictEqual(recordingOf(answer, '&vs='), original);
   const lines = run(['--verify', 'game.qbx', 'answer.qbx'], { 'game.qbx': original, 'answer.qbx': answered }).out;
   assert.match(lines, new RegExp(`^game\\.qbx: ${deal} solved in ${adaTime}, place 1, name "Ada"\n` +
-    `answer\\.qbx: ${deal} solved in \\d\\d:\\d\\d, place 1, name "Kim"\n$`));
+    `answer\\.qbx: ${deal} solved in \\d\\d:\\d\\d, place 1, name "Kim" \\(answers ${deal} of the game started ` +
+    `${kWhen}\\)\n$`));
 
   // A third browser replays the answer to its end and shows both times.
   const third = await launch();
@@ -154,5 +158,77 @@ test('a shared deal raced in another browser gives an answer with both times and
     assert.match(await raceResult(page), new RegExp(`^Kim: \\d\\d:\\d\\d · Ada: ${adaTime} · ${deal}$`));
   } finally {
     await third.close();
+  }
+});
+
+// Ada's game, made by the runner: Equals 6 solved, then Slide 5. Kim races
+// the later deal. Her answer names only her solve: the runner's line, and
+// its page with Ada's game beside it and without, which offers that deal
+// alone.
+test('an answer to a later puzzle names only the racer\'s solve', async () => {
+  const { script, board } = equal6ThenSlide5('Ada');
+  const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
+  const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
+  const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
+  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  assert.match(verified, /^game\.qbx: Equals 6 deal \S+ solved in \d\d:\d\d, place 1, name "Ada"; Slide 5 deal/);
+  const deal = verified.match(kDeal)[0];
+  const adaTime = verified.match(/Slide 5 deal \S+ solved in (\d\d:\d\d)/)[1];
+
+  const viewer = await launch();
+  let answer;
+  try {
+    const page = await openGame(viewer, url);
+    await page.goto(link);
+    const play = page.locator('button.race[data-puzzle="slide5"]');
+    await play.waitFor({ state: 'visible', timeout: 60000 });
+    assert.strictEqual(await page.locator('button.race').count(), 2, 'Equals 6 and Slide 5');
+    await play.click();
+    await idle(page);
+    const first = await state(page);
+    assert.deepStrictEqual(first.N, board.N, 'the later deal');
+    for (const [x, y] of slide5Clicks(first)) await click(page, x, y);
+    await click(page, 500, 335);   // Check
+    await type(page, 'Kim');
+    await page.keyboard.press('Enter');
+    await idle(page);
+    await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+    assert.match(await raceResult(page), new RegExp(`^You: \\d\\d:\\d\\d · Ada: ${adaTime} · ${deal}$`));
+    await page.click('#share');
+    await page.waitForFunction(() => document.getElementById('share-link').value !== '');
+    answer = await page.locator('#share-link').inputValue();
+  } finally {
+    await viewer.close();
+  }
+
+  const answered = recordingOf(answer, '#r=');
+  const lines = run(['--verify', 'game.qbx', 'answer.qbx'], { 'game.qbx': original, 'answer.qbx': answered }).out;
+  assert.match(lines, new RegExp(`\nanswer\\.qbx: ${deal} solved in \\d\\d:\\d\\d, place 1, name "Kim" ` +
+    `\\(answers ${deal} of the game started ${kWhen}\\)\n$`));
+  const kimTime = lines.match(/answer\.qbx: Slide 5 deal \S+ solved in (\d\d:\d\d)/)[1];
+
+  // The answer's page, with Ada's game beside it and alone.
+  const pages = [
+    [answer, `Kim: ${kimTime} · Ada: ${adaTime} · ${deal}`],
+    [answer.split('&vs=')[0], `Kim: ${kimTime} · They: not in this link · ${deal}`],
+  ];
+  for (const [opened, shown] of pages) {
+    const third = await launch();
+    try {
+      const page = await openGame(third, url);
+      await page.goto(opened);
+      await page.waitForFunction(() => /·/.test(document.getElementById('race-result').textContent), null,
+        { timeout: 60000 });
+      assert.strictEqual(await raceResult(page), shown);
+      await page.locator('#replay-skip').click();
+      await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null,
+        { timeout: 120000 });
+      await idle(page);
+      assert.strictEqual(await raceResult(page), shown, 'still, at the replay\'s end');
+      assert.strictEqual(await page.locator('button.race').count(), 1, 'the deal answered alone');
+      assert.strictEqual(await page.locator('button.race').innerText(), 'Play this deal: Slide 5');
+    } finally {
+      await third.close();
+    }
   }
 });

@@ -208,7 +208,44 @@ function tableWithOneTime(name, time) {
   return tableBytes(places);
 }
 
+// The runner in a folder of its own holding `files`, with no splash picture;
+// its standard output and the folder.
+function runIn(args, files) {
+  const dir = freshDir('qbx-run-');
+  for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
+  const result = spawnSync(runner, args, { cwd: dir, timeout: 60000 });
+  if (result.status !== 0) throw new Error(`${runner} ${args.join(' ')}: ${result.stderr}`);
+  return { out: String(result.stdout), dir };
+}
+
+// A runner script of a press as a player makes it, and of a name entered
+// after a solve.
+const pressScript = (x, y) => `move ${x} ${y}\nwait 20\ndown\nwait 50\nup\nwait 200\n`;
+const nameScript = (name) => `wait 4500\ntype "${name}"\nkey Enter\nwait 1000\n`;
+
+// A game at kWhen for the runner: Equals 6 solved, then Slide 5, each with
+// `name` entered. Returns the script and the Slide 5 board as dealt, and the
+// part that solves that board from its first move.
+function equal6ThenSlide5(name) {
+  const dealt = (script) => {
+    const { dir } = runIn(['--time', kWhen, '--dump', 'dealt.json', 'play.txt'], { 'play.txt': script });
+    return JSON.parse(fs.readFileSync(path.join(dir, 'dealt.json')));
+  };
+  let script = `wait 500\n${pressScript(320, 132)}wait 300\n`;
+  const squares = dealt(script).EQUISTORE;
+  for (let k = 0; k < 9; ++k) {
+    script += pressScript(85 + 110 * Math.floor(k / 3), 40 + 60 * (k % 3));
+    for (const digit of String(squares[k])) script += `key '${digit}'\nwait 200\n`;
+    script += 'key Enter\nwait 200\n';
+  }
+  script += pressScript(500, 335) + nameScript(name) + `wait 500\n${pressScript(160, 132)}wait 300\n`;
+  const board = dealt(script);
+  const solve = slide5Clicks(board).map(([x, y]) => pressScript(x, y)).join('') + pressScript(500, 335);
+  return { script: script + solve + nameScript(name), board, solve };
+}
+
 module.exports = {
   kWhen, site, runner, freshDir, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, pagePoint, click, type,
-  picture, runScript, decodePng, slide5Clicks, solveSlide5, tableBytes, tableWithOneTime,
+  picture, runScript, decodePng, slide5Clicks, solveSlide5, tableBytes, tableWithOneTime, runIn, nameScript,
+  equal6ThenSlide5,
 };

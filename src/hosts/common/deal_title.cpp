@@ -4,16 +4,9 @@
 namespace {
 
 const char* const kTitle[3] = {"Slide 5", "Equals 6", "Tri 7"};
-const char* const kWord[3] = {"slide5", "equal6", "tri7"};
 
 }  // namespace
 
 const char* puzzle_title(long game) { return game >= 1 && game <= 3 ? kTitle[game - 1] : "?"; }
 
 std::string deal_title(long game, const std::string& code) { return std::string(puzzle_title(game)) + " deal " + code; }
-
-int puzzle_of_word(const std::string& word) {
-    for (int game = 1; game <= 3; ++game)
-        if (word == kWord[game - 1]) return game;
-    return 0;
-}

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "recordings/recording_fields.h"  // puzzle_of_word: slide5, equal6, tri7 as 1, 2, 3
+
 // "Slide 5", "Equals 6", "Tri 7" for the game's numbers 1 to 3; "?" else.
 const char* puzzle_title(long game);
 std::string deal_title(long game, const std::string& code);
-// slide5, equal6, tri7 as 1, 2, 3; 0 for any other word.
-int puzzle_of_word(const std::string& word);

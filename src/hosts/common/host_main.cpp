@@ -45,7 +45,8 @@ void start_replay(HostOptions* options) {
     options->replay_folder = replay.folder;
     replay_start(std::move(replay));
     if (!race) return;
-    race_run_start(options->race_puzzle);
+    // An answer raced without --puzzle races the deal it answers.
+    race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
     if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
         fail("cannot write " + shown_name(options->record_path) + ": " + error);
     options->record_path.clear();   // open already

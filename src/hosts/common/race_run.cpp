@@ -31,8 +31,10 @@ void pump_now_and_then() {
 }
 
 // The recording stops; what it still held back is dropped, the player's
-// input counts from now, and the picture is drawn afresh.
+// input counts from now, and the picture is drawn afresh. The answer's
+// header names the deal.
 void hand_over() {
+    record_hand_over(race_game(), race_code());
     replay_stop();
     input_discard();
     input_live();

@@ -94,8 +94,10 @@ bool script_done() {
 }
 
 // The racer's script takes over from the recording: what the recording
-// would still have done is dropped, input of its not yet taken too.
+// would still have done is dropped, input of its not yet taken too. The
+// answer's header names the deal.
 void hand_over() {
+    if (config.record) record_hand_over(race_game(), race_code());
     queued.clear();
     config.script.actions = std::move(config.race_script.actions);
     for (ScriptAction& action : config.script.actions) action.at_ms += now_ms;
@@ -122,7 +124,8 @@ void headless_start(HeadlessConfig new_config) {
     next_action = 0;
     queued.clear();
     waiting_polls = 0;
-    if (config.race) race_watch(config.race_puzzle);
+    // An answer raced without --puzzle races the deal it answers.
+    if (config.race) race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
 }
 
 void headless_finish(int status) {
@@ -140,7 +143,7 @@ void headless_finish(int status) {
             status = kStatusWriteFailed;
         if (config.record) record_finish(static_cast<uint32_t>(now_ms));
         if (!config.verify_name.empty()) {
-            say_text(stdout, verify_line(config.verify_name, screen->state_json()) + "\n");
+            say_text(stdout, verify_line(config.verify_name, screen->state_json(), config.script.start) + "\n");
         }
     }
     remove_own_folder(config.remove_at_end);

@@ -1,6 +1,7 @@
 // verify.cpp: the solves in the state, as one line.
 #include "hosts/headless/verify.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,22 @@ struct Solve {
 class Reader {
 public:
     explicit Reader(const std::string& text) : text_(text) {}
+
+    // "deals":[[1,"3F9A-C21B-77E0"],...]: their codes, in order.
+    bool deals(std::vector<std::string>* out) {
+        at_ = text_.find("\"deals\":[");
+        if (at_ == std::string::npos) return false;
+        at_ += 9;
+        while (at_ < text_.size() && text_[at_] == '[') {
+            ++at_;
+            long puzzle = 0;
+            std::string code;
+            if (!number(&puzzle) || !comma() || !string(&code) || !take(']')) return false;
+            out->push_back(code);
+            if (at_ < text_.size() && text_[at_] == ',') ++at_;
+        }
+        return take(']');
+    }
 
     bool solves(std::vector<Solve>* out) {
         at_ = text_.find("\"solved\":[");
@@ -86,14 +103,22 @@ std::string quoted(const std::string& name) {
     return out + "\"";
 }
 
-}  // namespace
+// An answer's own solves: the original's deals are those dealt before the
+// deal answered (all that were dealt, if it never came), and their solves
+// are left out.
+void keep_the_answers(const std::vector<std::string>& deals, const std::string& answered, std::vector<Solve>* solves) {
+    size_t originals = 0;
+    while (originals < deals.size() && deals[originals] != answered) ++originals;
+    std::vector<Solve> kept;
+    for (const Solve& solve : *solves)
+        if (std::find(deals.begin(), deals.begin() + originals, solve.deal) == deals.begin() + originals)
+            kept.push_back(solve);
+    *solves = std::move(kept);
+}
 
-std::string verify_line(const std::string& name, const std::string& state_json) {
-    std::vector<Solve> solves;
-    const std::string shown = shown_name(name);
-    if (!Reader(state_json).solves(&solves)) return shown + ": the game's state could not be read";
-    if (solves.empty()) return shown + ": no puzzle solved";
-    std::string line = shown + ": ";
+std::string solves_text(const std::vector<Solve>& solves) {
+    if (solves.empty()) return "no puzzle solved";
+    std::string line;
     for (size_t i = 0; i < solves.size(); ++i) {
         const Solve& s = solves[i];
         if (i) line += "; ";
@@ -109,4 +134,18 @@ std::string verify_line(const std::string& name, const std::string& state_json) 
             line += ", no place";
     }
     return line;
+}
+
+}  // namespace
+
+std::string verify_line(const std::string& name, const std::string& state_json, const RecordingStart& start) {
+    std::vector<Solve> solves;
+    std::vector<std::string> deals;
+    const std::string shown = shown_name(name);
+    if (!Reader(state_json).solves(&solves)) return shown + ": the game's state could not be read";
+    if (!start.answers_puzzle) return shown + ": " + solves_text(solves);
+    if (!Reader(state_json).deals(&deals)) return shown + ": the game's state could not be read";
+    keep_the_answers(deals, start.answers_code, &solves);
+    return shown + ": " + solves_text(solves) + " (answers " + deal_title(start.answers_puzzle, start.answers_code) +
+           " of the game started " + script_time(start.start_seconds) + ")";
 }

@@ -1,8 +1,8 @@
 // main_paths.js: the page's main paths, played the same way in each engine
 // (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
 // fast run of clicks with a name kept after a reload, its link replayed to
-// the end in a fresh browser, lasting storage asked for, two tabs, and
-// offline play. The figures a
+// the end in a fresh browser, a race's answer to a later puzzle, lasting
+// storage asked for, two tabs, and offline play. The figures a
 // player feels (clicks, bytes over the wire, the first frame) are printed.
 'use strict';
 const test = require('node:test');
@@ -11,7 +11,8 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
-const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks } = require('../support.js');
+const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks, runIn, nameScript, equal6ThenSlide5 } =
+  require('../support.js');
 const { engines, sleep, freshDir } = require('./drivers.js');
 
 // A run of clicks as fast as a player clicks: one every kFastMs, whatever the
@@ -190,6 +191,41 @@ module.exports = (engineName) => {
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
     } finally {
       await viewer.close();
+    }
+  });
+
+  // Ada's Equals 6, then Slide 5; Kim's answer to the later deal, raced by
+  // the runner. Its page, with Ada's game beside it and alone, shows Kim's
+  // time on that deal only and offers that deal alone.
+  test(`${engineName}: an answer to a later puzzle shows the racer's time on the deal answered`, async () => {
+    const ada = equal6ThenSlide5('Ada');
+    const original = runIn(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': ada.script });
+    const answered = runIn(['--race', 'ada.qbx', '--puzzle', 'slide5', '--record', 'kim.qbx', 'kim.txt'],
+      { 'ada.qbx': fs.readFileSync(path.join(original.dir, 'ada.qbx')), 'kim.txt': ada.solve + nameScript('Kim') });
+    const lines = runIn(['--verify', 'ada.qbx', 'kim.qbx'], {
+      'ada.qbx': fs.readFileSync(path.join(original.dir, 'ada.qbx')),
+      'kim.qbx': fs.readFileSync(path.join(answered.dir, 'kim.qbx')),
+    }).out;
+    const [, deal, adaTime, kimTime] =
+      lines.match(/; (Slide 5 deal \S+) solved in (\d\d:\d\d).*\nkim\.qbx: Slide 5 deal \S+ solved in (\d\d:\d\d)/);
+    const link = (dir, name) => runIn(['--link', name], { [name]: fs.readFileSync(path.join(dir, name)) }).out.trim();
+    const answer = `${url}${link(answered.dir, 'kim.qbx')}`;
+    const pages = [
+      [`${answer}&vs=${link(original.dir, 'ada.qbx').slice(3)}`, `Kim: ${kimTime} · Ada: ${adaTime} · ${deal}`],
+      [answer, `Kim: ${kimTime} · They: not in this link · ${deal}`],
+    ];
+    for (const [opened, shown] of pages) {
+      const browser = await launch();
+      try {
+        const tab = await browser.newTab();
+        await tab.goto(opened);
+        await until(tab, () => /·/.test(document.getElementById('race-result').textContent), 'the answer\'s line', 60000);
+        assert.strictEqual(await tab.evaluate(() => document.getElementById('race-result').textContent), shown);
+        const offered = await tab.evaluate(() => [...document.querySelectorAll('button.race')].map((b) => b.textContent));
+        assert.deepStrictEqual(offered, ['Play this deal: Slide 5']);
+      } finally {
+        await browser.close();
+      }
     }
   });
 
