@@ -1,0 +1,129 @@
+// game_end.test.js: links to games that end the game itself: a Slide 5
+// solved, a name typed, then the menu's Quit, recorded by the runner and by
+// the window, and the same ended by a close. Each link offers its race at
+// once, the replay's buttons stay where they came while the page reads the
+// recording, Skip to the end ends the replay (its buttons go, its solve is
+// shown beside its deal), and Play this deal deals the recording's board.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { spawn, spawnSync } = require('child_process');
+const { kWhen, runner, windowGame, startServer, launch, idle, state, slide5Clicks, freshDir } = require('./support.js');
+
+let server, url;
+test.before(async () => { ({ server, url } = await startServer()); });
+test.after(() => server.close());
+
+const press = (x, y) => `move ${x} ${y}\nwait 20\ndown\nwait 50\nup\nwait 150\n`;
+// No splash picture in the folder: the game opens at its menu.
+const kToSlide5 = `wait 500\n${press(160, 132)}wait 300\n`;
+
+// The runner in a folder of its own (no picture: "splash none"); its status,
+// output and folder.
+function run(args, input = '', files = {}) {
+  const dir = freshDir('qbx-end-');
+  for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text);
+  const result = spawnSync(runner, ['--dir', dir, ...args], { cwd: dir, input, timeout: 60000 });
+  assert.strictEqual(result.status, 0, String(result.stderr));
+  return { out: String(result.stdout), dir };
+}
+
+// Slide 5 solved by clicks, `name` typed, then `end`; recorded by the runner.
+function recordedByRunner(name, end) {
+  const dealt = run(['--time', kWhen, '--dump', 'dump.json', '-'], kToSlide5);
+  const board = JSON.parse(fs.readFileSync(path.join(dealt.dir, 'dump.json')));
+  const script = kToSlide5 + slide5Clicks(board).map(([x, y]) => press(x, y)).join('') + press(500, 335) +
+    `wait 5000\ntype "${name}"\nkey Enter\nwait 500\n${end}`;
+  const played = run(['--time', kWhen, '--record', 'game.qbx', '-'], script);
+  return fs.readFileSync(path.join(played.dir, 'game.qbx'), 'utf8');
+}
+
+// The same game played in the window (on the suite's display) as it replays
+// the runner's recording, and recorded there by the window's own recorder.
+async function recordedByWindow(name, end) {
+  if (!process.env.DISPLAY) throw new Error('the window needs a display (the suite starts Xvfb)');
+  const dir = freshDir('qbx-end-window-');
+  fs.writeFileSync(path.join(dir, 'runner.qbx'), recordedByRunner(name, end));
+  const made = path.join(dir, 'window.qbx');
+  const window = spawn(windowGame, ['--replay', 'runner.qbx', '--record', made], { cwd: dir, stdio: 'ignore' });
+  const exited = new Promise((resolve) => window.on('exit', resolve));
+  try {
+    // The recording is written out as the game ends; its farewell then waits for a press.
+    for (const until = Date.now() + 120000; ;) {
+      if (fs.existsSync(made) && /# The session ended/.test(fs.readFileSync(made, 'utf8'))) break;
+      if (window.exitCode !== null) throw new Error(`the window ended (${window.exitCode}) before its recording did`);
+      if (Date.now() > until) throw new Error('the window\'s recording: not ended within 120 s');
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  } finally {
+    window.kill();
+    await exited;
+  }
+  return fs.readFileSync(made, 'utf8');
+}
+
+// The boxes of the replay's buttons each time the bar changed while they
+// were on show, gathered by the page from its start.
+function watchTheBar() {
+  window.qbxBarBoxes = [];
+  const ids = ['replay-pause', 'replay-fast', 'replay-skip', 'replay-own'];
+  new MutationObserver(() => {
+    const shown = ids.map((id) => document.getElementById(id)).filter((made) => made && !made.hidden);
+    if (shown.length < ids.length) return;
+    window.qbxBarBoxes.push(shown.map((made) => {
+      const r = made.getBoundingClientRect();
+      return [r.x, r.y, r.width, r.height].join(' ');
+    }).join(', '));
+  }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'class'] });
+}
+
+const kEnds = [
+  { how: 'the runner\'s Quit', name: 'Run', recording: () => recordedByRunner('Run', press(574, 333) + 'wait 1500\n') },
+  { how: 'the window\'s Quit', name: 'Win', recording: () => recordedByWindow('Win', press(574, 333) + 'wait 1500\n') },
+  { how: 'a close', name: 'Shut', recording: () => recordedByRunner('Shut', 'close\n') },
+];
+
+for (const { how, name, recording } of kEnds) {
+  test(`a link to a Slide 5 game ended by ${how} offers its race, and Skip to the end ends its replay`, async () => {
+    const text = await recording();
+    assert.match(text, /\ntable none\nsplash none\n/);
+    const verified = run(['--verify', 'game.qbx'], '', { 'game.qbx': text }).out;
+    const solve = verified.match(/^game\.qbx: (Slide 5 deal \S+) solved in (\d\d:\d\d), place 1, name "(\w+)"\n$/);
+    assert.ok(solve, verified);
+    assert.strictEqual(solve[3], name);
+    const linked = run(['--link', 'game.qbx', '--base', url], '', { 'game.qbx': text });
+    const link = linked.out.trim();
+    const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '', { 'game.qbx': text, 'none.txt': '' });
+    const dealt = JSON.parse(fs.readFileSync(path.join(handed.dir, 'start.json')));
+
+    const viewer = await launch();
+    try {
+      const page = viewer.pages()[0] || await viewer.newPage();
+      await page.addInitScript(watchTheBar);
+      await page.goto(link);
+      const play = page.locator('button.race[data-puzzle="slide5"]');
+      await play.waitFor({ state: 'visible', timeout: 60000 });
+      const boxes = await page.evaluate(() => window.qbxBarBoxes);
+      assert.ok(boxes.length >= 1, 'the replay\'s buttons came');
+      assert.deepStrictEqual([...new Set(boxes)], [boxes[0]], 'the replay\'s buttons never moved');
+
+      await page.locator('#replay-skip').click();
+      await page.waitForFunction(() => window.quibbex && window.quibbex.replayOver(), null, { timeout: 120000 });
+      for (const id of ['#replay-pause', '#replay-fast', '#replay-skip'])
+        assert.ok(await page.locator(id).isHidden(), `${id}: gone once the replay is over`);
+      assert.ok(await page.locator('#replay-own').isVisible());
+      await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+      assert.strictEqual(await page.locator('#race-result').innerText(), `${name}: ${solve[2]} · ${solve[1]}`);
+
+      await play.click();
+      await idle(page);
+      const raced = await state(page);
+      assert.strictEqual(raced.Game, 1);
+      assert.deepStrictEqual(raced.N, dealt.N, 'the board the recording dealt');
+    } finally {
+      await viewer.close();
+    }
+  });
+}
