@@ -36,7 +36,7 @@ constexpr double kYieldEveryMs = 12;
 
 double last_yield_ms = 0;
 int pointer_shown = -1;   // as the page was last told
-bool verifying = false;   // the recording runs only to be read (--verify)
+bool verifying = false;  // the recording runs only to be read (--verify)
 
 }  // namespace
 
