@@ -103,21 +103,33 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     std::filesystem::remove_all(player);
 }
 
-// A recording that dealt no board of the puzzle asked for offers no race.
+// A recording that dealt no board of the puzzle asked for offers no race,
+// also one that ends while a puzzle is played, its clock reading the time.
 TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
+    struct Case {
+        const char* played;
+        std::string script;
+        const char* puzzle;
+        const char* missing;
+    };
+    const std::string at_slide5 = slide5_start_script() + "wait 2000\n";
+    const Case cases[] = {{"menu", "wait 2000\n", "", "puzzle"},
+                          {"menu", "wait 2000\n", "tri7", "Tri 7"},
+                          {"slide5", at_slide5, "tri7", "Tri 7"},
+                          {"slide5", at_slide5, "equal6", "Equals 6"}};
     const std::string folder = make_temp_dir();
-    const std::string menu = folder + "/menu.qbx";
-    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
-    ASSERT_EQ(played.status, 0) << played.err;
-    for (const char* puzzle : {"", "tri7"}) {
-        SCOPED_TRACE(puzzle);
-        GameRun run{{"--race", menu}};
-        if (*puzzle) run.args.insert(run.args.end(), {"--puzzle", puzzle});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.played) + " " + c.puzzle);
+        const std::string recording = folder + "/" + c.played + ".qbx";
+        const ScriptResult played = run_script(ScriptRun{c.script, with_time({"--record", recording})});
+        ASSERT_EQ(played.status, 0) << played.err;
+        GameRun run{{"--race", recording}};
+        if (*c.puzzle) run.args.insert(run.args.end(), {"--puzzle", c.puzzle});
         run.pass_dir = false;
         Game game(run);
         EXPECT_EQ(game.wait_exit(20), 2);
-        const std::string missing = *puzzle ? "Tri 7" : "puzzle";
-        EXPECT_NE(game.err().find("quibbex: " + menu + " offers no race: it played no " + missing), std::string::npos)
+        EXPECT_NE(game.err().find("quibbex: " + recording + " offers no race: it played no " + c.missing),
+                  std::string::npos)
             << game.err();
     }
     std::filesystem::remove_all(folder);
