@@ -1,9 +1,10 @@
-// game_end.test.js: links to games that end the game itself: a Slide 5
-// solved, a name typed, then the menu's Quit, recorded by the runner and by
-// the window, and the same ended by a close. Each link offers its race at
-// once, the replay's buttons stay where they came while the page reads the
-// recording, Skip to the end ends the replay (its buttons go, its solve is
-// shown beside its deal), and Play this deal deals the recording's board.
+// game_end.test.js: links to recordings that end every way a game ends: a
+// Slide 5 solved, a name typed, then the menu's Quit, recorded by the runner
+// and by the window, the same ended by a close, and one that stops in the
+// middle of a Slide 5 game. Each link offers its race at once, the replay's
+// buttons stay where they came while the page reads the recording, Skip to
+// the end ends the replay (its buttons go, a solve is shown beside its deal),
+// and Play this deal deals the recording's board.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -79,20 +80,31 @@ function watchTheBar() {
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'class'] });
 }
 
+// Slide 5 entered, one arrow pressed, and the recording stops while the
+// game plays on, reading its clock.
+function stoppedAtSlide5() {
+  const played = run(['--time', kWhen, '--record', 'game.qbx', '-'], `${kToSlide5}${press(160, 105)}wait 3000\n`);
+  return fs.readFileSync(path.join(played.dir, 'game.qbx'), 'utf8');
+}
+
+// name: the solver's, null for a game not solved.
 const kEnds = [
-  { how: 'the runner\'s Quit', name: 'Run', recording: () => recordedByRunner('Run', press(574, 333) + 'wait 1500\n') },
-  { how: 'the window\'s Quit', name: 'Win', recording: () => recordedByWindow('Win', press(574, 333) + 'wait 1500\n') },
-  { how: 'a close', name: 'Shut', recording: () => recordedByRunner('Shut', 'close\n') },
+  { how: 'ended by the runner\'s Quit', name: 'Run',
+    recording: () => recordedByRunner('Run', press(574, 333) + 'wait 1500\n') },
+  { how: 'ended by the window\'s Quit', name: 'Win',
+    recording: () => recordedByWindow('Win', press(574, 333) + 'wait 1500\n') },
+  { how: 'ended by a close', name: 'Shut', recording: () => recordedByRunner('Shut', 'close\n') },
+  { how: 'stopped at its puzzle', name: null, recording: stoppedAtSlide5 },
 ];
 
 for (const { how, name, recording } of kEnds) {
-  test(`a link to a Slide 5 game ended by ${how} offers its race, and Skip to the end ends its replay`, async () => {
+  test(`a link to a Slide 5 game ${how} offers its race, and Skip to the end ends its replay`, async () => {
     const text = await recording();
     assert.match(text, /\ntable none\nsplash none\n/);
     const verified = run(['--verify', 'game.qbx'], '', { 'game.qbx': text }).out;
     const solve = verified.match(/^game\.qbx: (Slide 5 deal \S+) solved in (\d\d:\d\d), place 1, name "(\w+)"\n$/);
-    assert.ok(solve, verified);
-    assert.strictEqual(solve[3], name);
+    if (name === null) assert.strictEqual(verified, 'game.qbx: no puzzle solved\n');
+    else assert.strictEqual(solve && solve[3], name, verified);
     const linked = run(['--link', 'game.qbx', '--base', url], '', { 'game.qbx': text });
     const link = linked.out.trim();
     const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '', { 'game.qbx': text, 'none.txt': '' });
@@ -114,8 +126,12 @@ for (const { how, name, recording } of kEnds) {
       for (const id of ['#replay-pause', '#replay-fast', '#replay-skip'])
         assert.ok(await page.locator(id).isHidden(), `${id}: gone once the replay is over`);
       assert.ok(await page.locator('#replay-own').isVisible());
-      await page.waitForFunction(() => !document.getElementById('race-result').hidden);
-      assert.strictEqual(await page.locator('#race-result').innerText(), `${name}: ${solve[2]} · ${solve[1]}`);
+      if (name === null) {
+        assert.ok(await page.locator('#race-result').isHidden(), 'no solve to show');
+      } else {
+        await page.waitForFunction(() => !document.getElementById('race-result').hidden);
+        assert.strictEqual(await page.locator('#race-result').innerText(), `${name}: ${solve[2]} · ${solve[1]}`);
+      }
 
       await play.click();
       await idle(page);
