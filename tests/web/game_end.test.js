@@ -107,7 +107,8 @@ for (const { how, name, recording } of kEnds) {
     else assert.strictEqual(solve && solve[3], name, verified);
     const linked = run(['--link', 'game.qbx', '--base', url], '', { 'game.qbx': text });
     const link = linked.out.trim();
-    const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '', { 'game.qbx': text, 'none.txt': '' });
+    const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '',
+      { 'game.qbx': text, 'none.txt': '' });
     const dealt = JSON.parse(fs.readFileSync(path.join(handed.dir, 'start.json')));
 
     const viewer = await launch();
