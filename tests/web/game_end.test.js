@@ -1,10 +1,10 @@
 // game_end.test.js: links to recordings that end every way a game ends: a
 // Slide 5 solved, a name typed, then the menu's Quit, recorded by the runner
-// and by the window, the same ended by a close, and one that stops in the
-// middle of a Slide 5 game. Each link offers its race at once, the replay's
-// buttons stay where they came while the page reads the recording, Skip to
-// the end ends the replay (its buttons go, a solve is shown beside its deal),
-// and Play this deal deals the recording's board.
+// and by the window, the same ended by a close, and ones that stop in the
+// middle of a game of each puzzle. Each link offers its race at once, the
+// replay's buttons stay where they came while the page reads the recording,
+// Skip to the end ends the replay (its buttons go, a solve is shown beside
+// its deal), and Play this deal deals the recording's board.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -80,25 +80,28 @@ function watchTheBar() {
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'class'] });
 }
 
-// Slide 5 entered, one arrow pressed, and the recording stops while the
-// game plays on, reading its clock.
-function stoppedAtSlide5() {
-  const played = run(['--time', kWhen, '--record', 'game.qbx', '-'], `${kToSlide5}${press(160, 105)}wait 3000\n`);
+// A puzzle entered from the menu's button at (x, 132), and the recording
+// stops while the game plays on, reading its clock.
+function stoppedAt(x) {
+  const played = run(['--time', kWhen, '--record', 'game.qbx', '-'], `wait 500\n${press(x, 132)}wait 3000\n`);
   return fs.readFileSync(path.join(played.dir, 'game.qbx'), 'utf8');
 }
 
 // name: the solver's, null for a game not solved.
 const kEnds = [
-  { how: 'ended by the runner\'s Quit', name: 'Run',
+  { how: 'a Slide 5 game ended by the runner\'s Quit', puzzle: 'slide5', name: 'Run',
     recording: () => recordedByRunner('Run', press(574, 333) + 'wait 1500\n') },
-  { how: 'ended by the window\'s Quit', name: 'Win',
+  { how: 'a Slide 5 game ended by the window\'s Quit', puzzle: 'slide5', name: 'Win',
     recording: () => recordedByWindow('Win', press(574, 333) + 'wait 1500\n') },
-  { how: 'ended by a close', name: 'Shut', recording: () => recordedByRunner('Shut', 'close\n') },
-  { how: 'stopped at its puzzle', name: null, recording: stoppedAtSlide5 },
+  { how: 'a Slide 5 game ended by a close', puzzle: 'slide5', name: 'Shut',
+    recording: () => recordedByRunner('Shut', 'close\n') },
+  { how: 'a Slide 5 game stopped at its puzzle', puzzle: 'slide5', name: null, recording: () => stoppedAt(160) },
+  { how: 'an Equals 6 game stopped at its puzzle', puzzle: 'equal6', name: null, recording: () => stoppedAt(320) },
+  { how: 'a Tri 7 game stopped at its puzzle', puzzle: 'tri7', name: null, recording: () => stoppedAt(480) },
 ];
 
-for (const { how, name, recording } of kEnds) {
-  test(`a link to a Slide 5 game ${how} offers its race, and Skip to the end ends its replay`, async () => {
+for (const { how, puzzle, name, recording } of kEnds) {
+  test(`a link to ${how} offers its race, and Skip to the end ends its replay`, async () => {
     const text = await recording();
     assert.match(text, /\ntable none\nsplash none\n/);
     const verified = run(['--verify', 'game.qbx'], '', { 'game.qbx': text }).out;
@@ -110,13 +113,14 @@ for (const { how, name, recording } of kEnds) {
     const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '',
       { 'game.qbx': text, 'none.txt': '' });
     const dealt = JSON.parse(fs.readFileSync(path.join(handed.dir, 'start.json')));
+    assert.deepStrictEqual(dealt.deal.slice(0, 1), [['slide5', 'equal6', 'tri7'].indexOf(puzzle) + 1], 'the deal raced');
 
     const viewer = await launch();
     try {
       const page = viewer.pages()[0] || await viewer.newPage();
       await page.addInitScript(watchTheBar);
       await page.goto(link);
-      const play = page.locator('button.race[data-puzzle="slide5"]');
+      const play = page.locator(`button.race[data-puzzle="${puzzle}"]`);
       await play.waitFor({ state: 'visible', timeout: 60000 });
       const boxes = await page.evaluate(() => window.qbxBarBoxes);
       assert.ok(boxes.length >= 1, 'the replay\'s buttons came');
@@ -137,8 +141,8 @@ for (const { how, name, recording } of kEnds) {
       await play.click();
       await idle(page);
       const raced = await state(page);
-      assert.strictEqual(raced.Game, 1);
-      assert.deepStrictEqual(raced.N, dealt.N, 'the board the recording dealt');
+      assert.strictEqual(raced.Game, dealt.Game);
+      assert.deepStrictEqual(raced.deal, dealt.deal, 'the board the recording dealt');
     } finally {
       await viewer.close();
     }
