@@ -113,7 +113,8 @@ for (const { how, puzzle, name, recording } of kEnds) {
     const handed = run(['--race', 'game.qbx', '--dump', 'start.json', 'none.txt'], '',
       { 'game.qbx': text, 'none.txt': '' });
     const dealt = JSON.parse(fs.readFileSync(path.join(handed.dir, 'start.json')));
-    assert.deepStrictEqual(dealt.deal.slice(0, 1), [['slide5', 'equal6', 'tri7'].indexOf(puzzle) + 1], 'the deal raced');
+    const number = ['slide5', 'equal6', 'tri7'].indexOf(puzzle) + 1;
+    assert.deepStrictEqual(dealt.deal.slice(0, 1), [number], 'the deal raced');
 
     const viewer = await launch();
     try {
