@@ -48,18 +48,18 @@ async function recordedByWindow(name, end) {
   const dir = freshDir('qbx-end-window-');
   fs.writeFileSync(path.join(dir, 'runner.qbx'), recordedByRunner(name, end));
   const made = path.join(dir, 'window.qbx');
-  const window = spawn(windowGame, ['--replay', 'runner.qbx', '--record', made], { cwd: dir, stdio: 'ignore' });
-  const exited = new Promise((resolve) => window.on('exit', resolve));
+  const game = spawn(windowGame, ['--replay', 'runner.qbx', '--record', made], { cwd: dir, stdio: 'ignore' });
+  const exited = new Promise((resolve) => game.on('exit', resolve));
   try {
     // The recording is written out as the game ends; its farewell then waits for a press.
     for (const until = Date.now() + 120000; ;) {
       if (fs.existsSync(made) && /# The session ended/.test(fs.readFileSync(made, 'utf8'))) break;
-      if (window.exitCode !== null) throw new Error(`the window ended (${window.exitCode}) before its recording did`);
+      if (game.exitCode !== null) throw new Error(`the window ended (${game.exitCode}) before its recording did`);
       if (Date.now() > until) throw new Error('the window\'s recording: not ended within 120 s');
       await new Promise((resolve) => setTimeout(resolve, 200));
     }
   } finally {
-    window.kill();
+    game.kill();
     await exited;
   }
   return fs.readFileSync(made, 'utf8');
