@@ -98,7 +98,20 @@ const qbxRace = (() => {
     return state.solved.filter((solve) => !originals.has(solve[4]));
   }
 
-  // One button for each puzzle the recording dealt, for its first deal.
+  // The first button's room is taken, unseen, as the replay's buttons come,
+  // so they stay where they are when the recording has been read: a press
+  // meant for Skip to the end never lands on Play it yourself.
+  let room = null;
+  function holdRoom() {
+    room = document.createElement('button');
+    room.type = 'button';
+    room.className = 'race-room';
+    room.textContent = `Play this deal: ${kTitles[1]}`;   // the longest
+    bar.insertBefore(room, line);
+  }
+
+  // One button for each puzzle the recording dealt, for its first deal; the
+  // first in the room held for it, as wide.
   function offer(state, deals = state.deals) {
     const firsts = new Map();
     for (const [puzzle, code] of deals) if (!firsts.has(puzzle)) firsts.set(puzzle, code);
@@ -109,7 +122,13 @@ const qbxRace = (() => {
       made.dataset.puzzle = kWords[puzzle - 1];
       made.textContent = `Play this deal: ${kTitles[puzzle - 1]}`;
       made.addEventListener('click', () => start(puzzle, code, state));
-      bar.insertBefore(made, line);
+      if (room) {
+        made.style.minWidth = `${room.getBoundingClientRect().width}px`;
+        room.replaceWith(made);
+        room = null;
+      } else {
+        bar.insertBefore(made, line);
+      }
       buttons.push(made);
     }
   }
@@ -129,6 +148,7 @@ const qbxRace = (() => {
     // recording it answers (null when none).
     async opened(text, digits, answersText) {
       recording = { text, digits, state: null };
+      holdRoom();
       const state = await verify(text);
       if (!state) return;
       const mark = answerMark(text);

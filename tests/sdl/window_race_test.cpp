@@ -161,32 +161,38 @@ TEST(WindowRace, InputStillQueuedAtTheHandOverIsLeftOut) {
 }
 
 // A recording that dealt no board of the puzzle asked for offers no race:
-// whether it ends waiting at the menu or ends the game itself.
+// whether it ends waiting at the menu, while a puzzle is played (its clock
+// reading the time), or ends the game itself.
 TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
-    const std::string folder = make_temp_dir();
-    const std::string menu = folder + "/menu.qbx", quit = folder + "/quit.qbx";
-    const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
-    ASSERT_EQ(played.status, 0) << played.err;
-    // A Slide 5 board, then the game quit from the menu.
-    const ScriptResult ended = run_script(ScriptRun{slide5_start_script() + click_script(590, 335, 250) +
-                                                        "wait 1000\n" + click_script(320, 200, 250) + "wait 1000\n" +
-                                                        press_script(575, 333, 200) + "wait 1000\n",
-                                                    with_time({"--record", quit})});
-    ASSERT_EQ(ended.status, 0) << ended.err;
-    ASSERT_EQ(ended.dump["deals"].size(), 1u);
-    const struct {
-        std::string recording;
+    struct Case {
+        const char* played;
+        std::string script;
         const char* puzzle;
         const char* missing;
-    } cases[] = {{menu, "", "puzzle"}, {menu, "tri7", "Tri 7"}, {quit, "tri7", "Tri 7"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.recording + " " + c.puzzle);
-        GameRun run{{"--race", c.recording}};
+    };
+    const std::string at_slide5 = slide5_start_script() + "wait 2000\n";
+    const Case cases[] = {{"menu", "wait 2000\n", "", "puzzle"},
+                          {"menu", "wait 2000\n", "tri7", "Tri 7"},
+                          {"slide5", at_slide5, "tri7", "Tri 7"},
+                          {"slide5", at_slide5, "equal6", "Equals 6"},
+                          // A Slide 5 board, then the game quit from the menu.
+                          {"quit",
+                           slide5_start_script() + click_script(590, 335, 250) + "wait 1000\n" +
+                               click_script(320, 200, 250) + "wait 1000\n" + press_script(575, 333, 200) +
+                               "wait 1000\n",
+                           "tri7", "Tri 7"}};
+    const std::string folder = make_temp_dir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.played) + " " + c.puzzle);
+        const std::string recording = folder + "/" + c.played + ".qbx";
+        const ScriptResult played = run_script(ScriptRun{c.script, with_time({"--record", recording})});
+        ASSERT_EQ(played.status, 0) << played.err;
+        GameRun run{{"--race", recording}};
         if (*c.puzzle) run.args.insert(run.args.end(), {"--puzzle", c.puzzle});
         run.pass_dir = false;
         Game game(run);
         EXPECT_EQ(game.wait_exit(20), 2);
-        EXPECT_NE(game.err().find("quibbex: " + c.recording + " offers no race: it played no " + c.missing),
+        EXPECT_NE(game.err().find("quibbex: " + recording + " offers no race: it played no " + c.missing),
                   std::string::npos)
             << game.err();
     }

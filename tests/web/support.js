@@ -14,6 +14,7 @@ const repo = path.resolve(__dirname, '../..');
 const webBuild = process.env.QBX_WEB_BUILD || path.join(repo, 'build-web');
 const site = path.join(webBuild, 'site');
 const runner = path.join(repo, 'build/src/hosts/headless/quibbex-script');
+const windowGame = path.join(repo, 'build/src/hosts/sdl/quibbex');
 
 // A fixed start fixes the random seed and the calendar, as the runner's --time.
 const kWhen = '1994-03-05T10:20:30';
@@ -245,7 +246,8 @@ function equal6ThenSlide5(name) {
 }
 
 module.exports = {
-  kWhen, site, runner, freshDir, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state, pagePoint, click, type,
+  kWhen, site, runner, windowGame, freshDir, siteCopy, siteFile, notice, startServer, launch, openGame, idle, state,
+  pagePoint, click, type,
   picture, runScript, decodePng, slide5Clicks, solveSlide5, tableBytes, tableWithOneTime, runIn, nameScript,
   equal6ThenSlide5,
 };

@@ -61,11 +61,13 @@ bool race_run_unseen() {
     return false;
 }
 
-size_t race_run_poll(HostWait wait, HostEvent* out, size_t max) {
+size_t race_run_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     game_clock_poll();
     replay_feed(game_ms());
     if (replay_just_ended(game_ms())) recording_over = true;
-    if (recording_over) {
+    // Only a look for the player counts, as in the runner: a game at its
+    // puzzle also reads the time of day between its looks.
+    if (recording_over && kind == HostPoll::Input) {
         waiting_polls = wait.may_wait && !input_pending() ? waiting_polls + 1 : 0;
         if (waiting_polls >= kWaitingPolls) session_no_race(race_missing());
     }

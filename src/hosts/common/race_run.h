@@ -25,5 +25,5 @@ void race_run_bound_answer(size_t count, uint32_t game_ms);
 // Once the recording is over and the game has settled waiting for the
 // player, as the runner ends a run, the recording offers no race
 // (session_no_race).
-size_t race_run_poll(HostWait wait, HostEvent* out, size_t max);
+size_t race_run_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max);
 void race_run_delay(uint32_t ms);

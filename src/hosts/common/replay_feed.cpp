@@ -45,3 +45,9 @@ bool replay_just_ended(uint32_t now) {
     ended = true;
     return true;
 }
+
+bool replay_ended_with_game() {
+    if (!on || ended) return false;
+    ended = true;
+    return true;
+}

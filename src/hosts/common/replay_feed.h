@@ -23,5 +23,8 @@ void replay_feed(uint32_t now);
 uint32_t replay_next_ms();
 // True once, at the first call after the recording's end is reached.
 bool replay_just_ended(uint32_t now);
+// The game itself has ended: a replay is over there, whatever its recording
+// still holds, since nothing takes it any more. True when it was not over yet.
+bool replay_ended_with_game();
 // Hands over no more of the recording (a race's hand-over).
 void replay_stop();

@@ -113,7 +113,7 @@ int host_mouse_buttons() { return 3; }
 bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
-    if (race_run_unseen()) return race_run_poll(wait, out, max);
+    if (race_run_unseen()) return race_run_poll(kind, wait, out, max);
     game_clock_poll();
     replay_feed(game_ms());
     if (replay_just_ended(game_ms())) backend_replay_over();

@@ -19,6 +19,7 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/race_run.h"
+#include "hosts/common/replay_feed.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
@@ -35,6 +36,7 @@ constexpr double kYieldEveryMs = 12;
 
 double last_yield_ms = 0;
 int pointer_shown = -1;   // as the page was last told
+bool verifying = false;  // the recording runs only to be read (--verify)
 
 }  // namespace
 
@@ -46,6 +48,7 @@ EM_ASYNC_JS(void, js_sleep, (double ms), { await Module.qbxHost.sleep(ms); });
 EM_JS(void, js_show_pointer, (int shown), { Module.qbxHost.showPointer(shown != 0); });
 EM_JS(void, js_ended, (int status), { Module.qbxHost.ended(status); });
 EM_JS(void, js_replay_ended, (), { Module.qbxHost.replayEnded(); });
+EM_JS(void, js_verified, (), { Module.qbxHost.verified(); });
 
 namespace {
 
@@ -122,9 +125,13 @@ void backend_shut() {}
 
 // The farewell stays on the canvas, blinking as text mode does, until the
 // page starts a new game in a new instance; this one then waits for ever.
+// A recording that ends the game (its Quit, a close) is over with it, however
+// long it goes on: a replay's end is said, a recording only read is read.
 void session_end(int status) {
     saves_store_if_changed(true);
     input_discard();
+    if (verifying) js_verified();
+    if (replay_ended_with_game()) js_replay_ended();
     js_ended(status);
     schedule_farewell(true);
     while (true) backend_wait(kBackendForever, true);
@@ -133,11 +140,6 @@ void session_end(int status) {
 EM_JS(void, js_race_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
-EM_JS(void, js_verified, (), { Module.qbxHost.verified(); });
-
-namespace {
-bool verifying = false;
-}  // namespace
 
 void web_host_verifying() { verifying = true; }
 

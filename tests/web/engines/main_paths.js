@@ -27,13 +27,20 @@ const picture = async (tab) => {
 };
 const message = (tab) => tab.evaluate(() => document.getElementById('message').textContent);
 
-// Waits until fn (page code) gives a truthy value.
+// Waits until fn (page code) gives a truthy value. A page between two
+// documents, whose script is gone or not yet there, is not yet: the last
+// such error is told if the time runs out.
 async function until(tab, fn, what, withinMs = 30000, ...args) {
   const end = Date.now() + withinMs;
   for (;;) {
-    const value = await tab.evaluate(fn, ...args);
+    let value = null, problem = '';
+    try {
+      value = await tab.evaluate(fn, ...args);
+    } catch (error) {
+      problem = ` (the page: ${error.message})`;
+    }
     if (value) return value;
-    if (Date.now() > end) throw new Error(`${what}: not within ${withinMs} ms`);
+    if (Date.now() > end) throw new Error(`${what}: not within ${withinMs} ms${problem}`);
     await sleep(100);
   }
 }
@@ -184,9 +191,9 @@ module.exports = (engineName) => {
     try {
       const tab = await viewer.newTab();
       await tab.goto(link);
-      await until(tab, () => window.quibbex.frames().count > 0, 'the replay\'s first frame');
+      await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the replay\'s first frame');
       await clickElement(tab, '#replay-skip');
-      await until(tab, () => window.quibbex.replayOver(), 'the replay\'s end', 120000);
+      await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the replay\'s end', 120000);
       await idle(tab);
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
     } finally {
