@@ -41,7 +41,7 @@ TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
                              "/share/man/man6/quibbex-launch.6.gz", "/share/man/man6/quibbex-script.6.gz",
                              "/share/metainfo/org.example.quibbex.metainfo.xml", "/share/doc/quibbex/NOTICE",
                              "/share/doc/quibbex/copyright", "/share/doc/quibbex/changelog.gz",
-                             "/share/doc/quibbex/RECORDINGS.md"})
+                             "/share/doc/quibbex/README.md", "/share/doc/quibbex/docs/RECORDINGS.md", "/share/doc/quibbex/docs/FILES.md"})
         EXPECT_TRUE(is_file(prefix + file)) << file;
 
     // The menu entry names a program that the PATH finds in games/.
@@ -83,6 +83,9 @@ TEST(Install, TheDebianPackageHoldsTheGame) {
     for (const char* file : {"./usr/games/quibbex\n", "./usr/games/quibbex-launch\n", "./usr/games/quibbex-script\n",
                              "./usr/share/games/quibbex/VORTELAN.PCX\n", "./usr/share/applications/quibbex.desktop\n",
                              "./usr/share/doc/quibbex/copyright\n", "./usr/share/doc/quibbex/changelog.gz\n",
+                             // the README and the pages it links to, where its links find them
+                             "./usr/share/doc/quibbex/README.md\n", "./usr/share/doc/quibbex/docs/FILES.md\n",
+                             "./usr/share/doc/quibbex/docs/RECORDINGS.md\n",
                              "./usr/share/man/man6/quibbex-launch.6.gz -> quibbex.6.gz\n"})
         EXPECT_NE(contents.find(file), std::string::npos) << file;
     EXPECT_NE(output_of("dpkg-deb -f " + deb + " Depends").find("libsdl2"), std::string::npos);

@@ -27,6 +27,7 @@ const char kUsageRest[] =
     "  --puzzle PUZZLE    the puzzle of the recording to race: slide5, equal6, tri7\n"
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
+    "  --                 the end of the options\n"
     "  --help, --version\n"
     "Keys: PrintScreen or F12 writes two PNG pictures of the screen into the\n"
     "game's folder.\n"
