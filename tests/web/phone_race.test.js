@@ -10,7 +10,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { kWhen, startServer, launch, openGame, idle, state, pagePoint, slide5Clicks, solveSlide5 } = require('./support.js');
+const { kWhen, startServer, launch, openGame, idle, state, pagePoint, slide5Clicks, solveSlide5 } =
+  require('./support.js');
 
 let server, url, link;
 test.before(async () => {
@@ -29,7 +30,8 @@ test.before(async () => {
 });
 test.after(() => server.close());
 
-const phone = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const phone = (width, height) =>
+  ({ viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const kSizes = [[844, 390, 'sideways'], [390, 844, 'upright']];
 
 // A phone whose browser keeps nothing for good unless asked, and then will
@@ -95,7 +97,8 @@ const notes = (page) => page.evaluate(() => {
   const shown = [...document.querySelectorAll('#message > *')];
   const stacked = shown.every((note, i) => i === 0 ||
     note.getBoundingClientRect().top >= shown[i - 1].getBoundingClientRect().bottom - 0.5);
-  return { lines: document.getElementById('message').innerText.split('\n').filter(Boolean), count: shown.length, stacked };
+  const lines = document.getElementById('message').innerText.split('\n').filter(Boolean);
+  return { lines, count: shown.length, stacked };
 });
 
 for (const [width, height, how] of kSizes) {
@@ -132,7 +135,7 @@ for (const [width, height, how] of kSizes) {
         await page.evaluate(() => window.quibbex.stored());
         await page.waitForFunction(() => !document.getElementById('race-result').hidden);
         const both = await resultLine(page);
-        assert.match(both.text, /^You: \d\d:\d\d · Ada: \d\d:\d\d · Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}$/);
+        assert.match(both.text, /^You: \d\d:\d\d · Ada: \d\d:\d\d · Slide 5 deal [0-9A-F]{4}(-[0-9A-F]{4}){2}$/);
         assert.strictEqual(both.codeLines, 1, `the deal code on one line: ${both.text}`);
         await allInView(page, 'both times');
         assert.strictEqual(await page.evaluate(() => window.lastingAsked), 0, 'a race asks for no lasting storage');
@@ -174,7 +177,8 @@ for (const [width, height, how] of kSizes) {
         const page = await openGame(browser, `${url}?time=${kWhen}`);
         assert.deepStrictEqual((await notes(page)).lines, [], 'nothing kept, nothing said');
         await ownBestTime(page);
-        await page.waitForFunction(() => /may clear the best times/.test(document.getElementById('message').textContent));
+        await page.waitForFunction(() => /may clear the best times/
+          .test(document.getElementById('message').textContent));
         assert.ok(await page.evaluate(() => window.lastingAsked) > 0, 'lasting storage asked for');
 
         await tap(page, 574, 333);   // Quit: the farewell, which can be shared
