@@ -6,6 +6,7 @@
 const kScreenWidth = 640, kScreenHeight = 350;
 const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
+const pageBar = document.getElementById('bar');
 const context = canvas.getContext('2d', { alpha: false });
 const picture = document.createElement('canvas');   // what is on show, 1:1
 const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
@@ -17,7 +18,7 @@ let framesDrawn = 0, lastFrameMs = 0;
 const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
 
 function layout() {
-  const fit = fitStage(document.body, stage, window.devicePixelRatio || 1, picture.width, picture.height,
+  const fit = fitStage(document.body, stage, pageBar, window.devicePixelRatio || 1, picture.width, picture.height,
     sharpPixels());
   if (canvas.width !== fit.width || canvas.height !== fit.height) {
     canvas.width = fit.width;
@@ -76,4 +77,10 @@ function draw(drawing) {
 }
 
 window.addEventListener('resize', layout);
-if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
+// Words and buttons coming into the bar take room from the picture's; a
+// snug stage (below the picture) would not change size for them itself.
+if (window.ResizeObserver) {
+  const observer = new ResizeObserver(layout);
+  observer.observe(stage);
+  observer.observe(pageBar);
+}

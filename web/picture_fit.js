@@ -8,8 +8,13 @@
 const kSharpPixelsKey = 'quibbex-sharp-pixels';
 
 // The canvas for the stage, with the bar below it or beside it, whichever
-// shows the picture larger; the bar is left where it does.
-function fitStage(body, stage, ratio, baseW, baseH, sharp) {
+// shows the picture larger; the bar is left where it does. Beside, the bar
+// then takes the width the picture leaves (up to its max-width), so its
+// words need fewer lines; below, the bar may follow the picture at once
+// (body.snug: style.css has it so upright). Both are undone to measure.
+function fitStage(body, stage, bar, ratio, baseW, baseH, sharp) {
+  body.classList.remove('snug');
+  bar.style.width = '';
   const fits = [false, true].map((beside) => {
     body.classList.toggle('bar-beside', beside);
     const room = stage.getBoundingClientRect();
@@ -17,7 +22,15 @@ function fitStage(body, stage, ratio, baseW, baseH, sharp) {
   });
   const beside = fits[1].cssWidth * fits[1].cssHeight > fits[0].cssWidth * fits[0].cssHeight;
   body.classList.toggle('bar-beside', beside);
-  return fits[beside ? 1 : 0];
+  const fit = fits[beside ? 1 : 0];
+  if (beside) {
+    // Whole CSS pixels only: the stage never gets narrower than the picture.
+    const spare = Math.floor(stage.getBoundingClientRect().width - fit.cssWidth);
+    if (spare > 0) bar.style.width = `${bar.getBoundingClientRect().width + spare}px`;
+  } else {
+    body.classList.add('snug');
+  }
+  return fit;
 }
 
 // Whole multiples (sx, sy) of a baseW x baseH picture inside the room (device

@@ -41,8 +41,17 @@ const qbxRace = (() => {
   const timeOf = (solve) => (solve ? clock(solve[1]) : 'not solved');
   const result = (label, solve) => `${label}: ${timeOf(solve)}`;
   const sideBySide = (first, second, puzzle, code) => `${first} · ${second} · ${dealTitle(puzzle, code)}`;
+  // The line, each deal code in it kept whole (a narrow bar would break it
+  // at a hyphen).
   function show(text) {
-    line.textContent = text;
+    line.replaceChildren();
+    text.split(/(\b[0-9A-F]{4}(?:-[0-9A-F]{4})+\b)/).forEach((part, i) => {
+      if (i % 2 === 0) { line.append(part); return; }
+      const code = document.createElement('span');
+      code.className = 'deal-code';
+      code.textContent = part;
+      line.append(code);
+    });
     line.hidden = !text;
   }
   // Each solve with its deal.

@@ -12,6 +12,7 @@ const qbxStorage = (() => {
   let usable = true;
   let opened = null;            // resolves to null, or why storage cannot be used
   let ownSync = false;          // the page's own store, not the game's fsync
+  const mounted = new WeakSet();   // the games that play on the player's table
 
   const why = (error) => (error && error.name && error.name !== 'Error' ? error.name : (error && error.message) || String(error));
 
@@ -64,6 +65,7 @@ const qbxStorage = (() => {
     idbfs.syncfs = (mount, populate, callback) => (populate || ownSync ? sync(mount, populate, callback) : callback(null));
     module.FS.mkdir('/save');
     module.FS.mount(idbfs, {}, '/save');
+    mounted.add(module);
     module.addRunDependency('saves');
     opened.then(async (reason) => {
       if (!reason && usable) reason = await bounded(kSyncWithinMs, (callback) => module.FS.syncfs(true, callback));
@@ -99,8 +101,9 @@ const qbxStorage = (() => {
   }
 
   // After the game replaced QBX.SAV: resolves once it is stored, or could not be.
+  // A race's table is its own, in a folder of its own: nothing to keep.
   async function store(module) {
-    if (!usable) return;
+    if (!usable || !mounted.has(module)) return;
     const reason = await bounded(kSyncWithinMs, (callback) => {
       ownSync = true;
       try { module.FS.syncfs(false, callback); } finally { ownSync = false; }
