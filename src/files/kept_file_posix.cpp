@@ -11,6 +11,7 @@
 
 #include "files/brief_lock.h"
 #include "files/held_path.h"
+#include "files/keep_aside.h"
 #include "files/replace_held.h"
 
 struct KeptFile::Held {
@@ -77,7 +78,7 @@ int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
     return error;
 }
 
-ReplaceResult KeptFile::save(const KeptWriter& write) {
+ReplaceResult KeptFile::save(const KeptWriter& write, const KeptCheck& loads, KeptAside* aside) {
     Held& h = *held_;
     if (!h.looked_up) return refused_or_failed(h.load_error == EPERM ? EACCES : h.load_error);
     // A link to nothing: making the file it names would write wherever the
@@ -140,6 +141,15 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         }
         std::string bytes;
         const bool read = read_start(file.fd, h.most, &bytes) == 0;
+        if (loads && !(read && (bytes.empty() || loads(bytes)))) {
+            // Kept aside under the lock; the name is then free for a new file.
+            std::string kept;
+            const int error = keep_aside(target.folder.fd, target.name, &kept);
+            if (lock != Lock::none) unlock(file.fd);
+            if (aside) *aside = {true, kept};
+            if (error != 0) return refused_or_failed(error);
+            continue;
+        }
         Made made;
         const ReplaceResult outcome = replace_held(
             target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); }, lock, &made);
