@@ -21,8 +21,14 @@ std::string aside_name(int number);
 // program holds the file, or another.
 int keep_aside(const std::string& path, std::string* kept);
 #else
-// Renames `name` of the folder `folder` (a descriptor) to the first free name
-// in that folder. 0 and the name in *kept, or the errno: EEXIST when every
-// name is taken, or the system's word.
-int keep_aside(int folder, const std::string& name, std::string* kept);
+#include <sys/stat.h>
+
+// Gives `name` of the folder `folder` (a descriptor) the first free name in
+// that folder: as a second name (as_link), which leaves the first in place
+// for a replacement to take, or by a rename. 0 and the name in *kept, or the
+// errno: EEXIST when every name is taken, or the system's word (a file
+// system without links says EPERM or ENOTSUP).
+int keep_aside(int folder, const std::string& name, bool as_link, std::string* kept);
+// Removes the second name again, when it is still `file`'s.
+void drop_aside(int folder, const std::string& kept, const struct stat& file);
 #endif

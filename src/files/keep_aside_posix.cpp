@@ -38,19 +38,23 @@ std::set<std::string> names_taken(int folder) {
     return taken;
 }
 
-// The rename that never replaces: the kernel's own where it has one, else a
-// second name made (which fails on any name there) and the first removed.
-// The browser's file system has neither, and no other program to race.
-int rename_new(int folder, const std::string& from, const std::string& to) {
+// A second name for the file, or (as_link false) the file renamed, never
+// over anything: linkat fails on any name there, and so does the kernel's
+// rename that never replaces. The browser's file system has neither, and no
+// other program to race.
+int new_name(int folder, const std::string& from, const std::string& to, bool as_link) {
 #if defined(__EMSCRIPTEN__)
+    if (as_link) return ENOTSUP;
     struct stat there;
     if (fstatat(folder, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
 #else
+    if (as_link) return linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 ? 0 : errno;
 #ifdef RENAME_NOREPLACE
     if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
 #endif
+    // No such rename here: a second name made, then the first removed.
     if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0) return errno;
     if (unlinkat(folder, from.c_str(), 0) == 0) return 0;
     const int error = errno;
@@ -61,16 +65,23 @@ int rename_new(int folder, const std::string& from, const std::string& to) {
 
 }  // namespace
 
-int keep_aside(int folder, const std::string& name, std::string* kept) {
+int keep_aside(int folder, const std::string& name, bool as_link, std::string* kept) {
     const std::set<std::string> taken = names_taken(folder);
     for (int number = 1; number <= kAsideNames; ++number) {
         const std::string aside = aside_name(number);
         if (taken.count(aside)) continue;
-        const int error = rename_new(folder, name, aside);
+        const int error = new_name(folder, name, aside, as_link);
         if (error == EEXIST) continue;
         if (error != 0) return error;
         *kept = aside;
         return 0;
     }
     return EEXIST;
+}
+
+void drop_aside(int folder, const std::string& kept, const struct stat& file) {
+    struct stat now;
+    if (fstatat(folder, kept.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == file.st_dev &&
+        now.st_ino == file.st_ino)
+        unlinkat(folder, kept.c_str(), 0);
 }
