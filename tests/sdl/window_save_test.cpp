@@ -72,9 +72,7 @@ std::string play_to_farewell(const std::string& dir) {
             slide5_solve(slide5_board_of(dealt.dump["N"]), slide5_board_of(dealt.dump["S"]));
         ASSERT_FALSE(arrows.empty());
         ASSERT_TRUE(press_slide5_arrows(game, arrows));
-        ASSERT_TRUE(eventually(
-            [&] { return left_releases_in(recording) >= arrows.size() + 1; },
-            10));
+        ASSERT_TRUE(eventually([&] { return left_releases_in(recording) >= arrows.size() + 1; }, 10));
         game.click(500, 335);
         pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
         ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
