@@ -17,15 +17,38 @@ function savedTable() {
   try { return fs.readFile(kSaveFile); } catch (error) { return null; }
 }
 
+function offerDownload(bytes, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// A table the game could not read is renamed QBXBAD01.SAV (to QBXBAD99.SAV)
+// beside QBX.SAV before a save replaces it, and stored with it: each such
+// copy is offered for download, at the farewell and with the best times.
+function offerDamagedCopies() {
+  const fs = host && host.module && host.module.FS;
+  if (!fs) return;
+  let names = [];
+  try { names = fs.readdir('/save').filter((name) => /^QBXBAD\d\d\.SAV$/.test(name)).sort(); } catch (error) { return; }
+  for (const name of names) {
+    qbxNotice.tell(`damaged-${name}`, `QBX.SAV could not be read; its old bytes are kept as ${name}.`, false, {
+      label: `Download ${name}`,
+      run: () => {
+        try { offerDownload(fs.readFile(`/save/${name}`), name); } catch (error) { qbxNotice.tell('file', `${name} is gone.`, true); }
+      },
+    });
+  }
+}
+
 document.getElementById('download').addEventListener('click', () => {
   const bytes = savedTable();
   if (playedElsewhere) { qbxNotice.tell('file', 'The best times are in the tab that plays.'); return; }
+  offerDamagedCopies();
   if (!bytes) { qbxNotice.tell('file', 'No best times have been saved yet.'); return; }
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  link.download = 'QBX.SAV';
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  offerDownload(bytes, 'QBX.SAV');
 });
 
 // The game's own check of a save file, by the rule its start-up applies.

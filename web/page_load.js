@@ -133,6 +133,7 @@ function ended() {
   playAgain.hidden = false;
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
   if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
+  if (!replayText && !qbxRace.racing()) offerDamagedCopies();
   qbxShare.ended();
   qbxRace.ended(host);
   idleChanged();

@@ -34,6 +34,22 @@
 // none or it cannot be read.
 using KeptWriter = std::function<bool(const std::string* now, std::FILE* out)>;
 
+// Whether the start of the file on disk (at most the load's `most` bytes) is
+// one the program would load. A save given it never writes over a file it
+// refuses: the file is first renamed aside (keep_aside.h), and the save then
+// makes a new file under the name. A file of no bytes holds nothing to
+// keep. One the save cannot read is kept aside too (POSIX); on Windows,
+// where another program often holds it for a moment, it is judged by what
+// the load read. A file that cannot be kept aside is left as it is, and
+// nothing is written.
+using KeptCheck = std::function<bool(const std::string& start)>;
+// What a save did with a file it found refused: `found`, and the name it
+// was renamed to beside it ("" when it could not be kept aside).
+struct KeptAside {
+    bool found = false;
+    std::string name;
+};
+
 class KeptFile {
 public:
     KeptFile();
@@ -50,7 +66,7 @@ public:
     // load's shared lock: 0, or the errno, as load's (EBUSY held, ENOENT
     // nothing there, EACCES anything a save leaves alone). Writes nothing.
     int read_now(std::string* bytes);
-    ReplaceResult save(const KeptWriter& write);
+    ReplaceResult save(const KeptWriter& write, const KeptCheck& loads = {}, KeptAside* aside = nullptr);
 
 private:
     struct Held;

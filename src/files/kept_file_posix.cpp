@@ -11,6 +11,7 @@
 
 #include "files/brief_lock.h"
 #include "files/held_path.h"
+#include "files/keep_aside.h"
 #include "files/replace_held.h"
 
 struct KeptFile::Held {
@@ -87,7 +88,7 @@ int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
     return error;
 }
 
-ReplaceResult KeptFile::save(const KeptWriter& write) {
+ReplaceResult KeptFile::save(const KeptWriter& write, const KeptCheck& loads, KeptAside* aside) {
     Held& h = *held_;
     if (!h.looked_up) return refused_or_failed(h.load_error == EPERM ? EACCES : h.load_error);
     // A link to nothing: making the file it names would write wherever the
@@ -98,6 +99,7 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
 
     // Another copy's save may replace the file between the look and the
     // lock: the name is looked at again once locked, a few times at most.
+    bool renamed_aside = false;  // a file that would not load goes by a rename, not a second name
     for (int attempt = 0; attempt < 20; ++attempt) {
         HeldPath target;
         target.folder.reset(fcntl(h.path.folder.fd, F_DUPFD_CLOEXEC, 0));
@@ -147,10 +149,42 @@ ReplaceResult KeptFile::save(const KeptWriter& write) {
         }
         std::string bytes;
         const bool read = read_start(file.fd, h.most, &bytes) == 0;
+        // A file that would not load keeps its bytes under a name of its own:
+        // a second name, so that QBX.SAV is the old file or the new at every
+        // moment, or, where the file system has no links or the file could
+        // only be written in place, a rename, after which a new file takes the name.
+        std::string kept;
+        if (loads && !(read && (bytes.empty() || loads(bytes)))) {
+            const bool as_link = !renamed_aside;
+            const int error = keep_aside(target.folder.fd, target.name, as_link, &kept);
+            if (as_link && (error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS)) {
+                if (lock != Lock::none) unlock(file.fd);
+                renamed_aside = true;
+                continue;
+            }
+            if (error != 0 || !as_link) {
+                if (lock != Lock::none) unlock(file.fd);
+                if (aside) *aside = {true, kept};
+                if (error != 0) return refused_or_failed(error);
+                continue;
+            }
+        }
         Made made;
         const ReplaceResult outcome = replace_held(
             target, file.fd, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); }, lock, &made);
         if (lock != Lock::none) unlock(file.fd);
+        if (!kept.empty()) {
+            if (outcome.written()) {
+                if (aside) *aside = {true, kept};
+            } else {
+                drop_aside(target.folder.fd, kept, now);  // as it was
+                // Only writable in place, which a file of two names never is.
+                if (outcome.error == EMLINK && !renamed_aside) {
+                    renamed_aside = true;
+                    continue;
+                }
+            }
+        }
         if (outcome.how == Replaced::renamed) {
             h.file = made.info;
             h.open_file.reset(made.file.release());

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "files/hold_windows.h"
+#include "files/keep_aside.h"
 #include "files/open_file.h"
 
 struct KeptFile::Held {
@@ -24,6 +25,7 @@ struct KeptFile::Held {
     size_t most = 0;
     bool closed = false;
     bool loaded = false;
+    std::string at_load;  // what the load read, to judge a file held at a save
 };
 
 KeptFile::KeptFile() : held_(new Held) {}
@@ -101,10 +103,11 @@ private:
 }  // namespace
 
 int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
-    *held_ = Held{path, most, false, false};
+    *held_ = Held{path, most, false, false, {}};
     errno = 0;
     if (read_file_start(path, most, bytes)) {
         held_->loaded = true;
+        held_->at_load = *bytes;
         return 0;
     }
     const int error = errno != 0 ? errno : EIO;
@@ -112,14 +115,23 @@ int KeptFile::load(const std::string& path, size_t most, std::string* bytes) {
     return error;
 }
 
-ReplaceResult KeptFile::save(const KeptWriter& write) {
+ReplaceResult KeptFile::save(const KeptWriter& write, const KeptCheck& loads, KeptAside* aside) {
     if (held_->closed) return {Replaced::not_writable, EACCES};
     const Turn turn(held_->path);
     if (!turn.taken()) return {Replaced::failed, EBUSY};
     std::string bytes;
     errno = 0;
-    const bool read = read_file_start(held_->path, held_->most, &bytes);
+    bool read = read_file_start(held_->path, held_->most, &bytes);
+    const bool there = read || errno != ENOENT;
     if (!read && errno == EBUSY && !held_->loaded) return {Replaced::failed, EBUSY};
+    const std::string& judged = read ? bytes : held_->at_load;
+    if (loads && there && !judged.empty() && !loads(judged)) {
+        std::string kept;
+        const int error = keep_aside(held_->path, &kept);
+        if (aside) *aside = {true, kept};
+        if (error != 0) return {error == EACCES ? Replaced::not_writable : Replaced::failed, error};
+        read = false;  // the name is free: a new file goes there
+    }
     return replace_file_safely(held_->path, [&](std::FILE* out) { return write(read ? &bytes : nullptr, out); });
 }
 

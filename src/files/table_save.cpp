@@ -9,6 +9,11 @@ const char* problem = nullptr;
 bool held = false;
 bool replay = false;
 
+std::string& damaged_copy() {
+    static std::string name;
+    return name;
+}
+
 const char* in_words(const ReplaceResult& outcome) {
     switch (outcome.error) {
     case EACCES:
@@ -38,6 +43,17 @@ void note_table_save(const ReplaceResult& outcome) {
 }
 
 void note_table_unread() { problem = "QBX.SAV there could not be read."; }
+
+void note_table_damaged(const std::string& copy) {
+    if (copy.empty()) {
+        problem = "QBX.SAV could not be read, nor kept aside.";
+        held = false;
+    } else {
+        damaged_copy() = copy;
+    }
+}
+
+const std::string& table_damaged_copy() { return damaged_copy(); }
 
 bool table_save_held() { return held; }
 

@@ -5,12 +5,22 @@
 // as kept.
 #pragma once
 
+#include <string>
+
 #include "files/replace_file.h"
 
 void note_table_save(const ReplaceResult& outcome);
 // The table on disk could not be read at start, so no save of this run may
 // write over it.
 void note_table_unread();
+
+// A save found in QBX.SAV's place bytes the game does not load, and renamed
+// them to `copy` beside it before it wrote the new table; "" when they could
+// not be kept aside, so that nothing was written over them.
+void note_table_damaged(const std::string& copy);
+// The name the last unreadable table of this run was kept under, for the
+// farewell; "" when none was.
+const std::string& table_damaged_copy();
 
 // This run replays a recording, in a folder of its own (most often removed
 // as it ends): none of its times are the player's, and the farewell says so

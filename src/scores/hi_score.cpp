@@ -193,13 +193,21 @@ void Save() {
         note_table_unread();
         return;
     }
-    const ReplaceResult outcome = save_file().save([](const std::string* now, std::FILE* out) {
-        take_table_on_disk(now);
-        return write_all(out);
-    });
+    // A file on disk that would not load is kept aside, never written over.
+    const KeptCheck loads = [](const std::string& start) {
+        return Save_file_problem(reinterpret_cast<const unsigned char*>(start.data()), start.size()) == kSaveLoads;
+    };
+    KeptAside aside;
+    const ReplaceResult outcome = save_file().save(
+        [](const std::string* now, std::FILE* out) {
+            take_table_on_disk(now);
+            return write_all(out);
+        },
+        loads, &aside);
     if (outcome.written())
         for (NewTime& entry : noted) entry.saved = true;
     note_table_save(outcome);
+    if (aside.found) note_table_damaged(aside.name);
 }
 
 void Save_if_held() {

@@ -98,6 +98,14 @@ void Quit_game() {
         gotoxy(kFolderColumn, 13);
         cputs(pushed_out_line(Times_pushed_out()).c_str());
     }
+    // A table the game could not read was kept beside the new one before a
+    // save replaced it: the player learns its name here, the one place told.
+    const std::string& copy = table_damaged_copy();
+    if (!replay && !copy.empty()) {
+        gotoxy(5, 8);
+        textcolor(15);
+        cputs(("QBX.SAV could not be read; its old bytes are kept as " + copy + ".").c_str());
+    }
 
     gotoxy(1, 17);
     delay(500);

@@ -59,9 +59,11 @@ TEST_F(SaveTable, AFileMountedOverTheTableIsWrittenInPlace) {
 
 // Where the file system cannot reserve space, the bytes past the old end go
 // first: a disk that fills up then stops the write before any old byte
-// changes. The old file is shorter than a table (a damaged one).
+// changes. The old file is shorter than the new one, as only an output of
+// the hosts' can be: a table the game would not load is never written in
+// place (below).
 TEST_F(SaveTable, WithoutSpaceReservedAFullDiskStillLeavesTheOldFile) {
-    const std::string damaged = std::string("Q&X\2") + std::string(296, 'd');
+    const std::string shorter = std::string("Q&X\2") + std::string(296, 'd');
     struct Case {
         const char* what;
         std::vector<std::string> options;
@@ -76,14 +78,63 @@ TEST_F(SaveTable, WithoutSpaceReservedAFullDiskStillLeavesTheOldFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path dir = folder("unreserved" + std::to_string(n++), true);
-        write_text(dir / "QBX.SAV", damaged);
-        own(dir / "QBX.SAV", kPlayer, kPlayer);
+        write_text(dir / "out.bin", shorter);
+        own(dir / "out.bin", kPlayer, kPlayer);
         set_mode(dir, 0555);
-        EXPECT_TRUE(run_probe(dir, kNewTime, c.options, true).exited_ok());
-        if (c.saved)
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--output", "out.bin"});
+        const Probe probe = run_probe(dir, kNewTime, options, true);
+        EXPECT_TRUE(WIFEXITED(probe.status) && WEXITSTATUS(probe.status) == (c.saved ? 0 : 1));
+        const std::string after = file_bytes(dir / "out.bin");
+        if (c.saved) {
+            EXPECT_EQ(after.size(), 458u);
+            EXPECT_EQ(sav_time(after, 1, 1), kNewTime);
+        } else {
+            EXPECT_EQ(after, shorter);
+        }
+        EXPECT_EQ(entries(dir), std::set<std::string>{"out.bin"});
+    }
+}
+
+// A table the game would not load that a save could only write in place:
+// one in a folder that takes no new name can be neither renamed aside nor
+// given a second name, so it is left whole, and the farewell says why the
+// time was not kept; another's table the player may write, whose owner a new
+// file could not keep, is renamed aside and a new table of the player's
+// takes its name.
+TEST_F(SaveTable, ADamagedTableIsNeverWrittenInPlace) {
+    const std::string damaged = std::string("Q&X\2") + std::string(296, 'd');
+    const struct {
+        const char* what;
+        mode_t folder_mode;
+        uid_t file_owner;
+        bool kept_aside;
+    } cases[] = {
+        {"a folder that takes no new name", 0555, kPlayer, false},
+        {"root's table, writable to all, in the player's folder", 0755, 0, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = folder("damaged" + std::to_string(n), true);
+        write_text(dir / "QBX.SAV", damaged);
+        own(dir / "QBX.SAV", c.file_owner, c.file_owner);
+        set_mode(dir / "QBX.SAV", 0666);
+        set_mode(dir, c.folder_mode);
+        const fs::path report = folder("damaged-report" + std::to_string(n++), true) / "report";
+        EXPECT_TRUE(run_probe(dir, kNewTime, {"--report", report.string()}, true).exited_ok());
+        if (c.kept_aside) {
+            EXPECT_EQ(file_bytes(report), "invalid\nkept");
+            EXPECT_EQ(file_bytes(dir / "QBXBAD01.SAV"), damaged);
+            EXPECT_EQ(stat_of(dir / "QBXBAD01.SAV").st_uid, 0u) << "the very file, renamed";
             EXPECT_EQ(best_time(dir / "QBX.SAV"), kNewTime);
-        else
+            EXPECT_EQ(stat_of(dir / "QBX.SAV").st_uid, kPlayer);
+            EXPECT_EQ(entries(dir), (std::set<std::string>{"QBX.SAV", "QBXBAD01.SAV"}));
+        } else {
+            EXPECT_EQ(file_bytes(report), "invalid\nQBX.SAV could not be read, nor kept aside.");
             EXPECT_EQ(file_bytes(dir / "QBX.SAV"), damaged);
+            EXPECT_EQ(entries(dir), std::set<std::string>{"QBX.SAV"});
+        }
     }
 }
 

@@ -25,7 +25,9 @@
 // --report FILE: writes "valid TIME NAME" of the table loaded (its first
 // Slide 5 place) or "invalid", then a line with what the farewell would say
 // of the save ("kept" or the problem), and a line more with --save-again
-// and with --end. --load-only: no save.
+// and with --end. --load-only: no save. --output FILE: FILE (in DIR) is
+// replaced with the table saved as the hosts replace their outputs
+// (replace_file.h), and QBX.SAV is left alone.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,6 +42,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/replace_file.h"
 #include "files/table_save.h"
 #include "scores/hi_score.h"
 
@@ -150,7 +153,7 @@ int posix_fallocate(int fd, off_t at, off_t size) {
 
 int main(int argc, char** argv) {
     bool stop_after_load = false, load_only = false, stop_after_save = false, save_again = false, end = false;
-    std::string report;
+    std::string report, output;
     int arg = 1;
     for (; arg + 1 < argc && std::strncmp(argv[arg], "--", 2) == 0; arg += 2) {
         const std::string option = argv[arg], value = argv[arg + 1];
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
             --arg;  // a flag: no value
         } else if (option == "--report") {
             report = value;
+        } else if (option == "--output") {
+            output = value;
         } else if (option == "--log") {
             log_file = std::fopen(value.c_str(), "a");
         } else if (option == "--at") {
@@ -198,6 +203,13 @@ int main(int argc, char** argv) {
             hi_score[place - 1].time[0] = time;
             std::strcpy(hi_score[place - 1].name[0], "probe");
             Note_new_time(0, place);
+        }
+        if (!output.empty()) {
+            const ReplaceResult outcome = replace_file_safely(output, [](std::FILE* out) {
+                return std::fwrite("Q&X\2", 1, 4, out) == 4 && std::fwrite(hi_score, 1, sizeof hi_score, out) == sizeof hi_score &&
+                       std::fwrite("sum!", 1, 4, out) == 4;
+            });
+            return outcome.written() ? 0 : 1;
         }
         Save();
         saved = table_save_problem() ? table_save_problem() : "kept";

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -79,11 +80,73 @@ std::string script_program() {
     return other && *other ? other : QBX_SCRIPT_PATH;
 }
 
+bool keeping_runs() { return std::getenv("QBX_KEEP_RUNS") != nullptr; }
+
+// A kept run's folder is named by the test that made it and the run's number
+// in that test, so that a failure's runs are found by name.
+std::string kept_label() {
+    static std::string last_test;
+    static int runs = 0;
+    const char* test = qbx_current_test_name ? qbx_current_test_name() : nullptr;
+    const std::string name = test && *test ? test : "run";
+    runs = name == last_test ? runs + 1 : 1;
+    last_test = name;
+    std::string label;
+    for (const char c : name)
+        label += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ? c : '_';
+    return label + "-" + std::to_string(runs) + "-";
+}
+
 std::string make_root() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/qbx-run-XXXXXX";
+    std::string pattern =
+        std::string(base && *base ? base : "/tmp") + "/qbx-run-" + (keeping_runs() ? kept_label() : "") + "XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder: " + std::string(std::strerror(errno)));
     return pattern;
+}
+
+// The game's folder as it is before the run, copied: its files, folders and
+// links (as links, never followed); nothing else.
+void copy_folder(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    fs::create_directory(to, error);
+    for (fs::recursive_directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path target = to / fs::relative(entry->path(), from, error);
+        const fs::file_status status = entry->symlink_status(error);
+        std::error_code ignored;
+        if (fs::is_symlink(status)) fs::copy_symlink(entry->path(), target, ignored);
+        else if (fs::is_directory(status)) fs::create_directory(target, ignored);
+        else if (fs::is_regular_file(status)) fs::copy_file(entry->path(), target, ignored);
+    }
+}
+
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (const char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// ROOT/replay: the run again, in ROOT/again/, from a copy of the game's
+// folder as it was at the start (game-start/) and of the run's other files,
+// with the same program and options.
+void write_replay(const std::string& root, std::vector<std::string> args, size_t dir_at, bool on_stdin) {
+    args[dir_at] = "game";
+    std::string command;
+    for (const std::string& arg : args) command += (command.empty() ? "" : " ") + quoted(arg);
+    const char* test = qbx_current_test_name ? qbx_current_test_name() : nullptr;
+    const std::string script =
+        "#!/bin/sh\n"
+        "# " + std::string(test && *test ? test : "A run") +
+        ": the run again, in again/, from the game's folder as it was at the start.\n"
+        "cd \"$(dirname \"$0\")\" || exit 1\n"
+        "rm -rf again && mkdir again || exit 1\n"
+        "for f in * .[!.]*; do\n"
+        "  case $f in again | game | game-start) ;; *) [ -e \"$f\" ] && cp -a \"$f\" again/ ;; esac\n"
+        "done\n"
+        "cp -a game-start again/game && cd again || exit 1\n"
+        "exec " + command + (on_stdin ? " < script.qbx" : " < /dev/null") + "\n";
+    write_file(root + "/replay", script);
+    chmod((root + "/replay").c_str(), 0755);
 }
 
 // Runs the binary in `root` and returns its status, -1 when killed.
@@ -218,7 +281,7 @@ ScriptResult run_script(const ScriptRun& run) {
     // The folder goes when the last copy of the result does, unless asked to stay.
     const std::string root = result.root;
     result.keep = std::shared_ptr<void>(nullptr, [root](void*) {
-        if (!std::getenv("QBX_KEEP_RUNS")) {
+        if (!keeping_runs()) {
             std::error_code ignored;
             fs::remove_all(root, ignored);
         }
@@ -240,6 +303,11 @@ ScriptResult run_script(const ScriptRun& run) {
     if (!run.verb.empty()) args.push_back(run.verb);
     args.push_back(result.script_name);
 
+    if (keeping_runs()) {
+        copy_folder(result.dir, result.root + "/game-start");
+        const size_t dir_at = static_cast<size_t>(std::find(args.begin(), args.end(), "--dir") - args.begin()) + 1;
+        write_replay(result.root, args, dir_at, run.on_stdin);
+    }
     result.status = run_process(args, result.root, run.on_stdin ? result.root + "/script.qbx" : "/dev/null",
                                 run.timeout_seconds, run.environment);
     result.out = read_file(result.root + "/stdout.txt");

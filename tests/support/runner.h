@@ -17,7 +17,9 @@
 // script is over and the game keeps polling for input (status 0), so a script
 // may simply stop after its last click. The shot, text and dump are always
 // asked for and written as the run ends. QBX_KEEP_RUNS=1 in the environment
-// keeps the folders for a look afterwards.
+// keeps the folders for a look afterwards, each named by its test
+// (qbx-run-SUITE.TEST-N-XXXXXX, the test's Nth run), with the game's folder
+// as it was at the start in game-start/ and ROOT/replay, which runs it again.
 #pragma once
 
 #include <array>
@@ -96,6 +98,10 @@ inline std::string press_script(int x, int y, int settle_ms) {
 inline std::string click_script(int x, int y, int settle_ms) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(settle_ms) + "\n";
 }
+
+// The test under way ("Suite.Test"), for naming kept runs; defined by
+// support/test_name.cpp in the test programs, absent elsewhere.
+extern "C" const char* qbx_current_test_name() __attribute__((weak));
 
 ScriptResult run_script(const ScriptRun& run);
 inline ScriptResult run_script(const std::string& script) { return run_script(ScriptRun{script}); }

@@ -2,14 +2,15 @@
 // in Chromium; the best time in the menu after a reload and in a new browser
 // process; the downloaded QBX.SAV as the desktop game has it; a damaged file
 // refused with the table unchanged, a good one taken; lasting storage asked
-// for at the first best time.
+// for at the first best time; a stored table the game cannot read kept
+// aside, named at the farewell and offered for download.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
 const { kWhen, notice, startServer, launch, openGame, idle, state, click, type, picture, runScript, slide5Clicks,
-  freshDir, tableBytes } = require('./support.js');
+  solveSlide5, freshDir, tableBytes, tableWithOneTime } = require('./support.js');
 
 let server, url;
 test.before(async () => { ({ server, url } = await startServer()); });
@@ -34,11 +35,11 @@ async function pointerAsDriver(page) {
   return shown;
 }
 
-async function download(page) {
-  const [file] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
-  const saved = path.join(freshDir('qbx-download-'), 'QBX.SAV');
+async function download(page, button = '#download', name = 'QBX.SAV') {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  const saved = path.join(freshDir('qbx-download-'), name);
   await file.saveAs(saved);
-  assert.strictEqual(file.suggestedFilename(), 'QBX.SAV');
+  assert.strictEqual(file.suggestedFilename(), name);
   return fs.readFileSync(saved);
 }
 
@@ -134,6 +135,42 @@ test('a solved Slide 5 game is kept in the browser and downloads as the desktop 
     assert.deepStrictEqual(await download(page), renamed);
     await page.evaluate(() => window.quibbex.stored());
     assert.doesNotMatch(await notice(page), /may clear/, 'told once only');
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a stored table the game cannot read is kept aside as QBXBAD01.SAV, named at the farewell and offered for download', async () => {
+  const browser = await launch();
+  try {
+    const page = await openGame(browser, `${url}?time=${kWhen}`);
+    // One flipped byte: the checksum no longer adds up.
+    const damaged = Buffer.from(tableWithOneTime('Old', 1234));
+    damaged[4 + 39] ^= 0x01;
+    await page.evaluate(async (bytes) => {
+      host.module.FS.writeFile('/save/QBX.SAV', new Uint8Array(bytes));
+      host.storeSaves();
+      await window.quibbex.stored();
+    }, [...damaged]);
+    await page.reload();
+    await idle(page);
+    assert.strictEqual((await state(page)).hi_score[0].times[0], 9999, 'the game starts an empty table');
+    await solveSlide5(page, 'Ann');
+    await click(page, 574, 333);   // Quit: the farewell
+    assert.ok(await page.evaluate(() => window.quibbex.ended()));
+    const line = 'QBX.SAV could not be read; its old bytes are kept as QBXBAD01.SAV.';
+    assert.strictEqual(await page.evaluate(() => window.quibbex.textRow(7).slice(4, 79).trimEnd()), line);
+    assert.match(await notice(page), new RegExp(line.replace(/[.;]/g, '\\$&')));
+    const button = '#message [data-topic="damaged-QBXBAD01.SAV"] button';
+    assert.deepStrictEqual(await download(page, button, 'QBXBAD01.SAV'), damaged, 'every byte of the old file');
+
+    // Stored with the new table: offered again with the best times after a reload.
+    await page.evaluate(() => window.quibbex.stored());
+    await page.reload();
+    await idle(page);
+    const table = await download(page);
+    assert.strictEqual(table.toString('latin1', 4, 7), 'Ann');
+    assert.deepStrictEqual(await download(page, button, 'QBXBAD01.SAV'), damaged, 'kept in the storage');
   } finally {
     await browser.close();
   }
