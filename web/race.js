@@ -11,8 +11,6 @@
 'use strict';
 
 const qbxRace = (() => {
-  const kWords = ['slide5', 'equal6', 'tri7'];
-  const kTitles = ['Slide 5', 'Equals 6', 'Tri 7'];
   const kVerifyFile = '/tmp/verify.qbx';
   const kRaceFile = '/tmp/race.qbx';
 
@@ -28,10 +26,20 @@ const qbxRace = (() => {
   let answered = false;
   let racedHost = null;   // "Play again" races the deal once more, in a new run
 
+  // The puzzles as the game names them, from its state's [puzzle, name, word]
+  // rows; every state the page reads has them.
+  let puzzles = [];
+  const named = (state) => {
+    if (state.puzzles) puzzles = state.puzzles;
+    return state;
+  };
+  const puzzleOf = (puzzle) => puzzles.find((row) => row[0] === puzzle) || [puzzle, '?', ''];
+  const stateOf = (module) => named(JSON.parse(module.UTF8ToString(module._web_state_json())));
+
   // A solve of the game's state: [puzzle, minutes x 100 + seconds, place kept, name, deal, place shown].
   const two = (value) => String(value).padStart(2, '0');
   const clock = (reading) => `${two(Math.floor(reading / 100))}:${two(reading % 100)}`;
-  const dealTitle = (puzzle, code) => `${kTitles[puzzle - 1]} deal ${code}`;
+  const dealTitle = (puzzle, code) => `${puzzleOf(puzzle)[1]} deal ${code}`;
   const solveOf = (state, code) => state.solved.find((solve) => solve[4] === code) || null;
   const nameOf = (solve, otherwise) => (solve && solve[2] >= 1 && solve[2] <= 8 && solve[3] ? solve[3] : otherwise);
   const timeOf = (solve) => (solve ? clock(solve[1]) : 'not solved');
@@ -56,7 +64,7 @@ const qbxRace = (() => {
         verified: () => {
           const read = () => {
             if (!host.module) { setTimeout(read, 10); return; }
-            const state = JSON.parse(host.module.UTF8ToString(host.module._web_state_json()));
+            const state = stateOf(host.module);
             host.stop();
             resolve(state);
           };
@@ -86,8 +94,8 @@ const qbxRace = (() => {
       const made = document.createElement('button');
       made.type = 'button';
       made.className = 'race';
-      made.dataset.puzzle = kWords[puzzle - 1];
-      made.textContent = `Play this deal: ${kTitles[puzzle - 1]}`;
+      made.dataset.puzzle = puzzleOf(puzzle)[2];
+      made.textContent = `Play this deal: ${puzzleOf(puzzle)[1]}`;
       made.addEventListener('click', () => start(puzzle, code, state));
       bar.insertBefore(made, line);
       buttons.push(made);
@@ -130,7 +138,7 @@ const qbxRace = (() => {
     },
     racing: () => racing !== null,
     answered: () => answered,
-    args: () => ['--race', kRaceFile, '--puzzle', kWords[racing.puzzle - 1]],
+    args: () => ['--race', kRaceFile, '--puzzle', puzzleOf(racing.puzzle)[2]],
     files: () => (module) => module.FS.writeFile(kRaceFile, recording.text),
 
     // The game waits for the player: in a race, once the deal is solved,
@@ -142,7 +150,7 @@ const qbxRace = (() => {
         answered = false;
       }
       if (answered) return;
-      const mine = solveOf(JSON.parse(host.module.UTF8ToString(host.module._web_state_json())), racing.code);
+      const mine = solveOf(stateOf(host.module), racing.code);
       if (!mine) return;
       answered = true;
       show(sideBySide(result('You', mine), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
@@ -157,7 +165,7 @@ const qbxRace = (() => {
     // A game's farewell: its solves with their deals.
     ended(host) {
       if (racing || !host.live()) return;
-      show(summary(JSON.parse(host.module.UTF8ToString(host.module._web_state_json()))));
+      show(summary(stateOf(host.module)));
     },
   };
 })();

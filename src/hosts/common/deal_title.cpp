@@ -1,19 +1,24 @@
-// deal_title.cpp: the puzzles' names as the hosts show and take them.
+// deal_title.cpp: the puzzles' names as the hosts show and take them, from
+// the game's table: the one host file that reads it (docs/HACKING.md).
 #include "hosts/common/deal_title.h"
 
-namespace {
+#include "puzzles/puzzles.h"
 
-const char* const kTitle[3] = {"Slide 5", "Equals 6", "Tri 7"};
-const char* const kWord[3] = {"slide5", "equal6", "tri7"};
-
-}  // namespace
-
-const char* puzzle_title(long game) { return game >= 1 && game <= 3 ? kTitle[game - 1] : "?"; }
+const char* puzzle_title(long game) {
+    const Puzzle* puzzle = puzzle_of_game(game);
+    return puzzle ? puzzle->name : "?";
+}
 
 std::string deal_title(long game, const std::string& code) { return std::string(puzzle_title(game)) + " deal " + code; }
 
 int puzzle_of_word(const std::string& word) {
-    for (int game = 1; game <= 3; ++game)
-        if (word == kWord[game - 1]) return game;
-    return 0;
+    const Puzzle* puzzle = puzzle_with_word(word);
+    return puzzle ? puzzle->game : 0;
+}
+
+std::string puzzle_words() {
+    std::string words;
+    for (int i = 0; i < kPuzzleCount; ++i)
+        words += (i == 0 ? "" : i + 1 == kPuzzleCount ? " or " : ", ") + std::string(kPuzzles[i].word);
+    return words;
 }
