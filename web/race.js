@@ -15,8 +15,6 @@
 'use strict';
 
 const qbxRace = (() => {
-  const kWords = ['slide5', 'equal6', 'tri7'];
-  const kTitles = ['Slide 5', 'Equals 6', 'Tri 7'];
   const kVerifyFile = '/tmp/verify.qbx';
   const kRaceFile = '/tmp/race.qbx';
 
@@ -32,10 +30,20 @@ const qbxRace = (() => {
   let answered = false;
   let racedHost = null;   // "Play again" races the deal once more, in a new run
 
+  // The puzzles as the game names them, from its state's [puzzle, name, word]
+  // rows; every state the page reads has them.
+  let puzzles = [];
+  const named = (state) => {
+    if (state.puzzles) puzzles = state.puzzles;
+    return state;
+  };
+  const puzzleOf = (puzzle) => puzzles.find((row) => row[0] === puzzle) || [puzzle, '?', ''];
+  const stateOf = (module) => named(JSON.parse(module.UTF8ToString(module._web_state_json())));
+
   // A solve of the game's state: [puzzle, minutes x 100 + seconds, place kept, name, deal, place shown].
   const two = (value) => String(value).padStart(2, '0');
   const clock = (reading) => `${two(Math.floor(reading / 100))}:${two(reading % 100)}`;
-  const dealTitle = (puzzle, code) => `${kTitles[puzzle - 1]} deal ${code}`;
+  const dealTitle = (puzzle, code) => `${puzzleOf(puzzle)[1]} deal ${code}`;
   const solveOf = (state, code) => state.solved.find((solve) => solve[4] === code) || null;
   const nameOf = (solve, otherwise) => (solve && solve[2] >= 1 && solve[2] <= 8 && solve[3] ? solve[3] : otherwise);
   const timeOf = (solve) => (solve ? clock(solve[1]) : 'not solved');
@@ -69,7 +77,7 @@ const qbxRace = (() => {
         verified: () => {
           const read = () => {
             if (!host.module) { setTimeout(read, 10); return; }
-            const state = JSON.parse(host.module.UTF8ToString(host.module._web_state_json()));
+            const state = stateOf(host.module);
             host.stop();
             resolve(state);
           };
@@ -95,9 +103,10 @@ const qbxRace = (() => {
   // 7A9B-C21B-77E0"); the recording was read without fault, so such a line
   // is its header's. null for any other recording, and for an older answer.
   function answerMark(text) {
-    const found = /^[ \t]*answers[ \t]+(slide5|equal6|tri7)[ \t]+([0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4})[ \t]*(#.*)?$/m
+    const found = /^[ \t]*answers[ \t]+([a-z0-9]+)[ \t]+([0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4})[ \t]*(#.*)?$/m
       .exec(text.replace(/\r/g, ''));
-    return found ? { puzzle: kWords.indexOf(found[1]) + 1, code: found[2] } : null;
+    const row = found && puzzles.find((puzzle) => puzzle[2] === found[1]);
+    return row ? { puzzle: row[0], code: found[2] } : null;
   }
   // An answer's own solves: the deals dealt before the one it answers are
   // the original's (all of them, if it never came), and so are their solves.
@@ -115,7 +124,9 @@ const qbxRace = (() => {
     room = document.createElement('button');
     room.type = 'button';
     room.className = 'race-room';
-    room.textContent = `Play this deal: ${kTitles[1]}`;   // the longest
+    // As wide as the widest name of a puzzle: the game's names are read
+    // with the recording, after the room is taken.
+    room.textContent = 'Play this deal: MMMMMMMM';
     bar.insertBefore(room, line);
   }
 
@@ -128,8 +139,8 @@ const qbxRace = (() => {
       const made = document.createElement('button');
       made.type = 'button';
       made.className = 'race';
-      made.dataset.puzzle = kWords[puzzle - 1];
-      made.textContent = `Play this deal: ${kTitles[puzzle - 1]}`;
+      made.dataset.puzzle = puzzleOf(puzzle)[2];
+      made.textContent = `Play this deal: ${puzzleOf(puzzle)[1]}`;
       made.addEventListener('click', () => start(puzzle, code, state));
       if (room) {
         made.style.minWidth = `${room.getBoundingClientRect().width}px`;
@@ -196,7 +207,7 @@ const qbxRace = (() => {
     },
     racing: () => racing !== null,
     answered: () => answered,
-    args: () => ['--race', kRaceFile, '--puzzle', kWords[racing.puzzle - 1]],
+    args: () => ['--race', kRaceFile, '--puzzle', puzzleOf(racing.puzzle)[2]],
     files: () => (module) => module.FS.writeFile(kRaceFile, recording.text),
 
     // The game waits for the player: in a race, once the deal is solved,
@@ -208,7 +219,7 @@ const qbxRace = (() => {
         answered = false;
       }
       if (answered) return;
-      const mine = solveOf(JSON.parse(host.module.UTF8ToString(host.module._web_state_json())), racing.code);
+      const mine = solveOf(stateOf(host.module), racing.code);
       if (!mine) return;
       answered = true;
       show(sideBySide(result('You', mine), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
@@ -223,7 +234,7 @@ const qbxRace = (() => {
     // A game's farewell: its solves with their deals.
     ended(host) {
       if (racing || !host.live()) return;
-      show(summary(JSON.parse(host.module.UTF8ToString(host.module._web_state_json()))));
+      show(summary(stateOf(host.module)));
     },
   };
 })();

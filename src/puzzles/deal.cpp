@@ -4,12 +4,11 @@
 #include "puzzles/deal.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/inspect.h"
-#include "puzzles/equal6/grid.h"
+#include "puzzles/puzzles.h"
 #include "puzzles/sha256.h"
-#include "puzzles/slide5/board.h"
-#include "puzzles/tri7/board.h"
 
 namespace {
 
@@ -29,19 +28,9 @@ void put(std::string* bytes, int32_t value) {
 
 std::string board_bytes(int16_t game) {
     std::string bytes(1, static_cast<char>(game));
-    if (game == 1) {
-        for (const auto& grid : {N, S})
-            for (int c = 0; c < kSlide5Size; ++c)
-                for (int r = 0; r < kSlide5Size; ++r) put(&bytes, grid[c][r]);
-    } else if (game == 2) {
-        for (const int32_t op : OPERAND) put(&bytes, op);
-        for (const int32_t value : EQUISTORE) put(&bytes, value);
-    } else if (game == 3) {
-        for (const Tri_record& tri : TRI) {
-            for (const int16_t corner : tri.corner) put(&bytes, corner);
-            put(&bytes, tri.turns);
-        }
-    }
+    std::vector<int32_t> numbers;
+    if (const Puzzle* puzzle = puzzle_of_game(game)) puzzle->board(&numbers);
+    for (const int32_t number : numbers) put(&bytes, number);
     return bytes;
 }
 

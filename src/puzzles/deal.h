@@ -4,11 +4,9 @@
 //
 // A deal's code is the first 48 bits of the SHA-256 of its board, as twelve
 // hexadecimal digits in three groups ("3F9A-C21B-77E0"). The board is written
-// as the puzzle's number (one byte: 1 Slide 5, 2 Equal 6, 3 Tri 7), then each
-// of its numbers as four bytes, little-endian, two's complement:
-//   Slide 5  N as dealt, then S, each column after column (N[0][0..4], N[1][0..4], ...)
-//   Equal 6  OPERAND[0..11], then the hidden grid EQUISTORE[0..8]
-//   Tri 7    for each triangle 0..48: corner[0], corner[1], corner[2], turns
+// as the puzzle's number (one byte: its `game` in puzzles/puzzles.h), then
+// each of the numbers its row's `board` gives, as four bytes, little-endian,
+// two's complement (each puzzle's header says which numbers they are).
 #pragma once
 
 #include <cstdint>

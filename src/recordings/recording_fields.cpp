@@ -79,16 +79,35 @@ std::string script_time(int64_t seconds) {
 
 namespace {
 
-const char* const kPuzzleWord[3] = {"slide5", "equal6", "tri7"};
+// Made on first use, so that the words handed down during the program's
+// start find it whatever the order of starting.
+std::vector<std::string>& handed_words() {
+    static std::vector<std::string> words;
+    return words;
+}
 
 }  // namespace
 
-const char* puzzle_word(long game) { return game >= 1 && game <= 3 ? kPuzzleWord[game - 1] : nullptr; }
+void set_puzzle_words(const std::vector<std::string>& words) { handed_words() = words; }
+
+const char* puzzle_word(long game) {
+    const std::vector<std::string>& words = handed_words();
+    return game >= 1 && game <= static_cast<long>(words.size()) ? words[game - 1].c_str() : nullptr;
+}
 
 int puzzle_of_word(const std::string& word) {
-    for (int game = 1; game <= 3; ++game)
-        if (word == kPuzzleWord[game - 1]) return game;
+    const std::vector<std::string>& words = handed_words();
+    for (size_t i = 0; i < words.size(); ++i)
+        if (word == words[i]) return static_cast<int>(i) + 1;
     return 0;
+}
+
+std::string puzzle_words_listed() {
+    const std::vector<std::string>& words = handed_words();
+    std::string listed;
+    for (size_t i = 0; i < words.size(); ++i)
+        listed += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return listed;
 }
 
 bool is_deal_code(const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 std::string hex_of_bytes(const std::string& bytes);
 bool bytes_of_hex(const std::string& hex, std::string* bytes);   // false: not hex
@@ -13,9 +14,14 @@ bool bytes_of_hex(const std::string& hex, std::string* bytes);   // false: not h
 bool parse_script_time(const std::string& text, int64_t* seconds);
 std::string script_time(int64_t seconds);
 
-// slide5, equal6, tri7 for the game's numbers 1 to 3 (nullptr else); back
-// to 1, 2, 3, or 0 for any other word.
+// The puzzles' words (slide5, equal6, tri7) for the game's numbers 1, 2, 3
+// (nullptr else), and back (0 for any other word); listed for a message as
+// "slide5, equal6 or tri7". This room lies below the game, so the words are
+// handed down from the game's table of puzzles (hosts/common/deal_title.cpp)
+// as the program starts: words[game - 1].
+void set_puzzle_words(const std::vector<std::string>& words);
 const char* puzzle_word(long game);
 int puzzle_of_word(const std::string& word);
+std::string puzzle_words_listed();
 // A deal's code as the game writes it: XXXX-XXXX-XXXX in upper-case hex.
 bool is_deal_code(const std::string& text);

@@ -154,7 +154,7 @@ private:
         seen_answers_ = true;
         if (!need(2, "the puzzle and the deal") || !done(2)) return false;
         const int puzzle = args_[0].quoted ? 0 : puzzle_of_word(args_[0].text);
-        if (!puzzle) return fail("bad puzzle " + shown(args_[0].text) + " (slide5, equal6 or tri7)");
+        if (!puzzle) return fail("bad puzzle " + shown(args_[0].text) + " (" + puzzle_words_listed() + ")");
         if (args_[1].quoted || !is_deal_code(args_[1].text))
             return fail("bad deal " + shown(args_[1].text) + " (XXXX-XXXX-XXXX, upper-case hex)");
         script_->start.answers_puzzle = puzzle;

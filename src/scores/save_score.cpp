@@ -11,6 +11,7 @@
 #include "platform/inspect.h"
 #include "platform/key_codes.h"
 #include "puzzles/deal.h"
+#include "puzzles/puzzles.h"
 #include "scores/hi_score.h"
 #include "ui/clock.h"
 #include "ui/colours.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kNameLength = kNameBytes - 1;
 
-const char* const kPuzzleName[3] = {"Slide 5", "Equals 6", "Tri 7"};
 const char* const kPlaceLabel[kRankedPlaces] = {"1st", "2cd", "3rd", "4th", "5th", "6th", "7th", "8th"};
 
 // Like strcpy, the bytes after the terminator keep what the field held; the
@@ -39,7 +39,7 @@ void draw_entry_screen(int column, int16_t place) {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     rectangle(257, 95, 383, 115);
     outtextxy(320, 80, "Please enter your name:");
-    outtextxy(320, 130, kPuzzleName[column]);
+    outtextxy(320, 130, puzzle_of_game(column + 1)->name);
     outtextxy(320, 145, (std::string(kPlaceLabel[place - 1]) + " Place").c_str());
 }
 

@@ -6,9 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime.h"
-#include "puzzles/equal6/equal6.h"
-#include "puzzles/slide5/slide5.h"
-#include "puzzles/tri7/tri7.h"
+#include "puzzles/puzzles.h"
 #include "scores/hi_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
@@ -80,9 +78,9 @@ void draw_menu() {
     Game = 0;
 }
 
-void play(int16_t game, void (*puzzle)()) {
-    Game = game;
-    puzzle();
+void play(const Puzzle& puzzle) {
+    Game = puzzle.game;
+    puzzle.play();
 }
 
 }  // namespace
@@ -112,10 +110,13 @@ void Opening_menu() {
             switch (hit) {
             case kButtonInstructions: Help(0); break;
             case kButtonMenuQuit: return;
-            case kButtonSlide5: play(1, Slide_5); played = true; break;
-            case kButtonEquals6: play(2, Equal_6); played = true; break;
-            case kButtonTri7: play(3, Tri_7); played = true; break;
-            default: break;
+            default:
+                // A puzzle's button plays its row of the table.
+                if (const Puzzle* puzzle = puzzle_of_button(hit)) {
+                    play(*puzzle);
+                    played = true;
+                }
+                break;
             }
         }
         m_setloc(320, 175);

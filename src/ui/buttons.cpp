@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/inspect.h"
 #include "platform/runtime.h"
+#include "puzzles/puzzles.h"
 #include "ui/clock.h"
 #include "ui/colours.h"
 #include "ui/mouse.h"
@@ -90,9 +91,10 @@ void Button_data() {
 
     set_button(kButtonInstructions, "Instructions", 400, 323, 510, 343);
     set_button(kButtonMenuQuit, "Quit", 520, 323, 630, 343);
-    set_button(kButtonSlide5, "Slide 5", 105, 120, 215, 145);
-    set_button(kButtonEquals6, "Equals 6", 265, 120, 375, 145);
-    set_button(kButtonTri7, "Tri 7", 425, 120, 535, 145);
+    // The puzzles' buttons bear their names (puzzles/puzzles.h).
+    set_button(kButtonSlide5, puzzle_of_button(kButtonSlide5)->name, 105, 120, 215, 145);
+    set_button(kButtonEquals6, puzzle_of_button(kButtonEquals6)->name, 265, 120, 375, 145);
+    set_button(kButtonTri7, puzzle_of_button(kButtonTri7)->name, 425, 120, 535, 145);
 
     // The Slide 5 arrows hang off the grid's corner, so they move with it.
     for (int r = 0; r < 5; ++r) {

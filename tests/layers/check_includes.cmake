@@ -4,9 +4,10 @@
 # (recordings, files, the PC, the game) any host's at all. No include climbs
 # with "../". Below the game (the PC, files, recordings) nothing includes the
 # game; a host reaches the game only through shell/game.h (main), but for the
-# two checks HACKING gives the reason of: the page's check of a file of best
-# times (hosts/web/web_load_check.cpp), and the check of the table a
-# recording carries (hosts/common/table_check.cpp).
+# three files HACKING gives the reason of: the page's check of a file of best
+# times (hosts/web/web_load_check.cpp), the check of the table a recording
+# carries (hosts/common/table_check.cpp), and the hosts' names of puzzles,
+# read from the game's table of them (hosts/common/deal_title.cpp).
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -30,6 +31,8 @@ function(check_file file own)
       if(relative MATCHES "^hosts/" AND line MATCHES "\"shell/game\\.h\"")
         set(allowed TRUE)
       elseif(relative MATCHES "^hosts/(web/web_load_check|common/table_check)\\.cpp$" AND line MATCHES "\"scores/hi_score\\.h\"")
+        set(allowed TRUE)
+      elseif(relative STREQUAL "hosts/common/deal_title.cpp" AND line MATCHES "\"puzzles/puzzles\\.h\"")
         set(allowed TRUE)
       endif()
       if(NOT allowed)

@@ -93,7 +93,7 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
         } else if (option == "--puzzle") {
             options->race_puzzle = puzzle_of_word(value);
             if (!options->race_puzzle) {
-                *error = "bad --puzzle '" + value + "' (slide5, equal6 or tri7)";
+                *error = "bad --puzzle '" + value + "' (" + puzzle_words() + ")";
                 return ParseResult::Error;
             }
         } else if (option == "--shot") {

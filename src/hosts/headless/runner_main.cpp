@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
         } else if (option == "--puzzle") {
             const std::string word = take_value();
             config.race_puzzle = puzzle_of_word(word);
-            if (!config.race_puzzle) usage_error("bad --puzzle '" + word + "' (slide5, equal6 or tri7)");
+            if (!config.race_puzzle) usage_error("bad --puzzle '" + word + "' (" + puzzle_words() + ")");
             have_puzzle = true;
         } else if (option == "--base") {
             base = take_value();

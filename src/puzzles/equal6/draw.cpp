@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "puzzles/equal6/check.h"
 #include "puzzles/equal6/grid.h"
+#include "puzzles/puzzles.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
 #include "ui/colours.h"
@@ -39,7 +40,7 @@ void Draw_equal_6() {
 
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
     setcolor(kWhite);
-    outtextxy(470, 300, "Equal 6");
+    outtextxy(470, 300, puzzle_of_game(2)->title);
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setcolor(kLightCyan);

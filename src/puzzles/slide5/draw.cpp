@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "puzzles/puzzles.h"
 #include "puzzles/slide5/board.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
@@ -50,7 +51,7 @@ void Draw_slide_5_screen() {
     settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     setcolor(kWhite);
-    outtextxy(500, 305, "Slide 5");
+    outtextxy(500, 305, puzzle_of_game(1)->title);
 
     settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
     setfillstyle(SOLID_FILL, kWhite);

@@ -1,4 +1,11 @@
-// slide5.h: the puzzle's play loop, run from the menu for one whole game.
+// slide5.h: the puzzle's play loop, run from the menu for one whole game,
+// and its board as a deal is coded (puzzles/deal.h).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 void Slide_5();
+// The board now dealt: N as dealt, then S (before scrambling), each column
+// after column: N[0][0..4], N[1][0..4], ...
+void slide5_board(std::vector<int32_t>* numbers);

@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "puzzles/puzzles.h"
 #include "ui/buttons.h"
 #include "ui/clock.h"
 #include "ui/colours.h"
@@ -138,7 +139,7 @@ void Draw_tri_7() {
         Make_Button(kButtonQuit);
         setcolor(kWhite);
         settextstyle(TRIPLEX_FONT, HORIZ_DIR, 2);
-        outtextxy(500, 310, "Tri 7");
+        outtextxy(500, 310, puzzle_of_game(3)->title);
         settextstyle(DEFAULT_FONT, HORIZ_DIR, 1);
         for (int16_t j = 0; j < kTriCount; ++j) Draw_tri(j, kTriNormal);
     }

@@ -1,0 +1,50 @@
+# check_puzzle_names_catches.cmake: the check of the puzzles' names run on
+# sources made to test it (puzzle_names/, whose table has a fourth puzzle):
+# it must fail, name every line marked "fault" there, and no other line.
+#   cmake -DCHECK=check_puzzle_names.cmake -DFIXTURES=puzzle_names -P check_puzzle_names_catches.cmake
+if(NOT CHECK OR NOT FIXTURES)
+  message(FATAL_ERROR "CHECK and FIXTURES must be set")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${FIXTURES} -DFOLDERS=src,web -DTABLE=src/puzzles/puzzles.cpp
+  -P ${CHECK} RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the check passed copies of the table of puzzles:\n${said}")
+endif()
+
+set(missed "")
+set(named_wrongly "")
+file(GLOB_RECURSE fixtures RELATIVE ${FIXTURES} ${FIXTURES}/*)
+foreach(fixture ${fixtures})
+  # Read as lines whatever they hold (";", "[" and "]" mean something to a
+  # CMake list).
+  file(READ ${FIXTURES}/${fixture} text)
+  string(REPLACE ";" "@SEMICOLON@" text "${text}")
+  string(REPLACE "[" "@OPEN@" text "${text}")
+  string(REPLACE "]" "@CLOSE@" text "${text}")
+  string(REPLACE "\\" "@BACKSLASH@" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(FIND "${said}" "${fixture}:${number}: " at)
+    string(REPLACE "@SEMICOLON@" ";" line "${line}")
+    string(REPLACE "@OPEN@" "[" line "${line}")
+    string(REPLACE "@CLOSE@" "]" line "${line}")
+    string(REPLACE "@BACKSLASH@" "\\" line "${line}")
+    if(line MATCHES "[ \t](// fault|<!-- fault -->)$")
+      if(at EQUAL -1)
+        string(APPEND missed "  ${fixture}:${number}: ${line}\n")
+      endif()
+    elseif(NOT at EQUAL -1)
+      string(APPEND named_wrongly "  ${fixture}:${number}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(missed)
+  message(FATAL_ERROR "the check missed these copies of the table of puzzles:\n${missed}")
+endif()
+if(named_wrongly)
+  message(FATAL_ERROR "the check named lines that copy nothing of the table:\n${named_wrongly}")
+endif()
+message(STATUS "the check of the puzzles' names names every copy in ${FIXTURES}, and nothing else")

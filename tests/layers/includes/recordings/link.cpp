@@ -1,0 +1,3 @@
+// link.cpp: below the game, which it never includes. Never built.
+#include "recordings/link.h"
+#include "puzzles/puzzles.h"  // fault
