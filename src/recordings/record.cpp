@@ -170,7 +170,6 @@ void record_finish(uint32_t game_ms) {
     file = nullptr;
 }
 
-size_t record_bytes() { return bytes_written; }
 bool record_on() { return file != nullptr; }
 
 bool record_room_for(size_t count, uint32_t game_ms) {
@@ -179,4 +178,3 @@ bool record_room_for(size_t count, uint32_t game_ms) {
     return events_written + count + 1 <= kRecordingMaxEvents &&
            bytes_written + kLineBytes * (count + 1) + kEndBytes <= kRecordingMaxBytes && game_ms <= kRecordingMaxMs;
 }
-size_t record_event_count() { return events_written; }

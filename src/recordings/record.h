@@ -26,10 +26,7 @@ void record_hand_over(int puzzle, const std::string& code);
 void record_events(const HostEvent* events, size_t count);
 // The script runs on to the end of the session, then the file is closed.
 void record_finish(uint32_t game_ms);
-// What is written so far: its bytes and its events, against a recording's
-// bounds (recording.h).
-size_t record_bytes();
-size_t record_event_count();
+// Whether a recording is being written.
 bool record_on();
 // Whether `count` more events, written at game_ms, leave the recording within
 // a recording's bounds, with room for the event held back and the last lines.

@@ -21,9 +21,8 @@ bool race_run_watching();
 // answer that would pass a recording's bounds ends there (the game plays
 // on unrecorded), so that it stays a recording every host reads.
 void race_run_bound_answer(size_t count, uint32_t game_ms);
-// A poll and a delay while unseen.
-// Once the recording is over and the game has settled waiting for the
-// player, as the runner ends a run, the recording offers no race
-// (session_no_race).
+// A poll and a delay while unseen. Once the recording is over and the game
+// has settled waiting for the player, as the runner ends a run, the
+// recording offers no race (session_no_race).
 size_t race_run_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max);
 void race_run_delay(uint32_t ms);

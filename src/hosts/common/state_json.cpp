@@ -3,9 +3,12 @@
 
 std::string state_with_time(const HostScreen& screen, uint32_t time_ms) {
     std::string json = screen.state_json ? screen.state_json() : "{}";
-    const size_t close = json.rfind('}');
-    if (close == std::string::npos) json = "{}";
-    json.erase(json.rfind('}'));
+    size_t close = json.rfind('}');
+    if (close == std::string::npos) {
+        json = "{}";
+        close = 1;
+    }
+    json.erase(close);
     const bool empty = json.find_first_not_of(" \t\r\n{") == std::string::npos;
     json += (empty ? "" : ",") + std::string("\"time_ms\":") + std::to_string(time_ms) + "}";
     return json;
