@@ -9,8 +9,8 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { spawnSync } = require('child_process');
+const { recordingOf } = require('../link_digits.js');
 const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks } = require('../support.js');
 const { engines, sleep, freshDir } = require('./drivers.js');
 
@@ -172,7 +172,7 @@ module.exports = (engineName) => {
       await browser.close();
     }
 
-    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const recording = recordingOf(link);
     const dir = freshDir('qbx-replay-');
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
