@@ -5,6 +5,8 @@
 // still open.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -42,6 +44,41 @@ std::string hand(const std::vector<std::pair<int, int>>& points, int seconds, ui
                   std::to_string(x + 1) + " " + std::to_string(y) + "\nwait 40\nup\n";
     }
     return script;
+}
+
+// A coded link ("#r=~") holding CODING as it is, right or wrong.
+std::string coded_link(const std::string& coding) {
+    uLongf size = compressBound(static_cast<uLong>(coding.size()));
+    std::string packed(size, '\0');
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(coding.data()));
+    z.avail_in = static_cast<uInt>(coding.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = static_cast<uInt>(packed.size());
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string out = "#r=~";
+    uint32_t bits = 0;
+    int held = 0;
+    for (const unsigned char c : packed) {
+        bits = bits << 8 | c;
+        for (held += 8; held >= 6;) out += kDigits[bits >> (held -= 6) & 63];
+    }
+    if (held > 0) out += kDigits[bits << (6 - held) & 63];
+    return out;
+}
+
+// The coding of lines kept as text, as link_code.h lays it out (fewer than
+// 2^21 lines).
+std::string kept_coding(const std::string& text) {
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    std::string out;
+    for (size_t n = lines; n >= 0x80; n >>= 7) out += static_cast<char>((n & 0x7F) | 0x80);
+    out += static_cast<char>(lines >> (7 * (out.size())));
+    return out + std::string(lines, '\0') + text;
 }
 
 std::string name_it(const std::string& name) { return "wait 4500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n"; }
@@ -156,5 +193,44 @@ TEST(RunnerLongLinks, LinksMadeBeforeTheCodingStillOpen) {
         const std::string again = link_of(c.link);
         EXPECT_LE(again.size(), c.link.substr(0, c.link.find('&')).size());
         EXPECT_EQ(verify(again).out, c.line);
+    }
+}
+
+// A coded link is read up to its bounds and no further: its recording's
+// 1,048,576 bytes, and 2,097,152 bytes of coding (which a recording of up to
+// 1,048,576 bytes never passes); a damaged one is refused with its reason.
+TEST(RunnerLongLinks, ACodedLinkIsReadUpToItsBoundsAndADamagedOneIsRefused) {
+    const std::string header = "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash none\n";
+    std::string size = header + "# ";
+    size += std::string((1 << 20) - size.size() - 1, 'x') + "\n";
+    std::string coding_bound(1 << 21, '\0');
+    coding_bound[0] = 1;
+    coding_bound[1] = 9;  // one line of no kind: damaged once read
+    const std::string damaged = "script.qbx:1: the link is damaged (its recording's coding is broken)\n";
+    const std::string too_long = "script.qbx:1: the link's recording is longer than 1048576 bytes\n";
+    const std::string game = coded_link(kept_coding(header));
+    struct Case {
+        const char* what;
+        std::string link;
+        std::string err;  // empty: read, and no puzzle solved
+    };
+    const Case cases[] = {
+        {"a recording of 1048576 bytes", coded_link(kept_coding(size)), ""},
+        {"a recording of 1048577 bytes", coded_link(kept_coding(size + "\n")), too_long},
+        {"2097152 bytes of coding", coded_link(coding_bound), damaged},
+        {"2097153 bytes of coding", coded_link(coding_bound + "x"), too_long},
+        {"~ written as %7E", "#r=%7E" + game.substr(4), ""},
+        {"an answer's own recording before &vs=", game + "&vs=" + game.substr(3), ""},
+        {"a coding with bytes left over", coded_link(kept_coding(header) + "x"), damaged},
+        {"a coding cut short", game.substr(0, game.size() - 3),
+         "script.qbx:1: the link is damaged (its recording does not inflate)\n"},
+        {"~ and no base64url", "#r=~AAAA@", "script.qbx:1: the link is damaged (its recording is not base64url)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScriptResult r = verify(c.link);
+        EXPECT_EQ(r.status, c.err.empty() ? 0 : 2);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, c.err.empty() ? "script.qbx: no puzzle solved\n" : "");
     }
 }
