@@ -1,15 +1,17 @@
 // main_paths.js: the page's main paths, played the same way in each engine
 // (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
 // fast run of clicks with a name kept after a reload, its link replayed to
-// the end in a fresh browser, lasting storage asked for, two tabs, and
-// offline play. The figures a
+// the end in a fresh browser (and again in the link's coding), lasting
+// storage asked for, two tabs, and offline play. The figures a
 // player feels (clicks, bytes over the wire, the first frame) are printed.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 const { spawnSync } = require('child_process');
+const linkCode = require('../../../web/link_code.js');
 const { recordingOf } = require('../link_digits.js');
 const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks } = require('../support.js');
 const { engines, sleep, freshDir } = require('./drivers.js');
@@ -190,6 +192,20 @@ module.exports = (engineName) => {
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
     } finally {
       await viewer.close();
+    }
+
+    // The same game in the link's coding (which a game by mouse takes) replays the same.
+    const second = await launch();
+    try {
+      const tab = await second.newTab();
+      await tab.goto(`${url}#r=~${zlib.deflateRawSync(linkCode.code(recording)).toString('base64url')}`);
+      await until(tab, () => window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
+      await clickElement(tab, '#replay-skip');
+      await until(tab, () => window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
+      await idle(tab);
+      assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the coded link\'s last picture');
+    } finally {
+      await second.close();
     }
   });
 
