@@ -109,6 +109,7 @@ const qbxLinkCode = (() => {
     const kept = new TextDecoder().decode(bytes.subarray(at)).split('\n');
     if (kept.pop() !== '') return { problem: kDamaged };
     const out = [];
+    const encoder = new TextEncoder();
     let size = 0, nextWait = 0, nextMove = 0, nextKept = 0;
     let x = 0, y = 0, stepX = 0, stepY = 0;
     for (const op of ops) {
@@ -128,7 +129,7 @@ const qbxLinkCode = (() => {
         line = kButtonLines[op - 3];
       }
       out.push(line);
-      size += new TextEncoder().encode(line).length + 1;
+      size += (op === 0 ? encoder.encode(line).length : line.length) + 1;
       if (size > most) return { problem: `the link's recording is longer than ${most} bytes` };
     }
     if (nextKept !== kept.length) return { problem: kDamaged };

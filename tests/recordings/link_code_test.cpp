@@ -67,3 +67,9 @@ TEST(LinkCode, ADamagedCodingIsRefused) {
         EXPECT_EQ(error, "the link is damaged (its recording's coding is broken)");
     }
 }
+
+// The bytes the page's coding (web/link_code.js) makes of the same text.
+TEST(LinkCode, TheBytesAreThePagesCodings) {
+    EXPECT_EQ(coded_recording("wait 5\nmove 3 4\nmove 5 4\nkey Enter\n"),
+              std::string("\x04\x01\x02\x02\x00\x05\x06\x08\x01\x07key Enter\n", 20));
+}
