@@ -199,9 +199,11 @@ module.exports = (engineName) => {
     try {
       const tab = await second.newTab();
       await tab.goto(`${url}#r=~${zlib.deflateRawSync(linkCode.code(recording)).toString('base64url')}`);
-      await until(tab, () => window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
+      await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
+      // The deal's button comes in beside the replay's once the link is read: the bar is then laid out.
+      await until(tab, () => document.querySelector('button.race') !== null, 'the coded link read');
       await clickElement(tab, '#replay-skip');
-      await until(tab, () => window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
+      await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
       await idle(tab);
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the coded link\'s last picture');
     } finally {
