@@ -1,9 +1,8 @@
 // link.h: a recording as a link. The fragment (after '#', never sent to a
-// server) is "r=~" and the recording's text in the link's coding
-// (link_code.h), deflated raw (RFC 1951) and written in base64url without
-// padding, so that a browser undoes it with DecompressionStream("deflate-raw"),
-// atob and web/link_code.js. Older links, "r=" and the text deflated as it
-// is, are read as well.
+// server) is "r=" and the recording's text deflated raw (RFC 1951), or "r=~"
+// and the text in the link's coding (link_code.h) deflated, whichever is
+// shorter, written in base64url without padding, so that a browser undoes it
+// with atob, DecompressionStream("deflate-raw") and web/link_code.js.
 #pragma once
 
 #include <string>
