@@ -55,7 +55,8 @@ TEST(LinkCode, ADamagedCodingIsRefused) {
         {"a wait past the coding's", std::string("\x01\x01\x80\x94\xEB\xDC\x03", 7)},  // 1000000000
         {"a number of six bytes", std::string("\x01\x01\x80\x80\x80\x80\x80\x01", 8)},
         {"a move cut short", std::string("\x01\x02\x06", 3)},
-        {"a move off the left", std::string("\x01\x02\x01\x00", 4)},  // x = -1
+        {"a move off the left", std::string("\x01\x02\x01\x00", 4)},           // x = -1
+        {"a move off the right", std::string("\x01\x02\x80\x80\x08\x00", 6)},  // x = 65536
         {"a kept line cut short", std::string("\x01\x00key", 5)},
         {"bytes left over", good + "x"},
         {"a kept line left over", good + "key Enter\n"},

@@ -47,6 +47,7 @@ test('a damaged coding is refused', () => {
     ['a number of six bytes', [1, 1, 0x80, 0x80, 0x80, 0x80, 0x80, 0x01]],
     ['a move cut short', [1, 2, 6]],
     ['a move off the left', [1, 2, 1, 0]],
+    ['a move off the right', [1, 2, 0x80, 0x80, 0x08, 0]],   // x = 65536
     ['a kept line cut short', [1, 0, ...Buffer.from('key')]],
     ['bytes left over', [...good, 0x78]],
     ['a kept line left over', [...good, ...Buffer.from('key Enter\n')]],
