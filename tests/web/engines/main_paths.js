@@ -186,6 +186,9 @@ module.exports = (engineName) => {
       const tab = await viewer.newTab();
       await tab.goto(link);
       await until(tab, () => window.quibbex.frames().count > 0, 'the replay\'s first frame');
+      // The deal's button comes in beside the replay's once the link is read, and moves them:
+      // a click before then may land on "Play it yourself".
+      await until(tab, () => document.querySelector('button.race') !== null, 'the link read');
       await clickElement(tab, '#replay-skip');
       await until(tab, () => window.quibbex.replayOver(), 'the replay\'s end', 120000);
       await idle(tab);
@@ -200,7 +203,6 @@ module.exports = (engineName) => {
       const tab = await second.newTab();
       await tab.goto(`${url}#r=~${zlib.deflateRawSync(linkCode.code(recording)).toString('base64url')}`);
       await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
-      // The deal's button comes in beside the replay's once the link is read: the bar is then laid out.
       await until(tab, () => document.querySelector('button.race') !== null, 'the coded link read');
       await clickElement(tab, '#replay-skip');
       await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
