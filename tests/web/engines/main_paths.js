@@ -193,23 +193,18 @@ module.exports = (engineName) => {
       await until(tab, () => window.quibbex.replayOver(), 'the replay\'s end', 120000);
       await idle(tab);
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
-    } finally {
-      await viewer.close();
-    }
 
-    // The same game in the link's coding (which a game by mouse takes) replays the same.
-    const second = await launch();
-    try {
-      const tab = await second.newTab();
+      // The same game in the link's coding (which a game by mouse takes) replays the same.
+      await tab.goto('about:blank');
       await tab.goto(`${url}#r=~${zlib.deflateRawSync(linkCode.code(recording)).toString('base64url')}`);
       await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
       await until(tab, () => document.querySelector('button.race') !== null, 'the coded link read');
       await clickElement(tab, '#replay-skip');
-      await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
+      await until(tab, () => window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
       await idle(tab);
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the coded link\'s last picture');
     } finally {
-      await second.close();
+      await viewer.close();
     }
   });
 
