@@ -3,7 +3,8 @@
 // answer to it, share in one link of under 4,000 characters; the page's
 // coding (web/link_code.js) and the runner's make and read the same links;
 // the page replays the answer link to the runner's last picture with both
-// times; and a link made before the coding still opens.
+// times; a link made before the coding still opens; a coded link is read up
+// to its bound, and a damaged one is refused with its reason.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -132,6 +133,38 @@ test('an answer\'s link made before the coding still opens with both times', asy
     await page.waitForFunction(() => /·/.test(document.getElementById('race-result').textContent));
     assert.strictEqual(await page.locator('#race-result').innerText(), 'Kim: 00:23 · Ada: 00:28 · Slide 5 deal 6656-3243-A8F4');
     assert.deepStrictEqual(page.errors, []);
+  } finally {
+    await viewer.close();
+  }
+});
+
+test('a coded link is read up to its recording\'s bound, and a damaged one plays nothing and says why', async () => {
+  const header = 'quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash none\n';
+  let size = `${header}# `;
+  size += `${'x'.repeat((1 << 20) - Buffer.byteLength(size) - 1)}\n`;
+  const coded = (bytes) => `${url}#r=~${zlib.deflateRawSync(Buffer.from(bytes)).toString('base64url')}`;
+  const viewer = await launch();
+  try {
+    const page = await openGame(viewer, url);
+    const said = async () => {
+      await page.waitForFunction(() => /replayed/.test(document.getElementById('message').textContent));
+      return page.evaluate(() => document.getElementById('message').textContent);
+    };
+    for (const [link, why] of [
+      [coded(linkCode.code(`${size}\n`)), /longer than 1048576 bytes/],
+      [coded([1, 9]), /the link is damaged \(its recording's coding is broken\)/],
+      [coded([...linkCode.code(header), 0x78]), /coding is broken/],
+      [`${url}#r=~AAAA@`, /not base64url/]]) {
+      await page.goto('about:blank');
+      await page.goto(link);
+      assert.match(await said(), why);
+      assert.strictEqual(await page.evaluate(() => window.quibbex.frames().count), 0, 'nothing played');
+    }
+    // At the bound, the game is read and replayed.
+    await page.goto('about:blank');
+    await page.goto(coded(linkCode.code(size)));
+    await page.waitForFunction(() => window.quibbex.replayOver && window.quibbex.replayOver(), null, { timeout: 120000 });
+    assert.doesNotMatch(await page.evaluate(() => document.getElementById('message').textContent), /replayed/);
   } finally {
     await viewer.close();
   }
