@@ -67,22 +67,40 @@ const qbxShare = (() => {
       .map((line) => line + '\n').join('');
   }
 
+  const kCoded = '~';                       // after "r=": the text in link_code.js's coding
+
+  async function deflated(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  // A recording's link digits: its text coded (link_code.js) or as it is,
+  // whichever packs shorter, as quibbex-script --link makes them.
+  async function linkDigits(recording) {
+    const text = linkText(recording);
+    const plain = base64url(await deflated(new TextEncoder().encode(text)));
+    const coded = kCoded + base64url(await deflated(qbxLinkCode.code(text)));
+    return coded.length < plain.length ? coded : plain;
+  }
+
   async function makeLink(recording) {
-    const stream = new Blob([linkText(recording)]).stream().pipeThrough(new CompressionStream('deflate-raw'));
-    const packed = new Uint8Array(await new Response(stream).arrayBuffer());
     const answered = answers ? kAnswers + answers : '';
-    return location.origin + location.pathname + kFragment + base64url(packed) + answered;
+    return location.origin + location.pathname + kFragment + (await linkDigits(recording)) + answered;
   }
 
   // The recording a link holds: { text } or { problem }, read only as far as
   // the recording's bound.
   async function readLink(fragment) {
-    const digits = fragment.slice(kFragment.length);
+    let digits = fragment.slice(kFragment.length);
+    const marker = [kCoded, '%7E', '%7e'].find((made) => digits.startsWith(made));
+    if (marker) digits = digits.slice(marker.length);
     if (digits.length > 2 * kMaxBytes || !/^[A-Za-z0-9_-]*$/.test(digits) || digits.length % 4 === 1)
       return { problem: 'the link is damaged (its recording is not base64url)' };
     const binary = atob(digits.replace(/-/g, '+').replace(/_/g, '/'));
     const packed = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) packed[i] = binary.charCodeAt(i);
+    // A coding is at most a byte a line longer than its text.
+    const most = marker ? 2 * kMaxBytes : kMaxBytes;
     const reader = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
     const parts = [];
     let size = 0;
@@ -91,7 +109,7 @@ const qbxShare = (() => {
         const { done, value } = await reader.read();
         if (done) break;
         size += value.length;
-        if (size > kMaxBytes) {
+        if (size > most) {
           reader.cancel().catch(() => {});
           return { problem: `the link's recording is longer than ${kMaxBytes} bytes` };
         }
@@ -103,7 +121,7 @@ const qbxShare = (() => {
     const bytes = new Uint8Array(size);
     let at = 0;
     for (const part of parts) { bytes.set(part, at); at += part.length; }
-    return { text: new TextDecoder().decode(bytes) };
+    return marker ? qbxLinkCode.text(bytes, kMaxBytes) : { text: new TextDecoder().decode(bytes) };
   }
 
   function refuse(problem) {
@@ -213,7 +231,9 @@ const qbxShare = (() => {
       const [own, other] = location.hash.split(kAnswers);
       const read = await readLink(own);
       if (read.problem) { refuse(read.problem); return read; }
-      read.digits = own.slice(kFragment.length);
+      // An older link's game goes into an answer in the shorter coding.
+      read.digits = own.slice(kFragment.length).startsWith(kCoded) ? own.slice(kFragment.length)
+        : await linkDigits(read.text);
       read.answersText = null;
       if (other !== undefined) {
         const answered = await readLink(kFragment + other);

@@ -9,6 +9,7 @@
 
 #include "files/open_file.h"
 #include "files/shown_name.h"
+#include "recordings/link_code.h"
 #include "recordings/recording.h"
 
 namespace {
@@ -83,18 +84,56 @@ std::string link_text(const std::string& recording) {
     return out;
 }
 
-std::string make_link(const std::string& base, const std::string& text) {
+namespace {
+
+std::string deflated(const std::string& bytes) {
     z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-    std::string packed(deflateBound(&z, static_cast<uLong>(text.size())), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    z.avail_in = static_cast<uInt>(text.size());
+    // Filtered: the small numbers of a coding pack better by their own codes than as repeats.
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_FILTERED);
+    std::string packed(deflateBound(&z, static_cast<uLong>(bytes.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
     z.next_out = reinterpret_cast<Bytef*>(packed.data());
     z.avail_out = static_cast<uInt>(packed.size());
     deflate(&z, Z_FINISH);
     packed.resize(z.total_out);
     deflateEnd(&z);
-    return base + kLinkFragment + base64url_of(packed);
+    return packed;
+}
+
+// PACKED inflated into *out, at most MOST bytes of it.
+bool inflated(const std::string& packed, size_t most, std::string* out, std::string* error) {
+    z_stream z{};
+    inflateInit2(&z, -15);
+    out->assign(most + 1, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(out->data());
+    z.avail_out = static_cast<uInt>(out->size());
+    const int result = inflate(&z, Z_FINISH);
+    const size_t got = z.total_out;
+    const bool used_all = z.avail_in == 0;
+    const bool full = z.avail_out == 0;
+    inflateEnd(&z);
+    if (got > most || (full && result != Z_STREAM_END)) {
+        *error = "the link's recording is longer than " + std::to_string(kRecordingMaxBytes) + " bytes";
+        return false;
+    }
+    if (result != Z_STREAM_END || !used_all) {
+        *error = "the link is damaged (its recording does not inflate)";
+        return false;
+    }
+    out->resize(got);
+    return true;
+}
+
+}  // namespace
+
+std::string make_link(const std::string& base, const std::string& text) {
+    // A game of a few clicks packs as well as text; the coding wins once the pointer moves.
+    const std::string plain = base64url_of(deflated(text));
+    const std::string coded = kLinkCoded + base64url_of(deflated(coded_recording(text)));
+    return base + kLinkFragment + (coded.size() < plain.size() ? coded : plain);
 }
 
 bool looks_like_link(const std::string& text) {
@@ -110,35 +149,27 @@ bool read_link(const std::string& link_or_text, std::string* text, std::string* 
         *error = "not a link to a recording (no #r= in it)";
         return false;
     }
-    const std::string packed64 = link.substr(at + std::strlen(kLinkFragment));
+    // An answer's link goes on with "&vs=" and the game it answers.
+    std::string packed64 = link.substr(at + std::strlen(kLinkFragment));
+    packed64 = packed64.substr(0, packed64.find('&'));
+    bool coded = false;
+    for (const char* marker : {kLinkCoded, "%7E", "%7e"})
+        if (packed64.compare(0, std::strlen(marker), marker) == 0) {
+            packed64.erase(0, std::strlen(marker));
+            coded = true;
+            break;
+        }
     std::string packed;
     // A fragment that could not inflate within the bound is refused unread.
     if (packed64.size() > 2 * kRecordingMaxBytes || !bytes_of_base64url(packed64, &packed)) {
         *error = "the link is damaged (its recording is not base64url)";
         return false;
     }
-    z_stream z{};
-    inflateInit2(&z, -15);
-    text->assign(kRecordingMaxBytes + 1, '\0');
-    z.next_in = reinterpret_cast<Bytef*>(packed.data());
-    z.avail_in = static_cast<uInt>(packed.size());
-    z.next_out = reinterpret_cast<Bytef*>(text->data());
-    z.avail_out = static_cast<uInt>(text->size());
-    const int result = inflate(&z, Z_FINISH);
-    const size_t got = z.total_out;
-    const bool used_all = z.avail_in == 0;
-    const bool full = z.avail_out == 0;
-    inflateEnd(&z);
-    if (got > kRecordingMaxBytes || (full && result != Z_STREAM_END)) {
-        *error = "the link's recording is longer than " + std::to_string(kRecordingMaxBytes) + " bytes";
-        return false;
-    }
-    if (result != Z_STREAM_END || !used_all) {
-        *error = "the link is damaged (its recording does not inflate)";
-        return false;
-    }
-    text->resize(got);
-    return true;
+    if (!coded) return inflated(packed, kRecordingMaxBytes, text, error);
+    // A coding is at most a byte a line longer than its text.
+    std::string coding;
+    return inflated(packed, 2 * kRecordingMaxBytes, &coding, error) &&
+           recording_of_coded(coding, kRecordingMaxBytes, text, error);
 }
 
 bool load_recording(const std::string& name, Script* script, std::string* text, std::string* error) {

@@ -227,9 +227,11 @@ TEST(RunnerRecording, AGameWithNoSolveSaysSoAndALinkHoldsTheSameRecording) {
     const ScriptResult link = run_script(link_run);
     ASSERT_EQ(link.status, 0) << link.err;
     EXPECT_EQ(link.out.rfind("https://example.org/quibbex/#r=", 0), 0u) << link.out;
-    EXPECT_EQ(link.out.find_first_not_of(
-                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", 31),
-              link.out.size() - 1) << "base64url to the end of the line";
+    // "~" after "r=" when the text is coded.
+    const size_t digits = link.out.compare(31, 1, "~") == 0 ? 32 : 31;
+    EXPECT_EQ(link.out.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_", digits),
+              link.out.size() - 1)
+        << "base64url to the end of the line";
     const ScriptResult from_link = verify(link.out);
     EXPECT_EQ(from_link.status, 0) << from_link.err;
     EXPECT_EQ(from_link.out, v.out);

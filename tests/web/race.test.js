@@ -11,7 +11,6 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { spawnSync } = require('child_process');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks,
   freshDir, solveSlide5, equal6ThenSlide5 } = require('./support.js');
@@ -22,11 +21,7 @@ test.after(() => server.close());
 
 const kDeal = /Slide 5 deal [0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}/;
 
-// The recording a link's fragment holds (after `key`).
-function recordingOf(link, key) {
-  const digits = link.split(key)[1].split('&')[0];
-  return zlib.inflateRawSync(Buffer.from(digits, 'base64url')).toString();
-}
+const { recordingOf } = require('./link_digits.js');
 
 // The runner's run in a folder of its own holding `files`; returns its output
 // and the folder.

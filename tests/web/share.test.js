@@ -10,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
+const { recordingOf } = require('./link_digits.js');
 const { kWhen, runner, startServer, launch, openGame, idle, state, click, type, picture, decodePng, slide5Clicks, runScript,
   freshDir, tableWithOneTime } = require('./support.js');
 
@@ -63,11 +64,11 @@ test('a game shared as a link replays in another browser as the runner replays i
     fs.writeFileSync(linkFile, link);
     const reread = spawnSync(runner, ['--link', linkFile, '--base', url], { timeout: 60000 });
     assert.strictEqual(reread.status, 0, `the runner refused the page's link: ${reread.stderr}`);
-    const unpack = (made) => zlib.inflateRawSync(Buffer.from(made.slice(made.indexOf('#r=') + 3), 'base64url')).toString();
+    const unpack = (made) => recordingOf(made);
     assert.strictEqual(unpack(String(reread.stdout).trim()), unpack(link));
 
     // The runner replays the same recording.
-    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const recording = recordingOf(link);
     assert.match(recording, /^quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash game\n/);
     const dir = freshDir('qbx-replay-');
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
@@ -139,7 +140,7 @@ test('the farewell shares the game too, and the replay pauses, runs four times f
     } finally {
       await player.close();
     }
-    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const recording = recordingOf(link);
     const dir = freshDir('qbx-replay-');
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx'], { cwd: dir, timeout: 60000 });

@@ -1,7 +1,8 @@
 // main_paths.js: the page's main paths, played the same way in each engine
 // (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
 // fast run of clicks with a name kept after a reload, its link replayed to
-// the end in a fresh browser, a race's answer to a later puzzle, lasting
+// the end in a fresh browser (and again in the link's coding), a race's
+// answer to a later puzzle, lasting
 // storage asked for, two tabs, and offline play. The figures a
 // player feels (clicks, bytes over the wire, the first frame) are printed.
 'use strict';
@@ -11,6 +12,8 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { spawnSync } = require('child_process');
+const linkCode = require('../../../web/link_code.js');
+const { recordingOf } = require('../link_digits.js');
 const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks, runIn, nameScript, equal6ThenSlide5 } =
   require('../support.js');
 const { engines, sleep, freshDir } = require('./drivers.js');
@@ -180,7 +183,7 @@ module.exports = (engineName) => {
       await browser.close();
     }
 
-    const recording = zlib.inflateRawSync(Buffer.from(link.slice(link.indexOf('#r=') + 3), 'base64url')).toString();
+    const recording = recordingOf(link);
     const dir = freshDir('qbx-replay-');
     fs.writeFileSync(path.join(dir, 'game.qbx'), recording);
     const verified = spawnSync(runner, ['--verify', 'game.qbx', '--shot', 'end.png'], { cwd: dir, timeout: 60000 });
@@ -192,10 +195,23 @@ module.exports = (engineName) => {
       const tab = await viewer.newTab();
       await tab.goto(link);
       await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the replay\'s first frame');
+      // The deal's button comes in beside the replay's once the link is read, and moves them:
+      // a click before then may land on "Play it yourself".
+      await until(tab, () => document.querySelector('button.race') !== null, 'the link read');
       await clickElement(tab, '#replay-skip');
       await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the replay\'s end', 120000);
       await idle(tab);
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the runner\'s last picture');
+
+      // The same game in the link's coding (which a game by mouse takes) replays the same.
+      await tab.goto('about:blank');
+      await tab.goto(`${url}#r=~${zlib.deflateRawSync(linkCode.code(recording)).toString('base64url')}`);
+      await until(tab, () => window.quibbex && window.quibbex.frames().count > 0, 'the coded replay\'s first frame');
+      await until(tab, () => document.querySelector('button.race') !== null, 'the coded link read');
+      await clickElement(tab, '#replay-skip');
+      await until(tab, () => window.quibbex && window.quibbex.replayOver(), 'the coded replay\'s end', 120000);
+      await idle(tab);
+      assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the coded link\'s last picture');
     } finally {
       await viewer.close();
     }
