@@ -10,6 +10,11 @@ std::string click(int x, int y) { return click_script(x, y, 250); }
 std::string equal6_start_script() { return "wait 500\n" + click(320, 132) + "wait 300\n"; }
 std::string tri7_start_script() { return "wait 500\n" + click(480, 132) + "wait 100\n"; }
 
+void equal6_square_at(int k, int* x, int* y) {
+    *x = 85 + 110 * (k / 3);
+    *y = 40 + 60 * (k % 3);
+}
+
 // Every square typed from the dealt solution, then Check.
 std::string equal6_solved_script(const std::vector<std::string>& options, const std::string& before) {
     const std::string start = before + equal6_start_script();
@@ -17,7 +22,9 @@ std::string equal6_solved_script(const std::vector<std::string>& options, const 
     if (dealt.status != 0 || !dealt.dump.contains("EQUISTORE")) return "";
     std::string script = start;
     for (int k = 0; k < 9; ++k) {
-        script += click(85 + 110 * (k / 3), 40 + 60 * (k % 3));
+        int x, y;
+        equal6_square_at(k, &x, &y);
+        script += click(x, y);
         for (const char digit : std::to_string(dealt.dump["EQUISTORE"][k].get<int>())) {
             script += "key '";
             script += digit;

@@ -13,5 +13,7 @@
 
 std::string equal6_start_script();
 std::string tri7_start_script();
+// The place of Equals 6's square k of the dealt solution (EQUISTORE[k]).
+void equal6_square_at(int k, int* x, int* y);
 std::string equal6_solved_script(const std::vector<std::string>& options, const std::string& before = "");
 std::string tri7_solved_script(const std::vector<std::string>& options, const std::string& before = "");
