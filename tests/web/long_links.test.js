@@ -85,7 +85,8 @@ test('two long games by mouse share in one link under 4,000 characters that the 
   const verified = run(['--verify', 'original.qbx', 'answer.qbx'], { 'original.qbx': original, 'answer.qbx': answer });
   const [adaLine, kimLine] = verified.out.trim().split('\n');
   const adaTime = adaLine.match(/solved in (02:\d\d), place 1, name "Ada"$/)[1];
-  const kimTime = kimLine.match(/solved in (02:\d\d), place 1, name "Kim"$/)[1];
+  // An answer's line then says which deal it answers.
+  const kimTime = kimLine.match(/solved in (02:\d\d), place 1, name "Kim" \(answers [^)]*\)$/)[1];
   const deal = kimLine.match(kDeal)[0];
 
   const link = `${url}#r=${digitsOf(answer)}&vs=${digitsOf(original)}`;
