@@ -8,7 +8,7 @@
 struct FarewellNote {
     std::string line;      // row 7, from column 5: at most 74 characters
     std::string results;   // row 8, from column 5: at most 74 characters
-    std::string place[2];  // rows 11 and 12, from column 34: at most 46 characters each
+    std::string place[3];  // rows 11 to 13, from column 34: at most 46 characters each
 };
 
 // Asked as the farewell is drawn; a note with no line leaves the game's own.

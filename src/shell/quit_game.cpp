@@ -109,7 +109,9 @@ void Quit_game() {
     cputs(place.first.c_str());
     gotoxy(kFolderColumn, 12);
     cputs(place.second.c_str());
-    if (problem) {
+    if (!note.line.empty()) {
+        put_clipped(kFolderColumn, 13, note.place[2], kFolderWidth);
+    } else if (problem) {
         gotoxy(kFolderColumn, 13);
         cputs(problem);
     } else if (!replay && Times_pushed_out() > 0) {

@@ -464,7 +464,7 @@ TEST(RunnerRace, TheFarewellSaysItWasARaceWithTheRacersResult) {
         EXPECT_EQ(won.text_at(34, 9, 21), "Quibbex II best times");
         EXPECT_EQ(won.text_at(34, 11, 46), row("a race's time goes into its answer,", 46));
         EXPECT_EQ(won.text_at(34, 12, 46), row("not into your own best times", 46));
-        EXPECT_EQ(won.text_at(34, 13, 46), std::string(46, ' '));
+        EXPECT_EQ(won.text_at(34, 13, 46), row("the same command races this deal again", 46));
         EXPECT_EQ(won.text_at(50, 16, 7), "THANKS!");
 
         const ScriptResult lost = race(recording_of(original), give_up + quit_menu);
@@ -473,5 +473,6 @@ TEST(RunnerRace, TheFarewellSaysItWasARaceWithTheRacersResult) {
         EXPECT_EQ(lost.text_at(5, 7, 74), row(line, 74));
         EXPECT_EQ(lost.text_at(5, 8, 74), row("You: not solved", 74));
         EXPECT_EQ(lost.text_at(34, 11, 46), row("a race's time goes into its answer,", 46));
+        EXPECT_EQ(lost.text_at(34, 13, 46), row("the same command races this deal again", 46));
     }
 }

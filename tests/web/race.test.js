@@ -287,10 +287,11 @@ test('a race given up offers the same deal again, and the farewell says it was a
     await idle(page);
     await click(page, 574, 333);
     await page.waitForFunction(() => window.quibbex.ended());
-    const said = await page.evaluate(() => [[6, 4], [7, 4], [10, 33], [11, 33]].map(
+    // The page's Race again is the way back: the farewell names no command.
+    const said = await page.evaluate(() => [[6, 4], [7, 4], [10, 33], [11, 33], [12, 33]].map(
       ([row, column]) => window.quibbex.textRow(row).slice(column, 79).trimEnd()));
     assert.deepStrictEqual(said, [`This game was a race on Ada's deal: ${deal}.`, `You: not solved · Ada: ${adaTime}`,
-      'a race\'s time goes into its answer,', 'not into your own best times']);
+      'a race\'s time goes into its answer,', 'not into your own best times', '']);
     assert.strictEqual(await raceResult(page), `You: not solved · Ada: ${adaTime} · ${deal}`);
   } finally {
     await viewer.close();

@@ -48,7 +48,7 @@ void start_replay(HostOptions* options) {
     if (!race) return;
     // An answer raced without --puzzle races the deal it answers.
     race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
-    race_farewell_start();
+    race_farewell_start("the same command races this deal again");
     if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
         fail("cannot write " + shown_name(options->record_path) + ": " + error);
     options->record_path.clear();   // open already

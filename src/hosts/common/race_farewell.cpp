@@ -12,7 +12,7 @@
 
 namespace {
 
-size_t solves_before = 0;
+const char* again_words = "";
 bool theirs_known = false;
 std::string their_name;
 long their_reading = -1;
@@ -82,17 +82,16 @@ FarewellNote race_note() {
         note.results += kDot + (their_name.empty() ? "They" : their_name) + ": " + clock_text(their_reading);
     note.place[0] = "a race's time goes into its answer,";
     note.place[1] = "not into your own best times";
+    note.place[2] = again_words;
     return note;
 }
 
 }  // namespace
 
-void race_farewell_start() {
-    solves_before = 0;
+void race_farewell_start(const char* again) {
+    again_words = again;
     set_farewell_note(race_note);
 }
-
-void race_farewell_handed_over() { solves_before = solves_now().size(); }
 
 void race_farewell_theirs(const std::string& name, long reading) {
     theirs_known = true;
@@ -101,8 +100,8 @@ void race_farewell_theirs(const std::string& name, long reading) {
 }
 
 std::string race_result_mine() {
-    const std::vector<SolveRead> solves = solves_now();
-    for (size_t i = solves_before; i < solves.size(); ++i)
-        if (solves[i].deal == race_code()) return clock_text(solves[i].reading);
+    // The deal is first dealt at the hand-over: its solve is the racer's.
+    for (const SolveRead& solve : solves_now())
+        if (solve.deal == race_code()) return clock_text(solve.reading);
     return clock_text(-1);
 }

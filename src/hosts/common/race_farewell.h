@@ -7,10 +7,9 @@
 #include <string>
 
 // As a race starts watching for its deal: the farewell speaks of the race
-// once it is handed over.
-void race_farewell_start();
-// At the hand-over: the solves made before it are the recording's.
-void race_farewell_handed_over();
+// once it is handed over, and tells how to race it again (`again`, at most
+// 46 characters; "" where the host offers a way of its own).
+void race_farewell_start(const char* again);
 // The recording's player's own solve of the deal, when the host has read the
 // recording to its end (the page does): the name typed and the clock's
 // minutes x 100 + seconds, or a negative reading for "not solved".

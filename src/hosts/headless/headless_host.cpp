@@ -128,7 +128,7 @@ void headless_start(HeadlessConfig new_config) {
     // An answer raced without --puzzle races the deal it answers.
     if (config.race) {
         race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
-        race_farewell_start();
+        race_farewell_start("the same command races this deal again");
     }
 }
 

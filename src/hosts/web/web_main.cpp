@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
         } else if (race) {
             // The answer, for "Share your answer", carries the recording's header.
             race_run_start(race_puzzle);
-            race_farewell_start();
+            race_farewell_start("");  // the page offers Race again
             std::string error;
             if (!record_open_as(kRecordingFile, start, &error))
                 std::fprintf(stderr, "no recording: %s\n", error.c_str());
