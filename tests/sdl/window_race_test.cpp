@@ -244,7 +244,7 @@ TEST(WindowRace, TheFarewellOfARaceGivenUpSaysSoOnTheTerminal) {
     Game game(run);
     close(slave);
     ASSERT_TRUE(game.wait_ready()) << game.err();
-    game.click(590, 335);   // Quit: the solution, then a click back to the menu
+    game.click(590, 335);  // Quit: the solution, then a click back to the menu
     pause_ms(1500);
     game.click(320, 200);
     pause_ms(1500);
