@@ -8,7 +8,7 @@
 #include "hosts/common/deal_title.h"
 #include "hosts/common/race.h"
 #include "platform/inspect.h"
-#include "shell/farewell_note.h"
+#include "shell/game.h"
 
 namespace {
 
