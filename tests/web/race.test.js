@@ -297,3 +297,39 @@ test('a race given up offers the same deal again, and the farewell says it was a
     await viewer.close();
   }
 });
+
+// The farewell's race line with the longest puzzle name and the longest
+// name a solve keeps (12 characters) ends at column 78, inside the frame; a
+// 13th character typed is not kept.
+test('the farewell\'s race line fits the longest name', async () => {
+  for (const [typed, kept] of [['Abcdefghijkl', 'Abcdefghijkl'], ['Abcdefghijklm', 'Abcdefghijkl']]) {
+    const { script } = equal6ThenSlide5(typed);
+    const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
+    const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
+    const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
+    const deal = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out.match(/Equals 6 deal \S+(?= solved)/)[0];
+    const viewer = await launch();
+    try {
+      const page = await openGame(viewer, url);
+      await page.goto(link);
+      // Equals 6, the longest of the puzzles' names.
+      const play = page.locator('button.race[data-puzzle="equal6"]');
+      await play.waitFor({ state: 'visible', timeout: 60000 });
+      await play.click();
+      await idle(page);
+      await click(page, 590, 335);   // Quit, and a click where the game waits for one
+      await idle(page);
+      if ((await state(page)).Game !== 0) await click(page, 320, 200);
+      await idle(page);
+      assert.strictEqual((await state(page)).Game, 0, 'back at the menu');
+      await click(page, 574, 333);
+      await page.waitForFunction(() => window.quibbex.ended());
+      const row = await page.evaluate(() => window.quibbex.textRow(6));
+      const line = `This game was a race on ${kept}'s deal: ${deal}.`;
+      assert.strictEqual(line.length, 74, typed);
+      assert.strictEqual(row, `║   ${line} ║`, `${typed}: to column 78, inside the frame`);
+    } finally {
+      await viewer.close();
+    }
+  }
+});
