@@ -5,7 +5,11 @@
 // both times side by side ("You: 01:12 · Ada: 01:47 · Slide 5 deal
 // 3F9A-C21B-77E0") and "Share your answer", a link to the viewer's game that
 // carries the original's too (#r=ANSWER&vs=ORIGINAL); a page opened at such
-// a link shows both times. What a recording dealt and solved is read by
+// a link shows both times. While the race's board is played the line says
+// so ("Racing Ada's deal: Slide 5 deal ..."); given up, it shows "You: not
+// solved" beside the original's and "Race again" plays the same deal once
+// more, and a board the player deals after it is named as a new one, not
+// the race's. What a recording dealt and solved is read by
 // running it unseen to its end in a hidden run of the game (--verify), so
 // the buttons come at once, before the replay has played. An answer's
 // header names the deal it answers: its page shows the racer's time on that
@@ -24,10 +28,17 @@ const qbxRace = (() => {
   line.hidden = true;
   bar.insertBefore(line, document.getElementById('message'));
   const buttons = [];
+  const again = document.createElement('button');
+  again.type = 'button';
+  again.id = 'race-again';
+  again.textContent = 'Race again';
+  again.hidden = true;
+  bar.insertBefore(again, document.getElementById('message'));
 
   let recording = null;   // { text, digits, state }: the link's own recording
   let racing = null;      // { puzzle, code, theirs }: the deal being played
   let answered = false;
+  let gaveUp = false;     // back at the menu with the race's deal unsolved
   let racedHost = null;   // "Play again" races the deal once more, in a new run
 
   // The puzzles as the game names them, from its state's [puzzle, name, word]
@@ -153,15 +164,25 @@ const qbxRace = (() => {
     }
   }
 
+  // Whose deal is raced, as the line names it.
+  const whose = (theirs) => {
+    const name = nameOf(theirs, '');
+    return name ? `${name}'s` : 'this recording\'s';
+  };
+
   function start(puzzle, code, state) {
     racing = { puzzle, code, theirs: solveOf(state, code) };
     answered = false;
+    gaveUp = false;
+    again.hidden = true;
     for (const made of buttons) made.hidden = true;
-    show('');
+    show(`Racing ${whose(racing.theirs)} deal: ${dealTitle(puzzle, code)}`);
     qbxShare.race(recording.digits);
     startGame();
     canvas.focus({ preventScroll: true });
   }
+
+  again.addEventListener('click', () => start(racing.puzzle, racing.code, recording.state));
 
   return {
     // A link's page: its recording, the digits of its link, and the
@@ -207,7 +228,9 @@ const qbxRace = (() => {
     },
     racing: () => racing !== null,
     answered: () => answered,
-    args: () => ['--race', kRaceFile, '--puzzle', puzzleOf(racing.puzzle)[2]],
+    // The original's solve goes with the race, for the game's farewell.
+    args: () => ['--race', kRaceFile, '--puzzle', puzzleOf(racing.puzzle)[2],
+      '--theirs', `${racing.theirs ? racing.theirs[1] : -1},${nameOf(racing.theirs, '')}`],
     files: () => (module) => module.FS.writeFile(kRaceFile, recording.text),
 
     // The game waits for the player: in a race, once the deal is solved,
@@ -219,8 +242,20 @@ const qbxRace = (() => {
         answered = false;
       }
       if (answered) return;
-      const mine = solveOf(stateOf(host.module), racing.code);
-      if (!mine) return;
+      const now = stateOf(host.module);
+      const mine = solveOf(now, racing.code);
+      if (!mine) {
+        // Quit on the race's board: back at the menu, the race is over.
+        if (!gaveUp && now.Game === 0 && now.deals.some((deal) => deal[1] === racing.code)) {
+          gaveUp = true;
+          again.hidden = false;
+          show(sideBySide(result('You', null), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
+            racing.code));
+        } else if (gaveUp && now.Game !== 0 && now.deal[1] !== racing.code) {
+          show(`A new board, not the race's: ${dealTitle(now.deal[0], now.deal[1])}`);
+        }
+        return;
+      }
       answered = true;
       show(sideBySide(result('You', mine), result(nameOf(racing.theirs, 'They'), racing.theirs), racing.puzzle,
         racing.code));

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "shell/farewell_note.h"  // a host's own words on the farewell
+
 int game_main();        // start-up, the menu, the farewell
 void Game_init();
 void Opening_menu();

@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "scores/hi_score.h"
+#include "shell/farewell_note.h"
 #include "shell/game.h"
 
 namespace {
@@ -50,6 +51,13 @@ const SavesPlace kReplayPlace = {"a replay leaves your own best times", "where y
 
 constexpr int16_t kFolderColumn = 34;
 constexpr size_t kFolderWidth = 79 - kFolderColumn + 1;
+// A host's line starts at column 5 and ends inside the frame too.
+constexpr size_t kLineWidth = 78 - 5 + 1;
+
+void put_clipped(int16_t column, int16_t row, const std::string& text, size_t width) {
+    gotoxy(column, row);
+    cputs(text.substr(0, width).c_str());
+}
 
 // Row 13, when every save went through: how many of this run's times a save
 // found pushed out by better ones another copy of the game saved meanwhile.
@@ -79,19 +87,31 @@ void Quit_game() {
         textcolor(line.color);
         cputs(line.text);
     }
-    gotoxy(5, 7);
+    // A host may say more of a replay (a race: whose deal, both results).
+    const FarewellNote note = replay ? farewell_note() : FarewellNote{};
     textcolor(15);
-    cputs(replay ? kReplayed : problem ? kNotKept : kKept);
+    if (!note.line.empty()) {
+        put_clipped(5, 7, note.line, kLineWidth);
+        put_clipped(5, 8, note.results, kLineWidth);
+    } else {
+        gotoxy(5, 7);
+        cputs(replay ? kReplayed : problem ? kNotKept : kKept);
+    }
     // Where the best times really are: the folder the game plays in, which
     // need not be where it was started from, or a browser's storage. The
     // text ends at column 79, inside the frame.
-    const SavesPlace place = replay ? kReplayPlace : saves_place_text(kFolderWidth);
+    const SavesPlace place =
+        !note.line.empty() ? SavesPlace{note.place[0].substr(0, kFolderWidth), note.place[1].substr(0, kFolderWidth)}
+        : replay           ? kReplayPlace
+                           : saves_place_text(kFolderWidth);
     textcolor(11);
     gotoxy(kFolderColumn, 11);
     cputs(place.first.c_str());
     gotoxy(kFolderColumn, 12);
     cputs(place.second.c_str());
-    if (problem) {
+    if (!note.line.empty()) {
+        put_clipped(kFolderColumn, 13, note.place[2], kFolderWidth);
+    } else if (problem) {
         gotoxy(kFolderColumn, 13);
         cputs(problem);
     } else if (!replay && Times_pushed_out() > 0) {

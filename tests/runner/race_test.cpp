@@ -421,3 +421,58 @@ TEST(RunnerRace, VerifyTakesSeveralRecordingsInOrder) {
 }
 
 }  // namespace
+
+// After a race the farewell says whose deal it was, the racer's result on it
+// and where a race's time goes, in place of a replay's line; solved or given
+// up, on every puzzle.
+TEST(RunnerRace, TheFarewellSaysItWasARaceWithTheRacersResult) {
+    using Solved = std::string (*)(const std::vector<std::string>&, const std::string&);
+    struct Puzzle {
+        const char* title;
+        std::string start;
+        Solved solved;
+    };
+    const Puzzle puzzles[] = {
+        {"Slide 5", slide5_start_script(),
+         [](const std::vector<std::string>& options, const std::string&) { return slide5_solved_script(options); }},
+        {"Equals 6", equal6_start_script(), equal6_solved_script},
+        {"Tri 7", tri7_start_script(), tri7_solved_script},
+    };
+    const std::string quit_menu = "wait 1000\n" + press_script(575, 333, 200) + "wait 1000\n";
+    // Quit on the board, the click or wait that follows, then the menu's Quit.
+    const std::string give_up = click(590, 335) + "wait 1000\n" + click(320, 200) + "wait 40000\n" + click(320, 200);
+    const auto row = [](const std::string& text, size_t width) { return text + std::string(width - text.size(), ' '); };
+    for (const Puzzle& p : puzzles) {
+        SCOPED_TRACE(p.title);
+        const std::string solved = p.solved(kWhen, "");
+        ASSERT_FALSE(solved.empty());
+        const ScriptResult original = record(solved + name_it("Ada"));
+        ASSERT_EQ(original.status, 0) << original.err;
+        const std::string deal = std::string(p.title) + " deal " + original.dump["deals"][0][1].get<std::string>();
+
+        const ScriptResult won =
+            race(recording_of(original), solved.substr(p.start.size()) + name_it("Kim") + quit_menu);
+        ASSERT_EQ(won.status, 0) << won.err;
+        ASSERT_EQ(won.dump["graphics_mode"], false) << "at the farewell";
+        ASSERT_EQ(won.dump["solved"].size(), 1u) << won.dump["solved"];
+        const int reading = won.dump["solved"][0][1];
+        char mine[32];
+        std::snprintf(mine, sizeof mine, "%02d:%02d", reading / 100, reading % 100);
+        const std::string line = "This game was a race on a recording's deal: " + deal + ".";
+        EXPECT_EQ(won.text_at(5, 7, 74), row(line, 74));
+        EXPECT_EQ(won.text_at(5, 8, 74), row(std::string("You: ") + mine, 74));
+        EXPECT_EQ(won.text_at(34, 9, 21), "Quibbex II best times");
+        EXPECT_EQ(won.text_at(34, 11, 46), row("a race's time goes into its answer,", 46));
+        EXPECT_EQ(won.text_at(34, 12, 46), row("not into your own best times", 46));
+        EXPECT_EQ(won.text_at(34, 13, 46), row("the same command races this deal again", 46));
+        EXPECT_EQ(won.text_at(50, 16, 7), "THANKS!");
+
+        const ScriptResult lost = race(recording_of(original), give_up + quit_menu);
+        ASSERT_EQ(lost.status, 0) << lost.err;
+        ASSERT_EQ(lost.dump["graphics_mode"], false) << "at the farewell";
+        EXPECT_EQ(lost.text_at(5, 7, 74), row(line, 74));
+        EXPECT_EQ(lost.text_at(5, 8, 74), row("You: not solved", 74));
+        EXPECT_EQ(lost.text_at(34, 11, 46), row("a race's time goes into its answer,", 46));
+        EXPECT_EQ(lost.text_at(34, 13, 46), row("the same command races this deal again", 46));
+    }
+}

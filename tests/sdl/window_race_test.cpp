@@ -2,6 +2,9 @@
 // Slide 5 board on show from its first move, solved by the test's clicks,
 // and the --record answer verifying with the original's deal.
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/select.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "support/file_bytes.h"
 #include "support/puzzle_games.h"
 #include "support/runner.h"
 #include "support/slide5_game.h"
@@ -218,3 +222,56 @@ TEST(WindowRace, AnAnswerThatCannotBeWrittenIsNamedWithoutItsEscapes) {
 }
 
 }  // namespace
+
+// A race given up in the window (Quit on the board, then the menu's Quit):
+// the farewell, on the terminal too, says it was a race on the recording's
+// deal, the racer's result and how to race it again, never a replay's line.
+TEST(WindowRace, TheFarewellOfARaceGivenUpSaysSoOnTheTerminal) {
+    const std::string folder = make_temp_dir();
+    const std::string original = folder + "/original.qbx";
+    ScriptRun played{slide5_solved_script(kWhen) + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
+                     with_time({"--record", original})};
+    played.timeout_seconds = 120;
+    const ScriptResult ada = run_script(played);
+    ASSERT_EQ(ada.status, 0) << ada.err;
+    const std::string deal = ada.dump["deals"][0][1].get<std::string>();
+
+    int master, slave;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    GameRun run{{"--window", "1280x960", "--race", original}};
+    run.pass_dir = false;
+    run.stdout_fd = slave;
+    Game game(run);
+    close(slave);
+    ASSERT_TRUE(game.wait_ready()) << game.err();
+    game.click(590, 335);  // Quit: the solution, then a click back to the menu
+    pause_ms(1500);
+    game.click(320, 200);
+    pause_ms(1500);
+    game.click(575, 333);
+
+    std::string printed;
+    const bool complete = eventually([&] {
+        char buffer[4096];
+        fd_set ready;
+        FD_ZERO(&ready);
+        FD_SET(master, &ready);
+        timeval none{0, 0};
+        while (printed.size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            printed.append(buffer, static_cast<size_t>(n));
+        }
+        return printed.find("THANKS!") != std::string::npos && printed.find("\xE2\x95\x9D") != std::string::npos;
+    });
+    EXPECT_TRUE(complete) << printed;
+    for (const std::string& words :
+         {"This game was a race on a recording's deal: Slide 5 deal " + deal + ".", std::string("You: not solved"),
+          std::string("a race's time goes into its answer,"), std::string("the same command races this deal again")})
+        EXPECT_NE(printed.find(words), std::string::npos) << words << "\n" << printed;
+    EXPECT_EQ(printed.find("a replay of a recording"), std::string::npos);
+    game.xdotool("key --window " + std::to_string(game.window()) + " space");
+    EXPECT_EQ(game.wait_exit(), 0) << game.err();
+    close(master);
+    std::filesystem::remove_all(folder);
+}

@@ -227,3 +227,109 @@ test('an answer to a later puzzle names only the racer\'s solve', async () => {
     }
   }
 });
+
+// The race's board is named while it is played; given up (Quit on the
+// board), the page shows "You: not solved" beside Ada's time and offers
+// "Race again", a board the player then deals is named as a new one, and
+// "Race again" deals the race's board once more. The farewell says it was
+// a race on Ada's deal, with both results.
+test('a race given up offers the same deal again, and the farewell says it was a race', async () => {
+  const { script, board } = equal6ThenSlide5('Ada');
+  const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
+  const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
+  const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
+  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  const deal = verified.match(kDeal)[0];
+  const adaTime = verified.match(/Slide 5 deal \S+ solved in (\d\d:\d\d)/)[1];
+  const code = deal.split(' deal ')[1];
+
+  const viewer = await launch();
+  try {
+    const page = await openGame(viewer, url);
+    await page.goto(link);
+    const play = page.locator('button.race[data-puzzle="slide5"]');
+    await play.waitFor({ state: 'visible', timeout: 60000 });
+    await play.click();
+    await idle(page);
+    assert.deepStrictEqual((await state(page)).deal, [1, code]);
+    assert.strictEqual(await raceResult(page), `Racing Ada's deal: ${deal}`);
+    assert.ok(await page.locator('#race-again').isHidden());
+
+    await click(page, 590, 335);   // Quit: the solution, then a click
+    await idle(page);
+    await click(page, 320, 200);
+    await idle(page);
+    assert.strictEqual((await state(page)).Game, 0, 'back at the menu');
+    assert.strictEqual(await raceResult(page), `You: not solved · Ada: ${adaTime} · ${deal}`);
+    assert.ok(await page.locator('#race-again').isVisible());
+
+    // The menu's Slide 5 deals a new board, and the page says so.
+    await click(page, 160, 132);
+    await idle(page);
+    const fresh = await state(page);
+    assert.strictEqual(fresh.Game, 1);
+    assert.notStrictEqual(fresh.deal[1], code);
+    assert.strictEqual(await raceResult(page), `A new board, not the race's: Slide 5 deal ${fresh.deal[1]}`);
+    assert.ok(await page.locator('#race-again').isVisible());
+
+    await page.click('#race-again');
+    await idle(page);
+    const again = await state(page);
+    assert.deepStrictEqual(again.deal, [1, code], 'the race\'s deal');
+    assert.deepStrictEqual(again.N, board.N, 'the same board');
+    assert.strictEqual(await raceResult(page), `Racing Ada's deal: ${deal}`);
+    assert.ok(await page.locator('#race-again').isHidden());
+
+    // Given up once more, then the game quit: its farewell.
+    await click(page, 590, 335);
+    await idle(page);
+    await click(page, 320, 200);
+    await idle(page);
+    await click(page, 574, 333);
+    await page.waitForFunction(() => window.quibbex.ended());
+    // The page's Race again is the way back: the farewell names no command.
+    const said = await page.evaluate(() => [[6, 4], [7, 4], [10, 33], [11, 33], [12, 33]].map(
+      ([row, column]) => window.quibbex.textRow(row).slice(column, 79).trimEnd()));
+    assert.deepStrictEqual(said, [`This game was a race on Ada's deal: ${deal}.`, `You: not solved · Ada: ${adaTime}`,
+      'a race\'s time goes into its answer,', 'not into your own best times', '']);
+    assert.strictEqual(await raceResult(page), `You: not solved · Ada: ${adaTime} · ${deal}`);
+  } finally {
+    await viewer.close();
+  }
+});
+
+// The farewell's race line with the longest puzzle name and the longest
+// name a solve keeps (12 characters) ends at column 78, inside the frame; a
+// 13th character typed is not kept.
+test('the farewell\'s race line fits the longest name', async () => {
+  for (const [typed, kept] of [['Abcdefghijkl', 'Abcdefghijkl'], ['Abcdefghijklm', 'Abcdefghijkl']]) {
+    const { script } = equal6ThenSlide5(typed);
+    const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
+    const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
+    const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
+    const deal = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out.match(/Equals 6 deal \S+(?= solved)/)[0];
+    const viewer = await launch();
+    try {
+      const page = await openGame(viewer, url);
+      await page.goto(link);
+      // Equals 6, the longest of the puzzles' names.
+      const play = page.locator('button.race[data-puzzle="equal6"]');
+      await play.waitFor({ state: 'visible', timeout: 60000 });
+      await play.click();
+      await idle(page);
+      await click(page, 590, 335);   // Quit, and a click where the game waits for one
+      await idle(page);
+      if ((await state(page)).Game !== 0) await click(page, 320, 200);
+      await idle(page);
+      assert.strictEqual((await state(page)).Game, 0, 'back at the menu');
+      await click(page, 574, 333);
+      await page.waitForFunction(() => window.quibbex.ended());
+      const row = await page.evaluate(() => window.quibbex.textRow(6));
+      const line = `This game was a race on ${kept}'s deal: ${deal}.`;
+      assert.strictEqual(line.length, 74, typed);
+      assert.strictEqual(row, `║   ${line} ║`, `${typed}: to column 78, inside the frame`);
+    } finally {
+      await viewer.close();
+    }
+  }
+});

@@ -13,6 +13,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
+#include "hosts/common/race_farewell.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -47,6 +48,7 @@ void start_replay(HostOptions* options) {
     if (!race) return;
     // An answer raced without --puzzle races the deal it answers.
     race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
+    race_farewell_start("the same command races this deal again");
     if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
         fail("cannot write " + shown_name(options->record_path) + ": " + error);
     options->record_path.clear();   // open already

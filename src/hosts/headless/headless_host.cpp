@@ -16,6 +16,7 @@
 #include "files/shown_name.h"
 #include "hosts/common/console_text.h"
 #include "hosts/common/race.h"
+#include "hosts/common/race_farewell.h"
 #include "hosts/common/raw_shot.h"
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
@@ -125,7 +126,10 @@ void headless_start(HeadlessConfig new_config) {
     queued.clear();
     waiting_polls = 0;
     // An answer raced without --puzzle races the deal it answers.
-    if (config.race) race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
+    if (config.race) {
+        race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
+        race_farewell_start("the same command races this deal again");
+    }
 }
 
 void headless_finish(int status) {

@@ -8,6 +8,7 @@
 #include "hosts/common/game_clock.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/state_json.h"
+#include "platform/cp437.h"
 #include "platform/host.h"
 #include "platform/inspect.h"
 
@@ -28,16 +29,17 @@ EMSCRIPTEN_KEEPALIVE int web_share_ready() {
     return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
 }
 
-// Row `row` of the text console (0-based) in printable ASCII, for tests.
+// Row `row` of the text console (0-based) as UTF-8, each cell the PC's
+// character as the runner's --text has it, for tests.
 EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
     const HostScreen* screen = schedule_screen();
-    static char text[kTextColumns + 1];
+    static std::string text;
+    text.clear();
     for (int column = 0; column < kTextColumns; ++column) {
         const int c = row >= 0 && row < kTextRows ? screen->text_cells[row * kTextColumns + column] & 0xFF : ' ';
-        text[column] = c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+        append_cp437(text, static_cast<uint8_t>(c));
     }
-    text[kTextColumns] = 0;
-    return text;
+    return text.c_str();
 }
 
 // The game's globals, as the runner's dump has them, and the game time.

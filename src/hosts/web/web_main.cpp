@@ -1,6 +1,7 @@
 // web_main.cpp: quibbex in a browser page. The page mounts the player's
 // stored files at /save before this runs; the game plays there.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <emscripten.h>
@@ -11,6 +12,7 @@
 #include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
+#include "hosts/common/race_farewell.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     const char* replay = nullptr;
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.
-    std::string replay_path, when, puzzle;
+    std::string replay_path, when, puzzle, theirs;
     int race_puzzle = 0;
     bool race = false, verify = false;
     CommandLine line(argc, argv);
@@ -85,6 +87,12 @@ int main(int argc, char** argv) {
         if (line.word() == "--verify" && line.take_value(&replay_path))
             verify = (replay = replay_path.c_str()) != nullptr;
         if (line.word() == "--puzzle" && line.take_value(&puzzle)) race_puzzle = puzzle_of_word(puzzle);
+        // The recording's player's solve of the deal raced, as the page read
+        // it: "READING,NAME" (minutes x 100 + seconds; -1: not solved).
+        if (line.word() == "--theirs" && line.take_value(&theirs)) {
+            const size_t comma = theirs.find(',');
+            if (comma != std::string::npos) race_farewell_theirs(theirs.substr(comma + 1), std::atol(theirs.c_str()));
+        }
     }
     if (replay) {
         RecordingStart start;
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
         } else if (race) {
             // The answer, for "Share your answer", carries the recording's header.
             race_run_start(race_puzzle);
+            race_farewell_start("");  // the page offers Race again
             std::string error;
             if (!record_open_as(kRecordingFile, start, &error))
                 std::fprintf(stderr, "no recording: %s\n", error.c_str());

@@ -1,0 +1,107 @@
+// race_farewell.cpp: what the farewell says after a race.
+#include "hosts/common/race_farewell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "hosts/common/deal_title.h"
+#include "hosts/common/race.h"
+#include "platform/inspect.h"
+#include "shell/game.h"
+
+namespace {
+
+const char* again_words = "";
+bool theirs_known = false;
+std::string their_name;
+long their_reading = -1;
+
+struct SolveRead {
+    long reading = -1;
+    std::string deal;
+};
+
+// The game's "solved": [[puzzle,reading,place,"name","deal",shown],...]; the
+// name's quotes and backslashes come escaped.
+std::vector<SolveRead> solves_now() {
+    const std::string json = inspect_value("solved");
+    std::vector<SolveRead> solves;
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    int depth = 0;
+    for (size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < json.size())
+                field += json[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ',' && depth == 2) {
+            fields.push_back(field);
+            field.clear();
+        } else if (c == ']') {
+            if (depth-- == 2) {
+                fields.push_back(field);
+                if (fields.size() >= 5) solves.push_back({std::atol(fields[1].c_str()), fields[4]});
+                fields.clear();
+            }
+            field.clear();
+        } else if (depth == 2) {
+            field += c;
+        }
+    }
+    return solves;
+}
+
+std::string clock_text(long reading) {
+    if (reading < 0) return "not solved";
+    char text[24];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", reading / 100, reading % 100);
+    return text;
+}
+
+// The farewell's middle dot is code page 437's.
+const char kDot[] = " \xFA ";
+
+FarewellNote race_note() {
+    if (!race_handed_over()) return {};
+    const std::string deal = deal_title(race_game(), race_code());
+    const std::string whose = theirs_known && !their_name.empty() ? their_name + "'s" : "a recording's";
+    FarewellNote note;
+    note.line = "This game was a race on " + whose + " deal: " + deal + ".";
+    note.results = "You: " + race_result_mine();
+    if (theirs_known)
+        note.results += kDot + (their_name.empty() ? "They" : their_name) + ": " + clock_text(their_reading);
+    note.place[0] = "a race's time goes into its answer,";
+    note.place[1] = "not into your own best times";
+    note.place[2] = again_words;
+    return note;
+}
+
+}  // namespace
+
+void race_farewell_start(const char* again) {
+    again_words = again;
+    set_farewell_note(race_note);
+}
+
+void race_farewell_theirs(const std::string& name, long reading) {
+    theirs_known = true;
+    their_name = name;
+    their_reading = reading;
+}
+
+std::string race_result_mine() {
+    // The deal is first dealt at the hand-over: its solve is the racer's.
+    for (const SolveRead& solve : solves_now())
+        if (solve.deal == race_code()) return clock_text(solve.reading);
+    return clock_text(-1);
+}
