@@ -222,8 +222,10 @@ TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv0);
-        const std::string command = "umount -l /proc || exit 99; PATH='" + dir.string() + "'; exec -a '" + c.argv0 +
-                                    "' '" QBX_SCRIPT_PATH "' --verify a.qbx b.qbx";
+        // A sanitized build's leak check reads /proc too: it is off here.
+        const std::string command = "umount -l /proc || exit 99; PATH='" + dir.string() +
+                                    "'; export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; "
+                                    "exec -a '" + c.argv0 + "' '" QBX_SCRIPT_PATH "' --verify a.qbx b.qbx";
         const Spawned r =
             spawn_as(0, dir.string(), {"unshare", "--mount", "--propagation", "private", "bash", "-c", command});
         if (r.status == 99 || (r.status == 1 && r.err.find("unshare") != std::string::npos))
