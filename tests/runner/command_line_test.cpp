@@ -20,6 +20,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 const std::string kRecording = "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable 00\nsplash none\nwait 500\n";
 const std::string kUsageEnd = " (see quibbex-script --help)\n";
 
@@ -206,6 +218,9 @@ TEST(RunnerCommandLine, VersionSaysWhichProgramItIs) {
 // ./quibbex-script. Started by its path, it starts that path again.
 TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
+    // A sanitized program reads its options from /proc as it starts, and its
+    // leak check cannot end without it: the sanitized build has no such run.
+    if (kSanitized) GTEST_SKIP() << "a sanitized runner cannot run without /proc";
     const fs::path dir = make_temp_dir("qbx-run-self");
     put(dir / "a.qbx", kRecording);
     put(dir / "b.qbx", kRecording);
@@ -222,10 +237,8 @@ TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.argv0);
-        // A sanitized build's leak check reads /proc too: it is off here.
-        const std::string command = "umount -l /proc || exit 99; PATH='" + dir.string() +
-                                    "'; export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"; "
-                                    "exec -a '" + c.argv0 + "' '" QBX_SCRIPT_PATH "' --verify a.qbx b.qbx";
+        const std::string command = "umount -l /proc || exit 99; PATH='" + dir.string() + "'; exec -a '" + c.argv0 +
+                                    "' '" QBX_SCRIPT_PATH "' --verify a.qbx b.qbx";
         const Spawned r =
             spawn_as(0, dir.string(), {"unshare", "--mount", "--propagation", "private", "bash", "-c", command});
         if (r.status == 99 || (r.status == 1 && r.err.find("unshare") != std::string::npos))
