@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ground/table_size.h"
+
 inline constexpr int kPlaces = 10;      // 1..8 ranked, 9 and 10 spare
 inline constexpr int kRankedPlaces = 8;
 inline constexpr int kNameBytes = 13;
@@ -22,7 +24,7 @@ extern Place hi_score[kPlaces];
 int16_t Load();  // 0 when a valid file was read, else 1
 
 // QBX.SAV: "Q&X", version 2, the table, the checksum of the 24 ranked times.
-inline constexpr size_t kSaveFileBytes = 458;
+inline constexpr size_t kSaveFileBytes = kTableBytes;
 // What keeps the bytes of a save file from loading, by the rule Load applies
 // to the file; bytes after the checksum do not count.
 enum SaveProblem : int16_t {

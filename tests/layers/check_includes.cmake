@@ -7,7 +7,9 @@
 # three files HACKING gives the reason of: the page's check of a file of best
 # times (hosts/web/web_load_check.cpp), the check of the table a recording
 # carries (hosts/common/table_check.cpp), and the hosts' names of puzzles,
-# read from the game's table of them (hosts/common/deal_title.cpp).
+# read from the game's table of them (hosts/common/deal_title.cpp). The two
+# floors at the bottom: src/files, the door to the disk, includes only its
+# own headers and the ground floor's; src/ground includes only its own.
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -36,6 +38,23 @@ function(check_file file own)
         set(allowed TRUE)
       endif()
       if(NOT allowed)
+        string(STRIP "${line}" line)
+        string(APPEND faults "  ${relative}: ${line}\n")
+      endif()
+    endforeach()
+  endif()
+  # The bottom floors: what they include of the project is their own, or
+  # for the files the ground floor's (the game's and the hosts' headers are
+  # named above and below, once).
+  if(relative MATCHES "^(files|ground)/")
+    if(CMAKE_MATCH_1 STREQUAL "files")
+      set(below "files|ground")
+    else()
+      set(below "ground")
+    endif()
+    file(STRINGS ${file} project_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${project_lines})
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(${below}|shell|ui|scores|puzzles|pcx|hosts)/")
         string(STRIP "${line}" line)
         string(APPEND faults "  ${relative}: ${line}\n")
       endif()
