@@ -12,8 +12,8 @@
 
 #include "files/dos_name.h"
 #include "files/kept_file.h"
-#include "files/table_save.h"
 #include "platform/inspect.h"
+#include "scores/table_save.h"
 
 // The file holds the table as the PC laid it out in memory.
 static_assert(std::endian::native == std::endian::little);

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "files/game_folder.h"
-#include "files/table_save.h"
+#include "ground/replay_run.h"
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 #include "shell/game.h"
 
 namespace {

@@ -43,8 +43,8 @@
 #include <string>
 
 #include "files/replace_file.h"
-#include "files/table_save.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "files/table_save.h"
 #include "platform/inspect.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 #include "support/file_bytes.h"
 #include "support/save_file.h"
 #include "support/temp_dir.h"
