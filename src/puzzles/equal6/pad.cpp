@@ -123,7 +123,7 @@ void Enter_pad(int16_t k) {
     setcolor(kYellow);
     square_outline(k);
     highlight_frame(k);
-    Hide_puzzle_buttons();
+    hide_puzzle_buttons();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     setcolor(kBlue);
     Show_number(k);
@@ -137,7 +137,7 @@ void Enter_pad(int16_t k) {
     setfillstyle(SOLID_FILL, kBlue);
     const int16_t pad[] = {476, 27, 604, 27, 604, 185, 476, 185, 476, 27};
     fillpoly(5, pad);
-    Show_puzzle_buttons();
+    show_puzzle_buttons();
 }
 
 void Data_pad(int16_t k) {

@@ -46,7 +46,7 @@ int16_t square_at(int16_t x, int16_t y) {
 void Equal_6() {
     Init_equals();
     Draw_equal_6();
-    Deal_ready(2);
+    deal_ready(2);
     for (;;) {
         do {
             Show_time(1);
