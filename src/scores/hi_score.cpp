@@ -139,7 +139,7 @@ namespace {
 
 // The table on disk now, when it is a valid one, with this run's unsaved
 // times ranked into it as Save_score ranks them; it becomes the table shown.
-void take_table_on_disk(const std::string* now) {
+void take_table(const std::string* now) {
     if (now == nullptr || save_file_problem(reinterpret_cast<const unsigned char*>(now->data()), now->size()) != kSaveLoads)
         return;
     Place table[kPlaces];
@@ -178,10 +178,10 @@ int times_pushed_out() {
                                           [](const NewTime& entry) { return entry.saved && entry.place == 0; }));
 }
 
-void Take_table_on_disk() {
+void take_table_on_disk() {
     if (table_unread) return;
     std::string now;
-    if (save_file().read_now(&now) == 0) take_table_on_disk(&now);
+    if (save_file().read_now(&now) == 0) take_table(&now);
 }
 
 // Silent whatever happens: a table that cannot be written lives on in memory,
@@ -200,7 +200,7 @@ void Save() {
     KeptAside aside;
     const ReplaceResult outcome = save_file().save(
         [](const std::string* now, std::FILE* out) {
-            take_table_on_disk(now);
+            take_table(now);
             return write_all(out);
         },
         loads, &aside);

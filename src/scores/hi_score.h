@@ -51,7 +51,7 @@ int times_pushed_out();
 // with this run's unsaved times ranked into it, becomes the table shown, so
 // the place the name entry shows is the place a save keeps. A table that is
 // not there, does not load or is held leaves the table as it is.
-void Take_table_on_disk();
+void take_table_on_disk();
 // As the game ends (its farewell, or a closed window): when the last save
 // found QBX.SAV held by another program, once more.
 void save_if_held();

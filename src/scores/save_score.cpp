@@ -130,7 +130,7 @@ void Save_score() {
 
     // Ranked against the table as it is on disk now: the place shown is the
     // place kept, whatever another copy of the game saved meanwhile.
-    Take_table_on_disk();
+    take_table_on_disk();
     const int16_t place = make_room(hi_score, column, score);
     if (place == 0) return;
     hi_score[place - 1].time[column] = score;

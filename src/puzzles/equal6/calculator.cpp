@@ -71,10 +71,10 @@ void Calculator() {
     Draw_calc();
     for (;;) {
         int16_t button;
-        if (Wait_key_or_press()) {
+        if (wait_key_or_press()) {
             button = button_of_key(getkey());
             if (button == 0) {
-                Discard_keys();
+                discard_keys();
                 continue;
             }
             Button_move(button);
@@ -112,7 +112,7 @@ void Draw_calc() {
 
     entry = 0;
     Calc_display(1);
-    Discard_keys();
+    discard_keys();
 }
 
 void Calc_display(int16_t flag) {

@@ -51,9 +51,9 @@ void Equal_6() {
         do {
             Show_time(1);
         } while (m_keyprs(0));
-        Discard_keys();
+        discard_keys();
 
-        if (Wait_key_or_press()) {
+        if (wait_key_or_press()) {
             switch (getkey()) {
             case kKeyEscape: finish(); return;
             case ' ':
@@ -63,7 +63,7 @@ void Equal_6() {
             case 'h': Help(kHelpPage); break;
             default: break;
             }
-            Discard_keys();
+            discard_keys();
             continue;
         }
 
