@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::memset(hi_score, 0, sizeof hi_score);
-    Reset_empty_table();
+    reset_empty_table();
     save_as(".", "empty.sav");
 
     for (int place = 0; place < kRankedPlaces; ++place)

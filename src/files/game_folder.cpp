@@ -8,7 +8,7 @@
 #include "files/folder.h"
 
 // The PC's character set, shared with the hosts.
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 
 namespace {
 

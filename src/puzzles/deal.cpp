@@ -46,7 +46,7 @@ std::string deals_json() {
 
 }  // namespace
 
-std::string Deal_code_of(int16_t game) {
+std::string deal_code_of(int16_t game) {
     const auto digest = sha256(board_bytes(game));
     char code[15];
     std::snprintf(code, sizeof code, "%02X%02X-%02X%02X-%02X%02X", digest[0], digest[1], digest[2], digest[3],
@@ -54,14 +54,14 @@ std::string Deal_code_of(int16_t game) {
     return code;
 }
 
-void Deal_ready(int16_t game) {
+void deal_ready(int16_t game) {
     latest.game = game;
-    std::snprintf(latest.code, sizeof latest.code, "%s", Deal_code_of(game).c_str());
+    std::snprintf(latest.code, sizeof latest.code, "%s", deal_code_of(game).c_str());
     if (deal_count < kDealsKept) deals[deal_count] = latest;
     ++deal_count;
 }
 
-const char* Deal_code() { return latest.code; }
+const char* deal_code() { return latest.code; }
 
 INSPECT("deal_count", [] { return std::to_string(deal_count); });
 INSPECT("deal", [] { return deal_json(latest); });

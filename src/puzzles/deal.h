@@ -14,8 +14,8 @@
 
 // The board of puzzle `game` (1..3) is dealt and on show; what comes next is
 // the player's first move.
-void Deal_ready(int16_t game);
+void deal_ready(int16_t game);
 // The code of the latest deal; empty before the first.
-const char* Deal_code();
+const char* deal_code();
 // The code of the board now in the puzzle's globals.
-std::string Deal_code_of(int16_t game);
+std::string deal_code_of(int16_t game);

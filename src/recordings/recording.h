@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ground/table_size.h"
 #include "recordings/recording_fields.h"
 
 inline constexpr const char* kRecordingFormat = "quibbex-recording";
@@ -26,7 +27,7 @@ inline constexpr size_t kRecordingMaxBytes = 1 << 20;          // its text
 inline constexpr size_t kRecordingMaxEvents = 100000;
 inline constexpr uint64_t kRecordingMaxMs = 4ull * 3600 * 1000;  // its game time
 // The game reads at most this much of QBX.SAV: magic, version, table, sum.
-inline constexpr size_t kRecordingTableBytes = 458;
+inline constexpr size_t kRecordingTableBytes = kTableBytes;
 
 enum class RecordedSplash { None, Game, Own };
 

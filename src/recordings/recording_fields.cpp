@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "recordings/local_time.h"
+#include "ground/calendar.h"
 
 std::string hex_of_bytes(const std::string& bytes) {
     static const char kHex[] = "0123456789abcdef";

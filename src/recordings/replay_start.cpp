@@ -6,7 +6,7 @@
 
 #include "files/folder.h"
 #include "files/shown_name.h"
-#include "files/table_save.h"
+#include "ground/replay_run.h"
 #include "recordings/recording.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <limits>
 
 #include "files/shown_name.h"
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 #include "platform/key_codes.h"
 #include "recordings/key_names.h"
 

@@ -12,8 +12,8 @@
 
 #include "files/dos_name.h"
 #include "files/kept_file.h"
-#include "files/table_save.h"
 #include "platform/inspect.h"
+#include "scores/table_save.h"
 
 // The file holds the table as the PC laid it out in memory.
 static_assert(std::endian::native == std::endian::little);
@@ -112,7 +112,7 @@ int16_t Load() {
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(read.data());
     const size_t size = read.size();
 
-    const int16_t problem = Save_file_problem(bytes, size);
+    const int16_t problem = save_file_problem(bytes, size);
     if (problem == kSaveNotBestTimes || problem == kSaveOtherVersion || size <= kTableAt) return 1;
     // Straight into the live table, before the checksum has its say: after a
     // rejection places 9 and 10 keep what was read.
@@ -123,7 +123,7 @@ int16_t Load() {
 
 // The magic is the game's text line of at most three characters, so a line
 // feed or a NUL in it is simply a wrong magic.
-int16_t Save_file_problem(const unsigned char* bytes, size_t size) {
+int16_t save_file_problem(const unsigned char* bytes, size_t size) {
     if (size < 3 || std::memcmp(bytes, kMagic, 3) != 0) return kSaveNotBestTimes;
     if (size < kTableAt) return kSaveTooShort;
     if (bytes[3] != kVersion) return kSaveOtherVersion;
@@ -139,8 +139,8 @@ namespace {
 
 // The table on disk now, when it is a valid one, with this run's unsaved
 // times ranked into it as Save_score ranks them; it becomes the table shown.
-void take_table_on_disk(const std::string* now) {
-    if (now == nullptr || Save_file_problem(reinterpret_cast<const unsigned char*>(now->data()), now->size()) != kSaveLoads)
+void take_table(const std::string* now) {
+    if (now == nullptr || save_file_problem(reinterpret_cast<const unsigned char*>(now->data()), now->size()) != kSaveLoads)
         return;
     Place table[kPlaces];
     std::memcpy(table, now->data() + kTableAt, sizeof table);
@@ -148,7 +148,7 @@ void take_table_on_disk(const std::string* now) {
         if (!entry.saved) entry.place = 0;
     for (NewTime& entry : noted) {
         if (entry.saved) continue;
-        const int16_t place = Make_room(table, entry.column, entry.time);
+        const int16_t place = make_room(table, entry.column, entry.time);
         if (place == 0) continue;
         move_down(entry.column, place);
         entry.place = place;
@@ -161,7 +161,7 @@ void take_table_on_disk(const std::string* now) {
 
 }  // namespace
 
-int Note_new_time(int column, int16_t place) {
+int note_new_time(int column, int16_t place) {
     move_down(column, place);
     NewTime entry{column, hi_score[place - 1].time[column], {}, place, false};
     store_name(entry.name, hi_score[place - 1].name[column]);
@@ -169,19 +169,19 @@ int Note_new_time(int column, int16_t place) {
     return static_cast<int>(noted.size() - 1);
 }
 
-int16_t New_time_place(int time) {
+int16_t new_time_place(int time) {
     return time >= 0 && static_cast<size_t>(time) < noted.size() ? noted[static_cast<size_t>(time)].place : 0;
 }
 
-int Times_pushed_out() {
+int times_pushed_out() {
     return static_cast<int>(std::count_if(noted.begin(), noted.end(),
                                           [](const NewTime& entry) { return entry.saved && entry.place == 0; }));
 }
 
-void Take_table_on_disk() {
+void take_table_on_disk() {
     if (table_unread) return;
     std::string now;
-    if (save_file().read_now(&now) == 0) take_table_on_disk(&now);
+    if (save_file().read_now(&now) == 0) take_table(&now);
 }
 
 // Silent whatever happens: a table that cannot be written lives on in memory,
@@ -195,12 +195,12 @@ void Save() {
     }
     // A file on disk that would not load is kept aside, never written over.
     const KeptCheck loads = [](const std::string& start) {
-        return Save_file_problem(reinterpret_cast<const unsigned char*>(start.data()), start.size()) == kSaveLoads;
+        return save_file_problem(reinterpret_cast<const unsigned char*>(start.data()), start.size()) == kSaveLoads;
     };
     KeptAside aside;
     const ReplaceResult outcome = save_file().save(
         [](const std::string* now, std::FILE* out) {
-            take_table_on_disk(now);
+            take_table(now);
             return write_all(out);
         },
         loads, &aside);
@@ -210,12 +210,12 @@ void Save() {
     if (aside.found) note_table_damaged(aside.name);
 }
 
-void Save_if_held() {
+void save_if_held() {
     if (table_save_held() && std::any_of(noted.begin(), noted.end(), [](const NewTime& entry) { return !entry.saved; }))
         Save();
 }
 
-int16_t Make_room(Place* table, int column, int16_t score) {
+int16_t make_room(Place* table, int column, int16_t score) {
     int16_t place = kRankedPlaces;
     while (place >= 1 && table[place - 1].time[column] > score) {
         if (place > 1) {
@@ -227,7 +227,7 @@ int16_t Make_room(Place* table, int column, int16_t score) {
     return place == kRankedPlaces ? 0 : static_cast<int16_t>(place + 1);
 }
 
-void Reset_empty_table() {
+void reset_empty_table() {
     for (int place = 0; place < kRankedPlaces; ++place)
         for (int column = 0; column < 3; ++column) {
             hi_score[place].name[column][0] = 0;

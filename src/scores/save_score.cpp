@@ -83,7 +83,7 @@ struct Solve {
     int16_t shown;
     char name[kNameBytes];
     char deal[16];
-    int time = -1;  // Note_new_time's number for it, once noted
+    int time = -1;  // note_new_time's number for it, once noted
 };
 constexpr int kSolvesKept = 100;
 Solve solves[kSolvesKept];
@@ -93,7 +93,7 @@ Solve* note_solve(int column, int32_t reading) {
     if (solve_count >= kSolvesKept) return nullptr;
     Solve* solve = &solves[solve_count++];
     *solve = Solve{column, reading, 0, {}, {}, -1};
-    std::snprintf(solve->deal, sizeof solve->deal, "%s", Deal_code());
+    std::snprintf(solve->deal, sizeof solve->deal, "%s", deal_code());
     return solve;
 }
 
@@ -102,7 +102,7 @@ std::string solves_json() {
     for (int i = 0; i < solve_count; ++i) {
         const Solve& s = solves[i];
         if (i) json += ",";
-        const int16_t place = s.time >= 0 ? New_time_place(s.time) : s.shown;
+        const int16_t place = s.time >= 0 ? new_time_place(s.time) : s.shown;
         json += "[" + std::to_string(s.column + 1) + "," + std::to_string(s.reading) + "," + std::to_string(place) +
                 "," + json_string(s.name) + "," + json_string(s.deal) + "," + std::to_string(s.shown) + "]";
     }
@@ -130,8 +130,8 @@ void Save_score() {
 
     // Ranked against the table as it is on disk now: the place shown is the
     // place kept, whatever another copy of the game saved meanwhile.
-    Take_table_on_disk();
-    const int16_t place = Make_room(hi_score, column, score);
+    take_table_on_disk();
+    const int16_t place = make_room(hi_score, column, score);
     if (place == 0) return;
     hi_score[place - 1].time[column] = score;
     if (solve) solve->shown = place;
@@ -141,7 +141,7 @@ void Save_score() {
     enter_name(name);
     copy_name(hi_score[place - 1].name[column], name);
     if (solve) copy_name(solve->name, name);
-    const int time = Note_new_time(column, place);
+    const int time = note_new_time(column, place);
     if (solve) solve->time = time;
     Save();
 }

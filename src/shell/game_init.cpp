@@ -75,10 +75,10 @@ void Game_init() {
     warm_up_random();
     allocate_buffers();
     Button_data();
-    if (Load() != 0) Reset_empty_table();
+    if (Load() != 0) reset_empty_table();
     // A closed window ends the game without its farewell: a table another
     // program held at the last save gets its last try there too.
-    at_close(Save_if_held);
+    at_close(save_if_held);
     m_setloc(320, 65);
 }
 

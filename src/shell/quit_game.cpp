@@ -3,11 +3,12 @@
 #include <string>
 
 #include "files/game_folder.h"
-#include "files/table_save.h"
+#include "ground/replay_run.h"
 #include "platform/conio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 #include "shell/farewell_note.h"
 #include "shell/game.h"
 
@@ -79,7 +80,7 @@ void Quit_game() {
     frame_row('\xC8', '\xCD', '\xBC');
 
     // A table another program held at the last save gets one more try.
-    Save_if_held();
+    save_if_held();
     const bool replay = playing_a_replay();
     const char* const problem = replay ? nullptr : table_save_problem();
     for (const FarewellLine& line : kFarewell) {
@@ -114,9 +115,9 @@ void Quit_game() {
     } else if (problem) {
         gotoxy(kFolderColumn, 13);
         cputs(problem);
-    } else if (!replay && Times_pushed_out() > 0) {
+    } else if (!replay && times_pushed_out() > 0) {
         gotoxy(kFolderColumn, 13);
-        cputs(pushed_out_line(Times_pushed_out()).c_str());
+        cputs(pushed_out_line(times_pushed_out()).c_str());
     }
     // A table the game could not read was kept beside the new one before a
     // save replaced it: the player learns its name here, the one place told.

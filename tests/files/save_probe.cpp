@@ -43,8 +43,8 @@
 #include <string>
 
 #include "files/replace_file.h"
-#include "files/table_save.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 
 namespace {
 
@@ -192,17 +192,17 @@ int main(int argc, char** argv) {
     const bool valid = Load() == 0;
     std::string loaded = "invalid";
     if (valid) loaded = "valid " + std::to_string(hi_score[0].time[0]) + " " + hi_score[0].name[0];
-    if (!valid) Reset_empty_table();
+    if (!valid) reset_empty_table();
     if (stop_after_load) raise(SIGSTOP);
     std::string saved;
     if (!load_only) {
         // Ranked as the game ranks a solve, so that the save keeps it.
         const int16_t time = static_cast<int16_t>(std::atoi(argv[arg + 1]));
-        const int16_t place = Make_room(hi_score, 0, time);
+        const int16_t place = make_room(hi_score, 0, time);
         if (place > 0) {
             hi_score[place - 1].time[0] = time;
             std::strcpy(hi_score[place - 1].name[0], "probe");
-            Note_new_time(0, place);
+            note_new_time(0, place);
         }
         if (!output.empty()) {
             const ReplaceResult outcome = replace_file_safely(output, [](std::FILE* out) {
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
             saved += std::string("\n") + (table_save_problem() ? table_save_problem() : "kept");
         }
         if (end) {
-            Save_if_held();
+            save_if_held();
             saved += std::string("\n") + (table_save_problem() ? table_save_problem() : "kept");
         }
     }

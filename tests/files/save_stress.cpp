@@ -26,11 +26,11 @@
 namespace {
 
 void put(char letter, int16_t time) {
-    Reset_empty_table();
+    reset_empty_table();
     std::memset(hi_score[0].name[0], letter, 4);
     hi_score[0].name[0][4] = 0;
     hi_score[0].time[0] = time;
-    Note_new_time(0, 1);
+    note_new_time(0, 1);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 # (recordings, files, the PC, the game) any host's at all. No include climbs
 # with "../". Below the game (the PC, files, recordings) nothing includes the
 # game; a host reaches the game only through shell/game.h (main), but for the
-# three files HACKING gives the reason of: the page's check of a file of best
+# four files HACKING gives the reason of: the page's check of a file of best
 # times (hosts/web/web_load_check.cpp), the check of the table a recording
-# carries (hosts/common/table_check.cpp), and the hosts' names of puzzles,
-# read from the game's table of them (hosts/common/deal_title.cpp).
+# carries (hosts/common/table_check.cpp), the hosts' names of puzzles, read
+# from the game's table of them (hosts/common/deal_title.cpp), and the page's
+# word of a save that kept nothing (hosts/web/web_saves.cpp). The two
+# floors at the bottom: src/files, the door to the disk, includes only its
+# own headers and the ground floor's; src/ground includes only its own.
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
@@ -34,8 +37,27 @@ function(check_file file own)
         set(allowed TRUE)
       elseif(relative STREQUAL "hosts/common/deal_title.cpp" AND line MATCHES "\"puzzles/puzzles\\.h\"")
         set(allowed TRUE)
+      elseif(relative STREQUAL "hosts/web/web_saves.cpp" AND line MATCHES "\"scores/table_save\\.h\"")
+        set(allowed TRUE)
       endif()
       if(NOT allowed)
+        string(STRIP "${line}" line)
+        string(APPEND faults "  ${relative}: ${line}\n")
+      endif()
+    endforeach()
+  endif()
+  # The bottom floors: what they include of the project is their own, or
+  # for the files the ground floor's (the game's and the hosts' headers are
+  # named above and below, once).
+  if(relative MATCHES "^(files|ground)/")
+    if(CMAKE_MATCH_1 STREQUAL "files")
+      set(below "files|ground")
+    else()
+      set(below "ground")
+    endif()
+    file(STRINGS ${file} project_lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${project_lines})
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(${below}|shell|ui|scores|puzzles|pcx|hosts)/")
         string(STRIP "${line}" line)
         string(APPEND faults "  ${relative}: ${line}\n")
       endif()

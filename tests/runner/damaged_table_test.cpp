@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
-const std::string kEnterAnn = "wait 4500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
+const std::string kEnterAnn = name_entry_script("Ann", 4500);
 const std::string kQuit = "wait 500\nmove 575 333\nwait 20\ndown\nwait 50\nup\nwait 1000\n";
 
 const std::string kKept = "Your best times wait for you, right where you left them:";

@@ -50,8 +50,7 @@ TEST(RunnerDosNames, TheTableIsLoadedAndSavedUnderTheNameFound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScriptRun run{"wait 400\ndump start.json\n" + solved + "wait 2500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
-                      kWhen};
+        ScriptRun run{"wait 400\ndump start.json\n" + solved + name_entry_script("Ada", 2500), kWhen};
         run.files = c.files;
         run.timeout_seconds = 120;
         const ScriptResult r = run_script(run);

@@ -203,7 +203,7 @@ TEST(RunnerEqual6, TheScreenIsDrawnAsDocumented) {
 TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
     const Dealt dealt = deal();
     const std::string script = solving_script(dealt) + "dump solved.json\n" + kCheck +
-                               "wait 300\nshot correct.png\ndump correct.json\nwait 4500\ntype \"Eve\"\nkey Enter\nwait 1000\n";
+                               "wait 300\nshot correct.png\ndump correct.json\n" + name_entry_script("Eve", 4500);
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
 
@@ -225,7 +225,7 @@ TEST(RunnerEqual6, AGameSolvedWithThePadIsRecordedInColumnTwo) {
 TEST(RunnerEqual6, EscapeOnARightGridCountsAsSolved) {
     const Dealt dealt = deal();
     const std::string script =
-        solving_script(dealt) + "key Esc\nwait 300\nshot correct.png\nwait 4500\ntype \"Al\"\nkey Enter\nwait 1000\n";
+        solving_script(dealt) + "key Esc\nwait 300\nshot correct.png\n" + name_entry_script("Al", 4500);
     const ScriptResult r = run_script(ScriptRun{script, kWhen});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_GT(message_pixels(r.picture("correct.png")), 20) << "Correct !!";

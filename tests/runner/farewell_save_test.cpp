@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +46,23 @@ std::string solve_and_enter() {
         slide5_arrow_at(arrow, &x, &y);
         script += press(x, y);
     }
-    return script + press(500, 335) + "wait 2500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
+    return script + press(500, 335) + name_entry_script("Ann", 2500);
+}
+
+// QBX.SAV at `sav` made "held" and its lock taken, as by another program
+// writing it in place: the descriptor that holds it, or -1 (errno says why).
+int hold_table(const fs::path& sav) {
+    { std::ofstream(sav) << "held"; }
+    const int holder = open(sav.c_str(), O_RDWR | O_CLOEXEC);
+    if (holder < 0) return -1;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(holder, F_OFD_SETLK, &lock) == 0) return holder;
+    const int why = errno;
+    close(holder);
+    errno = why;
+    return -1;
 }
 
 // What a stranger's link aims at: a file of root's the test made in its
@@ -212,13 +229,8 @@ TEST(RunnerFarewell, SaysAnotherProgramHeldTheTable) {
     if (other_runner()) GTEST_SKIP() << "an open file description lock is a POSIX one";
     const ScriptResult empty = run_script(ScriptRun{"", kWhen});
     const fs::path sav = fs::path(empty.dir) / "QBX.SAV";
-    { std::ofstream(sav) << "held"; }
-    const int holder = open(sav.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+    const int holder = hold_table(sav);
+    ASSERT_GE(holder, 0) << std::strerror(errno);
     ScriptRun run{solve_and_enter() + kQuit, kWhen};
     run.dir = empty.dir;
     run.timeout_seconds = 120;
@@ -296,13 +308,8 @@ TEST(RunnerFarewell, AHoldLetGoBeforeTheWindowClosesLosesNothing) {
     if (other_runner()) GTEST_SKIP() << "an open file description lock is a POSIX one";
     const ScriptResult empty = run_script(ScriptRun{"", kWhen});
     const fs::path sav = fs::path(empty.dir) / "QBX.SAV";
-    { std::ofstream(sav) << "held"; }
-    const int holder = open(sav.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+    const int holder = hold_table(sav);
+    ASSERT_GE(holder, 0) << std::strerror(errno);
     // The dump is written once the save has failed; the close comes next,
     // and its try waits its second for the lock, let go meanwhile.
     const fs::path saved = fs::path(empty.dir) / "saved.json";

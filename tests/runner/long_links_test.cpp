@@ -81,7 +81,7 @@ std::string kept_coding(const std::string& text) {
     return out + std::string(lines, '\0') + text;
 }
 
-std::string name_it(const std::string& name) { return "wait 4500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n"; }
+std::string name_it(const std::string& name) { return name_entry_script(name, 4500); }
 
 std::string link_of(const std::string& recording) {
     ScriptRun run{recording};

@@ -15,7 +15,7 @@ namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
-std::string name_it(const std::string& name) { return "wait 4500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n"; }
+std::string name_it(const std::string& name) { return name_entry_script(name, 4500); }
 std::string click(int x, int y) { return click_script(x, y, 250); }
 
 std::vector<std::string> with(std::vector<std::string> options, const std::vector<std::string>& more) {

@@ -88,8 +88,7 @@ TEST(RunnerRecording, ASolveOfEachPuzzleIsRecordedAndVerifiedWithItsTimeAndName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.puzzle);
         ASSERT_FALSE(c.script.empty());
-        ScriptRun played{c.script + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
-                         with(kWhen, {"--record", "rec.qbx"})};
+        ScriptRun played{c.script + name_entry_script("Ada", 4500), with(kWhen, {"--record", "rec.qbx"})};
         played.timeout_seconds = 120;
         const ScriptResult r = run_script(played);
         ASSERT_EQ(r.status, 0) << r.err;
@@ -125,8 +124,8 @@ TEST(RunnerRecording, ASolveOfEachPuzzleIsRecordedAndVerifiedWithItsTimeAndName)
 TEST(RunnerRecording, TheHeaderCarriesTheStartingTableAndTheSplash) {
     const std::string solve = slide5_solved_script(kWhen);
     ASSERT_FALSE(solve.empty());
-    const std::string name_it = "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n";
-    const ScriptResult first = run_script(ScriptRun{solve + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n", kWhen});
+    const std::string name_it = name_entry_script("Bob", 4500);
+    const ScriptResult first = run_script(ScriptRun{solve + name_entry_script("Ada", 4500), kWhen});
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string table = first.game_file("QBX.SAV");
 

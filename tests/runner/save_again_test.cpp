@@ -31,7 +31,7 @@ std::string solve_and_enter(const std::string& before, const std::string& name) 
         script += press(x, y);
     }
     EXPECT_FALSE(script.empty());
-    return script + press(500, 335) + "wait 2500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n";
+    return script + press(500, 335) + name_entry_script(name, 2500);
 }
 
 std::vector<std::string> slide5_names(const std::string& sav) {

@@ -97,7 +97,7 @@ TEST(RunnerScores, ANewTimeKeepsTheBytesAfterTheNamesOfAHandMadeFile) {
     for (const Puzzle& puzzle : puzzles) {
         SCOPED_TRACE(puzzle.name);
         ASSERT_FALSE(puzzle.solved.empty());
-        ScriptRun run{puzzle.solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", when};
+        ScriptRun run{puzzle.solved + name_entry_script("Bob", 4500), when};
         run.files["QBX.SAV"] = file;
         run.timeout_seconds = 120;
         const ScriptResult r = run_script(run);
@@ -136,7 +136,7 @@ std::string slide5_again(const std::string& before, int wait_ms, const std::stri
         slide5_arrow_at(arrow, &x, &y);
         script += press_script(x, y, 200);
     }
-    return script + press_script(500, 335, 200) + "wait 2500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n";
+    return script + press_script(500, 335, 200) + name_entry_script(name, 2500);
 }
 
 // Saves that fail (QBX.SAV is a folder) keep the times in the table shown:

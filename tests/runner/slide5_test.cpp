@@ -72,10 +72,8 @@ std::string solving_script() {
 }
 
 TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
-    const std::string script = solving_script() +
-                               "shot solved.png\n" + press(500, 335) +  // Check
-                               "shot correct.png\ndump correct.json\n"
-                               "wait 2500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
+    const std::string script = solving_script() + "shot solved.png\n" + press(500, 335) +  // Check
+                               "shot correct.png\ndump correct.json\n" + name_entry_script("Ada", 2500);
     ScriptRun run{script, kWhen};
     run.timeout_seconds = 120;
     const ScriptResult r = run_script(run);
@@ -107,7 +105,7 @@ TEST(RunnerSlide5, AGameSolvedByClicksIsRecordedInColumnOne) {
 
 TEST(RunnerSlide5, QuitOnASolvedBoardCountsAsSolved) {
     ScriptRun run{solving_script() + press(590, 335) +  // Quit
-                      "shot correct.png\nwait 2500\ntype \"Bo\"\nkey Enter\nwait 1000\n",
+                      "shot correct.png\n" + name_entry_script("Bo", 2500),
                   kWhen};
     run.timeout_seconds = 120;
     const ScriptResult r = run_script(run);

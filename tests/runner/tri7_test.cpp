@@ -93,8 +93,7 @@ std::string solving_script() {
 
 TEST(RunnerTri7, AGameSolvedByClicksIsRecordedInColumnThree) {
     const std::string script = solving_script() + "dump solved.json\n" + kCheck +
-                               "shot correct.png\ndump correct.json\n"
-                               "wait 2500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
+                               "shot correct.png\ndump correct.json\n" + name_entry_script("Ada", 2500);
     ScriptRun run{script, kWhen};
     run.timeout_seconds = 120;
     const ScriptResult r = run_script(run);
@@ -115,7 +114,7 @@ TEST(RunnerTri7, AGameSolvedByClicksIsRecordedInColumnThree) {
 }
 
 TEST(RunnerTri7, QuitOnASolvedBoardRecordsTheTimeWithoutTheFrame) {
-    ScriptRun run{solving_script() + kQuit + "shot correct.png\nwait 2500\ntype \"Bo\"\nkey Enter\nwait 1000\n", kWhen};
+    ScriptRun run{solving_script() + kQuit + "shot correct.png\n" + name_entry_script("Bo", 2500), kWhen};
     run.timeout_seconds = 120;
     const ScriptResult r = run_script(run);
     ASSERT_EQ(r.status, 0) << r.err;

@@ -223,8 +223,7 @@ TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
     ASSERT_FALSE(solved.empty());
     std::vector<std::string> options = kWhen;
     options.insert(options.end(), {"--record", "rec.qbx"});
-    const ScriptResult played =
-        run_script(ScriptRun{solved + "wait 4500\ntype \"Bob\"\nkey Enter\nwait 1000\n", options});
+    const ScriptResult played = run_script(ScriptRun{solved + name_entry_script("Bob", 4500), options});
     ASSERT_EQ(played.status, 0) << played.err;
     const int reading = played.dump["solved"][0][1];
     const std::string deal = played.dump["solved"][0][4];

@@ -48,7 +48,7 @@ bool same_board(const Picture& a, const Picture& b) {
 // Slide 5 raced as the original's first game, and after an Equals 6 solve:
 // the answer's line names only Bob's solve, never Ada's earlier one.
 TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
-    const std::string named = "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n";
+    const std::string named = name_entry_script("Ada", 4500);
     const struct {
         const char* what;
         std::string before;  // Ada's games before Slide 5

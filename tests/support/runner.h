@@ -95,6 +95,11 @@ inline std::string press_script(int x, int y, int settle_ms) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\ndown\nwait 50\nup\nwait " +
            std::to_string(settle_ms) + "\n";
 }
+// The name entry after a good time: `wait_ms` for its box to open, `name`
+// typed and entered, and a second for the save.
+inline std::string name_entry_script(const std::string& name, int wait_ms) {
+    return "wait " + std::to_string(wait_ms) + "\ntype \"" + name + "\"\nkey Enter\nwait 1000\n";
+}
 inline std::string click_script(int x, int y, int settle_ms) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait " + std::to_string(settle_ms) + "\n";
 }

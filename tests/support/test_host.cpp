@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "ground/calendar.h"
 #include "platform/graphics.h"
 #include "platform/poll.h"
-#include "recordings/local_time.h"
 
 TestHost test_host;
 

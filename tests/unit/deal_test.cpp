@@ -47,15 +47,15 @@ TEST(Deal, EachPuzzlesBoardGivesTheCodeOfItsLayout) {
         for (int s = 0; s < 3; ++s) TRI[t].corner[s] = static_cast<int16_t>(1 + (t + s) % 6);
         TRI[t].turns = static_cast<int16_t>(t % 3);
     }
-    EXPECT_EQ(Deal_code_of(1), "83B0-AA8D-8365");
-    EXPECT_EQ(Deal_code_of(2), "67F3-27EE-66FC");
-    EXPECT_EQ(Deal_code_of(3), "B5F3-7327-128D");
+    EXPECT_EQ(deal_code_of(1), "83B0-AA8D-8365");
+    EXPECT_EQ(deal_code_of(2), "67F3-27EE-66FC");
+    EXPECT_EQ(deal_code_of(3), "B5F3-7327-128D");
 
     // One number of the hidden part moved is another deal.
     S[4][4] = static_cast<int16_t>(S[4][4] + 1);
-    EXPECT_NE(Deal_code_of(1), "83B0-AA8D-8365");
-    Deal_ready(3);
-    EXPECT_STREQ(Deal_code(), "B5F3-7327-128D");
+    EXPECT_NE(deal_code_of(1), "83B0-AA8D-8365");
+    deal_ready(3);
+    EXPECT_STREQ(deal_code(), "B5F3-7327-128D");
 }
 
 }  // namespace

@@ -12,16 +12,16 @@ namespace {
 // freshly opened calculator.
 void press(const std::string& keys) {
     CalcState state;
-    Calc_reset(state);
+    calc_reset(state);
     for (char key : keys) {
         switch (key) {
-        case '+': Calc_operator(0, state); break;
-        case '-': Calc_operator(1, state); break;
-        case 'x': Calc_operator(2, state); break;
-        case '/': Calc_operator(3, state); break;
-        case '=': Calc_equals(state); break;
-        case '<': Calc_back(); break;
-        default: Calc_digit(static_cast<int16_t>(key - '0'), state); break;
+        case '+': calc_operator(0, state); break;
+        case '-': calc_operator(1, state); break;
+        case 'x': calc_operator(2, state); break;
+        case '/': calc_operator(3, state); break;
+        case '=': calc_equals(state); break;
+        case '<': calc_back(); break;
+        default: calc_digit(static_cast<int16_t>(key - '0'), state); break;
         }
     }
 }
@@ -102,17 +102,17 @@ TEST(Equal6Calc, WhatWouldWrapOrDivideByZeroClearsInstead) {
 
     // Sums have no lower bound until they leave 32 bits.
     CalcState state;
-    Calc_reset(state);
-    Calc_digit(0, state);
+    calc_reset(state);
+    calc_digit(0, state);
     for (int i = 0; i < 21; ++i) {
-        Calc_operator(1, state);
-        for (int d = 0; d < 7; ++d) Calc_digit(9, state);
-        Calc_equals(state);
+        calc_operator(1, state);
+        for (int d = 0; d < 7; ++d) calc_digit(9, state);
+        calc_equals(state);
     }
     EXPECT_EQ(entry, -21 * 99999990);
-    Calc_operator(1, state);
-    for (int d = 0; d < 7; ++d) Calc_digit(9, state);
-    Calc_equals(state);
+    calc_operator(1, state);
+    for (int d = 0; d < 7; ++d) calc_digit(9, state);
+    calc_equals(state);
     EXPECT_EQ(entry, 0) << "-2,199,999,780 tenths does not fit";
     EXPECT_EQ(result, 0);
 }

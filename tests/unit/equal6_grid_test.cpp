@@ -91,9 +91,9 @@ TEST_F(Equal6Grid, EveryPuzzleIsSolvedByItsStoredSolution) {
             ASSERT_EQ(EQUIDATA[k], -1);
             ASSERT_TRUE(EQUISTORE[k] >= 0 && EQUISTORE[k] <= 25);
         }
-        ASSERT_EQ(Lines_match(), 0) << "an empty grid gives no puzzle's values";
+        ASSERT_EQ(lines_match(), 0) << "an empty grid gives no puzzle's values";
         set(EQUIDATA, copy(EQUISTORE));
-        ASSERT_EQ(Lines_match(), 1);
+        ASSERT_EQ(lines_match(), 1);
     }
 }
 
@@ -141,16 +141,16 @@ TEST_F(Equal6Grid, AnyGridThatGivesTheSixValuesMatches) {
     };
     for (const Case& c : cases) {
         set(EQUIDATA, c.grid);
-        EXPECT_EQ(Lines_match(), c.expected) << testing::PrintToString(c.grid);
+        EXPECT_EQ(lines_match(), c.expected) << testing::PrintToString(c.grid);
     }
 
     // An empty square counts as -1: with plus everywhere, -1 + 1 + 1 is 1.
     set(OPERAND, std::array<int32_t, 12>{});
     set(EQUIRESULT, Values{1, 3, 3, 1, 3, 3});
     set(EQUIDATA, Squares{-1, 1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(Lines_match(), 1);
+    EXPECT_EQ(lines_match(), 1);
     EQUIDATA[0] = 0;
-    EXPECT_EQ(Lines_match(), 0);
+    EXPECT_EQ(lines_match(), 0);
 }
 
 // Check_equals and the squares' drawing, on the PC's screen.

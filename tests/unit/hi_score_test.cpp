@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "files/table_save.h"
 #include "platform/inspect.h"
 #include "scores/hi_score.h"
+#include "scores/table_save.h"
 #include "support/file_bytes.h"
 #include "support/save_file.h"
 #include "support/temp_dir.h"
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_F(SaveFile, EmptyTableIsWrittenByteForByte) {
-    Reset_empty_table();
+    reset_empty_table();
     Save();
 
     Bytes expected(kFileBytes, 0);
@@ -144,7 +144,7 @@ TEST_F(SaveFile, LoadTakesTheImageAndSaveGivesItBack) {
 }
 
 // What a file may differ in and still load, and what makes it invalid: Load
-// on the file and Save_file_problem on its bytes (the browser page's check)
+// on the file and save_file_problem on its bytes (the browser page's check)
 // give the same verdict.
 TEST_F(SaveFile, LoadAcceptsAndRejects) {
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(SaveFile, LoadAcceptsAndRejects) {
         c.change(file);
         write_bytes("QBX.SAV", file);
         EXPECT_EQ(Load(), c.problem == kSaveLoads ? 0 : 1) << c.what;
-        EXPECT_EQ(Save_file_problem(file.data(), file.size()), c.problem) << c.what;
+        EXPECT_EQ(save_file_problem(file.data(), file.size()), c.problem) << c.what;
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(SaveFile, SparePlacesKeepWhatAFailedLoadRead) {
     file[time_at(1, 0)] ^= 1;
     write_bytes("QBX.SAV", file);
     ASSERT_EQ(Load(), 1);
-    Reset_empty_table();
+    reset_empty_table();
 
     for (int place = 0; place < 8; ++place)
         for (int column = 0; column < 3; ++column) {
@@ -272,7 +272,7 @@ TEST_F(SaveFile, UnterminatedNamesAreCutAtTwelveCharacters) {
 
 TEST_F(SaveFile, SaveReplacesTheOldFileWhole) {
     write_bytes("QBX.SAV", Bytes(600, 0xEE));
-    Reset_empty_table();
+    reset_empty_table();
     hi_score[0].time[2] = 42;
     Save();
     const Bytes saved = read_bytes("QBX.SAV");
@@ -294,7 +294,7 @@ TEST_F(SaveFile, FailedSaveLeavesTheDiskAsItWas) {
 }
 
 TEST_F(SaveFile, StateDumpListsNamesAndTimesByPlace) {
-    Reset_empty_table();
+    reset_empty_table();
     std::strcpy(hi_score[0].name[1], "Ann");
     hi_score[0].time[1] = 507;
     std::memset(hi_score[9].name[2], 'x', 13);  // no terminator: still one field
@@ -318,7 +318,7 @@ TEST_F(SaveFile, ATableThatCouldNotBeReadIsNeverWrittenOver) {
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ASSERT_EQ(Load(), 1);
     CloseHandle(held);
-    Reset_empty_table();
+    reset_empty_table();
     Save();
 #else
     // The player's own file, which they may write but not read.
@@ -328,7 +328,7 @@ TEST_F(SaveFile, ATableThatCouldNotBeReadIsNeverWrittenOver) {
     fs::permissions("QBX.SAV", fs::perms::owner_write);
     ASSERT_EQ(as_unprivileged_user(dir_, [] {
                   if (Load() != 1) return 2;
-                  Reset_empty_table();
+                  reset_empty_table();
                   Save();
                   return table_save_problem() ? 1 : 0;
               }),

@@ -147,7 +147,7 @@ TEST_F(SaveScore, TimesThatEarnNoPlaceChangeNothing) {
     };
     for (const Case& c : cases) {
         fill_table();
-        if (c.empty_table) Reset_empty_table();
+        if (c.empty_table) reset_empty_table();
         unsigned char before[sizeof hi_score];
         std::memcpy(before, hi_score, sizeof hi_score);
         std::memset(pc_screen.pages[0], 6, sizeof pc_screen.pages[0]);
@@ -160,7 +160,7 @@ TEST_F(SaveScore, TimesThatEarnNoPlaceChangeNothing) {
 }
 
 TEST_F(SaveScore, AnEmptyPlaceIsBeatenByAnyTime) {
-    Reset_empty_table();
+    reset_empty_table();
     play(2, 99, 98, {kEnter});
     EXPECT_EQ(int16_t{hi_score[0].time[1]}, 9998);
     play(2, 0, 0, {kEnter});

@@ -142,10 +142,10 @@ TEST_F(Slide5Board, ShiftsMoveOneLineOneCell) {
         bool row;
         int from;
     } cases[] = {
-        {"row 2 left", Shift_row_left, 2, true, 1},
-        {"row 4 right", Shift_row_right, 4, true, 4},
-        {"column 0 up", Shift_column_up, 0, false, 1},
-        {"column 3 down", Shift_column_down, 3, false, 4},
+        {"row 2 left", shift_row_left, 2, true, 1},
+        {"row 4 right", shift_row_right, 4, true, 4},
+        {"column 0 up", shift_column_up, 0, false, 1},
+        {"column 3 down", shift_column_down, 3, false, 4},
     };
     for (const auto& c : cases) {
         set_board(start);
@@ -165,8 +165,8 @@ TEST_F(Slide5Board, FiveShiftsOfALineRestoreIt) {
     Grid start;
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 5; ++r) start[c][r] = static_cast<int16_t>(7 * c - 3 * r);
-    void (*const shifts[])(int16_t) = {Shift_row_left, Shift_row_right, Shift_column_up,
-                                       Shift_column_down};
+    void (*const shifts[])(int16_t) = {shift_row_left, shift_row_right, shift_column_up,
+                                       shift_column_down};
     for (auto shift : shifts) {
         for (int16_t line = 0; line < 5; ++line) {
             set_board(start);

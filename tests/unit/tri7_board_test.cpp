@@ -96,11 +96,11 @@ TEST_F(Tri7Board, IndicesRowsAndPlaces) {
                  {23, 5, 10, true}, {0, 6, 0, true},  {1, 6, 1, false},  {12, 6, 12, true}};
     for (const auto& c : cases) {
         int16_t row = -1, place = -1;
-        Tri_position(c.index, &row, &place);
+        tri_position(c.index, &row, &place);
         EXPECT_EQ(row, c.row) << c.index;
         EXPECT_EQ(place, c.place) << c.index;
-        EXPECT_EQ(Tri_upright(c.index), c.upright) << c.index;
-        EXPECT_EQ(Tri_index(c.row, c.place), c.index);
+        EXPECT_EQ(tri_upright(c.index), c.upright) << c.index;
+        EXPECT_EQ(tri_index(c.row, c.place), c.index);
     }
 }
 

@@ -56,7 +56,7 @@ TEST(Tri7Find, PointsOnTheOutlineEdgesAndOutside) {
 // the anchor, an inverted one its bottom point; both 80 wide, 40 high.
 bool strictly_inside(int index, int x, int y) {
     int16_t row, place;
-    Tri_position(static_cast<int16_t>(index), &row, &place);
+    tri_position(static_cast<int16_t>(index), &row, &place);
     const int ax = 320 - 40 * row + 40 * place;
     if (place % 2 == 0) {
         const int ay = 10 + 40 * row;

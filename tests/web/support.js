@@ -179,7 +179,7 @@ function decodePng(file) {
 // The points that solve the dealt Slide 5 board, from the shared solver.
 function slide5Clicks(dump) {
   const cells = (grid) => grid.flat().join(' ');
-  const out = execFileSync(path.join(webBuild, 'slide5_clicks'), { input: `${cells(dump.N)}\n${cells(dump.S)}\n` });
+  const out = execFileSync(path.join(repo, 'build/tests/slide5_clicks'), { input: `${cells(dump.N)}\n${cells(dump.S)}\n` });
   return String(out).trim().split('\n').map((line) => line.split(' ').map(Number));
 }
 

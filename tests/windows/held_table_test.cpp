@@ -48,7 +48,7 @@ const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
 // A folder whose table holds Ann's Slide 5 time, saved by the native runner.
 ScriptResult table_with_ann() {
-    const std::string entered = "wait 2500\ntype \"Ann\"\nkey Enter\nwait 1000\n";
+    const std::string entered = name_entry_script("Ann", 2500);
     return run_script(ScriptRun(slide5_solved_script(kWhen) + entered, kWhen));
 }
 
@@ -101,9 +101,8 @@ TEST(WindowsHeldTable, AHoldThatOutlastsTheGameIsNamedInTheFarewell) {
     const std::string before = saved.game_file("QBX.SAV");
     ASSERT_EQ(before.size(), 458u);
 
-    std::ofstream(saved.dir + "/script.qbx") << slide5_solved_script(kWhen)
-                                             << "wait 2500\ntype \"Bob\"\nkey Enter\nwait 1000\n"
-                                             << press_script(kMenuQuitX, kMenuQuitY, 1000);
+    std::ofstream(saved.dir + "/script.qbx")
+        << slide5_solved_script(kWhen) << name_entry_script("Bob", 2500) << press_script(kMenuQuitX, kMenuQuitY, 1000);
     ASSERT_TRUE(hold(sav, "read", mark));
     const std::string line = "cd '" + saved.dir + "' && '" + windows_env("QBX_WINE_RUN") + "' '" +
                              windows_env("QBX_WINDOWS_RUNNER") + "' --dir . --time 1994-03-05T10:20:30 --text text.txt" +

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: save_once DIR TIME NAME [AFTER]\n");
         return 2;
     }
-    if (Load() != 0) Reset_empty_table();
+    if (Load() != 0) reset_empty_table();
     for (int place = 0; place < kRankedPlaces; ++place)
         std::printf("%s %d\n", hi_score[place].name[0], hi_score[place].time[0]);
     std::fflush(stdout);
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     hi_score[0].time[0] = static_cast<int16_t>(std::atoi(argv[2]));
     std::snprintf(hi_score[0].name[0], kNameBytes, "%s", argv[3]);
-    Note_new_time(0, 1);
+    note_new_time(0, 1);
     if (argc == 5)
         while (GetFileAttributesA(argv[4]) == INVALID_FILE_ATTRIBUTES) Sleep(5);
     Save();

@@ -18,7 +18,7 @@ namespace {
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
 std::string click(int x, int y) { return click_script(x, y, 250); }
-std::string name_it(const std::string& name) { return "wait 4500\ntype \"" + name + "\"\nkey Enter\nwait 1000\n"; }
+std::string name_it(const std::string& name) { return name_entry_script(name, 4500); }
 
 // The nine squares and the sums around them.
 bool same_equal6_board(const Picture& a, const Picture& b) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The PC character set itself is the PC layer's.
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 
 // Look-alikes tried in order when a font lacks a code point; a code point
 // with none of them in the font gets a blank glyph.

@@ -26,7 +26,7 @@
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
 #include "platform/host.h"
-#include "recordings/local_time.h"
+#include "platform/host_local_time.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "files/folder.h"
+#include "ground/calendar.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/png_write.h"
-#include "recordings/local_time.h"
 
 // Written beside the target and renamed into place, as every picture is.
 bool write_rgb_png(const std::string& path, const ScreenImage& picture, std::string* error) {

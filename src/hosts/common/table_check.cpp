@@ -6,5 +6,5 @@
 #include "scores/hi_score.h"
 
 bool table_loads(const std::string& bytes) {
-    return Save_file_problem(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == kSaveLoads;
+    return save_file_problem(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == kSaveLoads;
 }

@@ -21,7 +21,7 @@
 #include "hosts/common/write_fully.h"
 #include "hosts/headless/outputs.h"
 #include "hosts/headless/verify.h"
-#include "recordings/local_time.h"
+#include "platform/host_local_time.h"
 #include "recordings/record.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
+#include "ground/cp437.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/state_json.h"
-#include "platform/cp437.h"
 
 namespace {
 

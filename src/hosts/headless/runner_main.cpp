@@ -20,7 +20,7 @@
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
-#include "files/table_save.h"
+#include "ground/replay_run.h"
 #include "hosts/common/command_line.h"
 #include "hosts/common/console_text.h"
 #include "hosts/common/deal_title.h"

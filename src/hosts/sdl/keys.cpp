@@ -1,7 +1,7 @@
 // keys.cpp: SDL's keys to the PC's key codes.
 #include "keys.h"
 
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {

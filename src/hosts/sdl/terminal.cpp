@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ground/cp437.h"
 #include "hosts/common/ega_colour.h"
-#include "platform/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
-#include "web_keys.h"
+#include "hosts/web/keys.h"
 
 extern "C" {
 

@@ -22,7 +22,7 @@ EMSCRIPTEN_KEEPALIVE int web_load_capacity() { return static_cast<int>(sizeof sa
 // size: how many bytes the page wrote. Returns a SaveProblem, 0 when it loads.
 EMSCRIPTEN_KEEPALIVE int web_load_problem(int size) {
     const size_t held = static_cast<size_t>(std::clamp(size, 0, static_cast<int>(sizeof save_bytes)));
-    return Save_file_problem(save_bytes, held);
+    return save_file_problem(save_bytes, held);
 }
 
 }

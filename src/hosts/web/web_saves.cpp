@@ -4,9 +4,9 @@
 #include <emscripten.h>
 
 #include "files/folder.h"
-#include "files/table_save.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/replay_feed.h"
+#include "scores/table_save.h"
 
 namespace {
 

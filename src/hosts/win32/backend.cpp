@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "ground/cp437.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/window_input.h"
-#include "platform/cp437.h"
 #include "window.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {

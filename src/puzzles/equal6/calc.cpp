@@ -18,13 +18,13 @@ constexpr int32_t kTypingLimit = 10000000;    // 1,000,000.0: more digits are ig
 constexpr int32_t kResultLimit = 100000000;   // 10,000,000.0: larger results clear to 0
 }  // namespace
 
-void Calc_reset(CalcState& state) {
+void calc_reset(CalcState& state) {
     entry = 0;
     result = 0;
     state = CalcState{};
 }
 
-void Calc_digit(int16_t digit, CalcState& state) {
+void calc_digit(int16_t digit, CalcState& state) {
     if (state.new_number) {
         state.new_number = false;
         entry = 0;
@@ -32,15 +32,15 @@ void Calc_digit(int16_t digit, CalcState& state) {
     if (entry <= kTypingLimit) entry = entry * 10 + 10 * digit;
 }
 
-void Calc_back() { entry = entry / 100 * 10; }
+void calc_back() { entry = entry / 100 * 10; }
 
-void Calc_operator(int16_t op, CalcState& state) {
+void calc_operator(int16_t op, CalcState& state) {
     result = entry;
     state.pending = op;
     state.new_number = true;
 }
 
-void Calc_equals(CalcState& state) {
+void calc_equals(CalcState& state) {
     // Worked out wide: a product or a long run of subtractions would
     // otherwise wrap round and slip past the limit test. A value that does not
     // fit, and division by zero, clear the calculator as too large a result does.

@@ -13,8 +13,8 @@ struct CalcState {
     bool new_number = false;  // the next digit starts a new number
 };
 
-void Calc_reset(CalcState& state);  // entry, result 0; addition pending; flag clear
-void Calc_digit(int16_t digit, CalcState& state);
-void Calc_back();                   // drops the tenths and the last digit of the integer part
-void Calc_operator(int16_t op, CalcState& state);
-void Calc_equals(CalcState& state);
+void calc_reset(CalcState& state);  // entry, result 0; addition pending; flag clear
+void calc_digit(int16_t digit, CalcState& state);
+void calc_back();                   // drops the tenths and the last digit of the integer part
+void calc_operator(int16_t op, CalcState& state);
+void calc_equals(CalcState& state);

@@ -47,17 +47,17 @@ int16_t pressed_button() {
 // False once the calculator is switched off.
 bool apply(int16_t button, CalcState& state) {
     if (button >= kButtonCalcPlus && button <= kButtonCalcDivide) {
-        Calc_operator(static_cast<int16_t>(button - kButtonCalcPlus), state);  // the display stays
+        calc_operator(static_cast<int16_t>(button - kButtonCalcPlus), state);  // the display stays
         return true;
     }
     if (button == kButtonCalcOff) return false;
     Calc_display(0);
     if (button == kButtonCalcBack) {
-        Calc_back();
+        calc_back();
     } else if (button == kButtonCalcEquals) {
-        Calc_equals(state);
+        calc_equals(state);
     } else {
-        Calc_digit(static_cast<int16_t>(button - kButtonCalcDigit), state);
+        calc_digit(static_cast<int16_t>(button - kButtonCalcDigit), state);
     }
     Calc_display(1);
     return true;
@@ -67,14 +67,14 @@ bool apply(int16_t button, CalcState& state) {
 
 void Calculator() {
     CalcState state;
-    Calc_reset(state);
+    calc_reset(state);
     Draw_calc();
     for (;;) {
         int16_t button;
-        if (Wait_key_or_press()) {
+        if (wait_key_or_press()) {
             button = button_of_key(getkey());
             if (button == 0) {
-                Discard_keys();
+                discard_keys();
                 continue;
             }
             Button_move(button);
@@ -86,11 +86,11 @@ void Calculator() {
         if (!apply(button, state)) break;
     }
     putimage(kLeft, kTop, Screenstore, COPY_PUT);
-    Show_puzzle_buttons();
+    show_puzzle_buttons();
 }
 
 void Draw_calc() {
-    Hide_puzzle_buttons();
+    hide_puzzle_buttons();
     getimage(kLeft, kTop, kRight, kBottom, Screenstore);
     for (int16_t b = kButtonCalcDigit; b <= kButtonCalcOff; ++b) Make_Button(b);
 
@@ -112,7 +112,7 @@ void Draw_calc() {
 
     entry = 0;
     Calc_display(1);
-    Discard_keys();
+    discard_keys();
 }
 
 void Calc_display(int16_t flag) {

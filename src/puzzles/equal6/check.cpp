@@ -27,7 +27,7 @@ void show_all(int16_t colour) {
 }  // namespace
 
 int16_t Check_equals() {
-    if (!Lines_match()) return 0;
+    if (!lines_match()) return 0;
     Equitext(kCorrectText);
     return 1;
 }

@@ -26,11 +26,11 @@ void show_value(int16_t x, int16_t y, int32_t value) {
 
 }  // namespace
 
-void Show_puzzle_buttons() {
+void show_puzzle_buttons() {
     for (int16_t b : kPuzzleButtons) Make_Button(b);
 }
 
-void Hide_puzzle_buttons() {
+void hide_puzzle_buttons() {
     for (int16_t b : kPuzzleButtons) Hide_Button(b);
 }
 
@@ -64,7 +64,7 @@ void Draw_equal_6() {
             outtextxy(static_cast<int16_t>(140 + 110 * j), static_cast<int16_t>(40 + 60 * r),
                       sign_of(OPERAND[6 + 2 * r + j]));
 
-    Show_puzzle_buttons();
+    show_puzzle_buttons();
     Init_timer();
     Show_time(2);
 }

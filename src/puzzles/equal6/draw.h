@@ -4,5 +4,5 @@
 #include <cstdint>
 
 void Draw_equal_6();   // the whole screen from the grid arrays; starts the clock
-void Show_puzzle_buttons();   // "Help", "Check", "Quit", "Calculator"
-void Hide_puzzle_buttons();   // erased while the pad or the calculator is open
+void show_puzzle_buttons();   // "Help", "Check", "Quit", "Calculator"
+void hide_puzzle_buttons();   // erased while the pad or the calculator is open

@@ -76,7 +76,7 @@ int32_t Procf(int16_t a, int16_t b, int16_t c, int16_t op1, int16_t op2) {
     return q == kPlus ? t + z : t - z;
 }
 
-int16_t Lines_match() {
+int16_t lines_match() {
     for (int i = 0; i < kLines; ++i) {
         const EqualLine& l = kEqualLines[i];
         if (Procf(l.a, l.b, l.c, l.op1, l.op2) != EQUIRESULT[i]) return 0;

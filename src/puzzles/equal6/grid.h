@@ -33,4 +33,4 @@ void Init_equals();  // a new puzzle; every square left empty
 // The line a op1 b op2 c from EQUIDATA and OPERAND; x binds first.
 int32_t Procf(int16_t a, int16_t b, int16_t c, int16_t op1, int16_t op2);
 // 1 when all six lines of EQUIDATA give their border values; stops at the first wrong one.
-int16_t Lines_match();
+int16_t lines_match();

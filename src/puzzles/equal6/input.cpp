@@ -7,7 +7,7 @@
 #include "ui/clock.h"
 #include "ui/mouse.h"
 
-bool Wait_key_or_press() {
+bool wait_key_or_press() {
     m_showcur();
     do {
         m_readloc();
@@ -17,6 +17,6 @@ bool Wait_key_or_press() {
     return kbhit() != 0;
 }
 
-void Discard_keys() {
+void discard_keys() {
     while (kbhit()) getkey();
 }

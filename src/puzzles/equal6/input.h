@@ -3,5 +3,5 @@
 
 // Shows the pointer and polls, the clock running, until a key is waiting or
 // a mouse button is down; hides the pointer. True when a key is waiting.
-bool Wait_key_or_press();
-void Discard_keys();
+bool wait_key_or_press();
+void discard_keys();

@@ -91,7 +91,7 @@ bool on_key(int16_t k, int32_t previous) {
             set_value(k, previous);
             return false;
     default:
-            Discard_keys();
+            discard_keys();
             return true;
     }
 }
@@ -110,7 +110,7 @@ bool on_press(int16_t k, int32_t previous) {
         Help(kPadHelpPage);
         // What closed the page must not act on the pad, as nothing could
         // when the page closed by itself.
-        Discard_keys();
+        discard_keys();
         while (m_keyprs(0) != 0) {
         }
     }
@@ -123,7 +123,7 @@ void Enter_pad(int16_t k) {
     setcolor(kYellow);
     square_outline(k);
     highlight_frame(k);
-    Hide_puzzle_buttons();
+    hide_puzzle_buttons();
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     setcolor(kBlue);
     Show_number(k);
@@ -137,7 +137,7 @@ void Enter_pad(int16_t k) {
     setfillstyle(SOLID_FILL, kBlue);
     const int16_t pad[] = {476, 27, 604, 27, 604, 185, 476, 185, 476, 27};
     fillpoly(5, pad);
-    Show_puzzle_buttons();
+    show_puzzle_buttons();
 }
 
 void Data_pad(int16_t k) {
@@ -147,12 +147,12 @@ void Data_pad(int16_t k) {
     setcolor(kWhite);
     Show_number(k);
     draw_pad();
-    Discard_keys();
+    discard_keys();
 
     // No wait for the release: a button held off the pad's keys is tested
     // again on every poll, so sliding onto one presses it.
     for (;;) {
-        const bool open = Wait_key_or_press() ? on_key(k, previous) : on_press(k, previous);
+        const bool open = wait_key_or_press() ? on_key(k, previous) : on_press(k, previous);
         if (!open) return;
     }
 }

@@ -46,14 +46,14 @@ int16_t square_at(int16_t x, int16_t y) {
 void Equal_6() {
     Init_equals();
     Draw_equal_6();
-    Deal_ready(2);
+    deal_ready(2);
     for (;;) {
         do {
             Show_time(1);
         } while (m_keyprs(0));
-        Discard_keys();
+        discard_keys();
 
-        if (Wait_key_or_press()) {
+        if (wait_key_or_press()) {
             switch (getkey()) {
             case kKeyEscape: finish(); return;
             case ' ':
@@ -63,7 +63,7 @@ void Equal_6() {
             case 'h': Help(kHelpPage); break;
             default: break;
             }
-            Discard_keys();
+            discard_keys();
             continue;
         }
 

@@ -109,19 +109,19 @@ void Fill_number_array() {
     // No test afterwards: a scramble may happen to leave every sum right.
     for (int round = 0; round < 3; ++round) {
         for (int16_t c = 0; c < kSlide5Size; ++c)
-            for (int16_t k = rnd(5); k > 0; --k) Shift_column_up(c);
+            for (int16_t k = rnd(5); k > 0; --k) shift_column_up(c);
         for (int16_t r = 0; r < kSlide5Size; ++r)
-            for (int16_t k = rnd(5); k > 0; --k) Shift_row_left(r);
+            for (int16_t k = rnd(5); k > 0; --k) shift_row_left(r);
     }
 }
 
-int16_t Row_sum(int16_t r) {
+int16_t row_sum(int16_t r) {
     int16_t sum = 0;
     for (int c = 0; c < kSlide5Size; ++c) sum += N[c][r];
     return sum;
 }
 
-int16_t Column_sum(int16_t c) {
+int16_t column_sum(int16_t c) {
     int16_t sum = 0;
     for (int r = 0; r < kSlide5Size; ++r) sum += N[c][r];
     return sum;
@@ -129,31 +129,31 @@ int16_t Column_sum(int16_t c) {
 
 int16_t Check_sums() {
     for (int16_t c = 0; c < kSlide5Size; ++c)
-        if (Column_sum(c) != SCORE) return 0;
+        if (column_sum(c) != SCORE) return 0;
     for (int16_t r = 0; r < kSlide5Size; ++r)
-        if (Row_sum(r) != SCORE) return 0;
+        if (row_sum(r) != SCORE) return 0;
     return 1;
 }
 
-void Shift_row_left(int16_t r) {
+void shift_row_left(int16_t r) {
     const int16_t first = N[0][r];
     for (int c = 0; c < kSlide5Size - 1; ++c) N[c][r] = N[c + 1][r];
     N[kSlide5Size - 1][r] = first;
 }
 
-void Shift_row_right(int16_t r) {
+void shift_row_right(int16_t r) {
     const int16_t last = N[kSlide5Size - 1][r];
     for (int c = kSlide5Size - 1; c > 0; --c) N[c][r] = N[c - 1][r];
     N[0][r] = last;
 }
 
-void Shift_column_up(int16_t c) {
+void shift_column_up(int16_t c) {
     const int16_t top = N[c][0];
     for (int r = 0; r < kSlide5Size - 1; ++r) N[c][r] = N[c][r + 1];
     N[c][kSlide5Size - 1] = top;
 }
 
-void Shift_column_down(int16_t c) {
+void shift_column_down(int16_t c) {
     const int16_t bottom = N[c][kSlide5Size - 1];
     for (int r = kSlide5Size - 1; r > 0; --r) N[c][r] = N[c][r - 1];
     N[c][0] = bottom;

@@ -22,11 +22,11 @@ int16_t rnd(int16_t m);
 void Fill_number_array();     // sets SCORE, S and a scrambled N
 int16_t Check_sums();         // 1 when all five columns, then all five rows, sum to SCORE
 
-int16_t Row_sum(int16_t r);
-int16_t Column_sum(int16_t c);
+int16_t row_sum(int16_t r);
+int16_t column_sum(int16_t c);
 
 // One-cell cyclic moves of a whole line.
-void Shift_row_left(int16_t r);
-void Shift_row_right(int16_t r);
-void Shift_column_up(int16_t c);
-void Shift_column_down(int16_t c);
+void shift_row_left(int16_t r);
+void shift_row_right(int16_t r);
+void shift_column_up(int16_t c);
+void shift_column_down(int16_t c);

@@ -26,7 +26,7 @@ void Show_number(int16_t c, int16_t r) {
                static_cast<int16_t>(S5Ypos + kCellHeight * r + kCellHeight / 2), N[c][r]);
 }
 
-void Show_numbers() {
+void show_numbers() {
     for (int16_t c = 0; c < kSlide5Size; ++c)
         for (int16_t r = 0; r < kSlide5Size; ++r) Show_number(c, r);
 }
@@ -35,13 +35,13 @@ void Show_sums() {
     settextjustify(CENTER_TEXT, CENTER_TEXT);
     for (int16_t r = 0; r < kSlide5Size; ++r) {
         const int16_t y = static_cast<int16_t>(S5Ypos + kCellHeight * r + kCellHeight / 2);
-        show_value(static_cast<int16_t>(S5Xpos - 20), y, Row_sum(r));
-        show_value(static_cast<int16_t>(S5Xpos + 220), y, Row_sum(r));
+        show_value(static_cast<int16_t>(S5Xpos - 20), y, row_sum(r));
+        show_value(static_cast<int16_t>(S5Xpos + 220), y, row_sum(r));
     }
     for (int16_t c = 0; c < kSlide5Size; ++c) {
         const int16_t x = static_cast<int16_t>(S5Xpos + kCellWidth * c + kCellWidth / 2);
-        show_value(x, static_cast<int16_t>(S5Ypos - 15), Column_sum(c));
-        show_value(x, static_cast<int16_t>(S5Ypos + 165), Column_sum(c));
+        show_value(x, static_cast<int16_t>(S5Ypos - 15), column_sum(c));
+        show_value(x, static_cast<int16_t>(S5Ypos + 165), column_sum(c));
     }
 }
 

@@ -24,19 +24,19 @@ void shift(int16_t button) {
     Show_sums();
     setcolor(kWhite);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    Show_numbers();
+    show_numbers();
 
     const int16_t line = static_cast<int16_t>((button - kButtonRowLeft) % 5);
     switch ((button - kButtonRowLeft) / 5) {
-    case 0: Shift_row_left(line); break;
-    case 1: Shift_row_right(line); break;
-    case 2: Shift_column_up(line); break;
-    default: Shift_column_down(line); break;
+    case 0: shift_row_left(line); break;
+    case 1: shift_row_right(line); break;
+    case 2: shift_column_up(line); break;
+    default: shift_column_down(line); break;
     }
 
     setcolor(kBlack);
     settextjustify(CENTER_TEXT, CENTER_TEXT);
-    Show_numbers();
+    show_numbers();
     setcolor(kLightCyan);
     Show_sums();
 }
@@ -81,7 +81,7 @@ void give_up() {
 void Slide_5() {
     Fill_number_array();
     Draw_slide_5_screen();
-    Deal_ready(1);
+    deal_ready(1);
     for (;;) {
         m_showcur();
         do {

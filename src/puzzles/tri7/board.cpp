@@ -44,26 +44,26 @@ bool same_point(TriPoint a, TriPoint b) { return a.line == b.line && a.place == 
 
 INSPECT("TRI", tri_json);
 
-void Tri_position(int16_t index, int16_t* row, int16_t* place) {
+void tri_position(int16_t index, int16_t* row, int16_t* place) {
     int16_t r = 0;
     while (index < kTriCount - (r + 1) * (r + 1)) ++r;
     *row = r;
     *place = static_cast<int16_t>(index - (kTriCount - (r + 1) * (r + 1)));
 }
 
-int16_t Tri_index(int16_t row, int16_t place) {
+int16_t tri_index(int16_t row, int16_t place) {
     return static_cast<int16_t>(kTriCount - (row + 1) * (row + 1) + place);
 }
 
-bool Tri_upright(int16_t index) {
+bool tri_upright(int16_t index) {
     int16_t row, place;
-    Tri_position(index, &row, &place);
+    tri_position(index, &row, &place);
     return place % 2 == 0;
 }
 
-TriPoint Tri_corner_point(int16_t index, int16_t slot) {
+TriPoint tri_corner_point(int16_t index, int16_t slot) {
     int16_t r, p;
-    Tri_position(index, &r, &p);
+    tri_position(index, &r, &p);
     const int16_t q = static_cast<int16_t>(p / 2);
     const int16_t below = static_cast<int16_t>(r + 1), right = static_cast<int16_t>(q + 1);
     if (p % 2 == 0) {
@@ -95,7 +95,7 @@ void Init_tri() {
         const int16_t value = static_cast<int16_t>(1 + draw(top));
         for (int16_t i = 0; i < kTriCount; ++i)
             for (int16_t slot = 0; slot < 3; ++slot)
-                if (same_point(Tri_corner_point(i, slot), point)) TRI[i].corner[slot] = value;
+                if (same_point(tri_corner_point(i, slot), point)) TRI[i].corner[slot] = value;
     }
 
     // The three outer corners belong to one triangle each and are never
@@ -117,7 +117,7 @@ int16_t Check_tri() {
         const int16_t* first = nullptr;
         for (int16_t i = 0; i < kTriCount; ++i) {
             for (int16_t slot = 0; slot < 3; ++slot) {
-                if (!same_point(Tri_corner_point(i, slot), point)) continue;
+                if (!same_point(tri_corner_point(i, slot), point)) continue;
                 const int16_t* number = &TRI[i].corner[slot];
                 if (!first)
                     first = number;

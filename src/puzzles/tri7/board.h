@@ -32,10 +32,10 @@ struct TriPoint {
 // edge, then the inner points line by line from the top.
 extern const TriPoint kTriSharedPoints[kSharedPoints];
 
-void Tri_position(int16_t index, int16_t* row, int16_t* place);
-int16_t Tri_index(int16_t row, int16_t place);
-bool Tri_upright(int16_t index);
-TriPoint Tri_corner_point(int16_t index, int16_t slot);
+void tri_position(int16_t index, int16_t* row, int16_t* place);
+int16_t tri_index(int16_t row, int16_t place);
+bool tri_upright(int16_t index);
+TriPoint tri_corner_point(int16_t index, int16_t slot);
 
 void Init_tri();              // a new solved board, scrambled; sets every turns
 void Rotate_tri(int16_t index);  // numbers one corner on; turns untouched

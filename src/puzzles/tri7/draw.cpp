@@ -94,7 +94,7 @@ void Shade_I_tri(int16_t x, int16_t y) { bevel_inverted(x, y, kLightCyan, kWhite
 
 void Draw_tri(int16_t index, int16_t mode) {
     int16_t row, place;
-    Tri_position(index, &row, &place);
+    tri_position(index, &row, &place);
     const bool upright = place % 2 == 0;
     const int16_t x = static_cast<int16_t>(320 - 40 * row + 40 * place);
     const int16_t y = static_cast<int16_t>(upright ? 10 + 40 * row : 50 + 40 * row);

@@ -17,7 +17,7 @@ int16_t Find_tri() {
     int16_t right = 0;
     while (right < 6 && x - y <= 230 - 80 * right) ++right;
 
-    if (left + right == row) return Tri_index(row, static_cast<int16_t>(2 * left));
-    if (left + right == row - 1) return Tri_index(row, static_cast<int16_t>(2 * left + 1));
+    if (left + right == row) return tri_index(row, static_cast<int16_t>(2 * left));
+    if (left + right == row - 1) return tri_index(row, static_cast<int16_t>(2 * left + 1));
     return -1;
 }

@@ -75,7 +75,7 @@ void give_up() {
 void Tri_7() {
     Init_tri();
     Draw_tri_7();
-    Deal_ready(3);
+    deal_ready(3);
     for (;;) {
         m_showcur();
         wait_release_ticking();

@@ -1,4 +1,4 @@
-// web_keys.h: the browser's keyboard events as the PC's getkey saw them.
+// keys.h: the browser's keyboard events as the PC's getkey saw them.
 // Characters come from event.key, so the player's layout decides them; the
 // control and extended keys from event.code, as 256 + the PC scan code.
 #pragma once

@@ -1,5 +1,5 @@
 // cp437.cpp: the PC character set and its Unicode equivalents.
-#include "cp437.h"
+#include "ground/cp437.h"
 
 const char32_t kCp437ToUnicode[256] = {
     // 0x00-0x1F: a blank, then the console's symbols for the control codes

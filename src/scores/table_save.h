@@ -22,12 +22,6 @@ void note_table_damaged(const std::string& copy);
 // farewell; "" when none was.
 const std::string& table_damaged_copy();
 
-// This run replays a recording, in a folder of its own (most often removed
-// as it ends): none of its times are the player's, and the farewell says so
-// and names no folder.
-void note_replay();
-bool playing_a_replay();
-
 // Why the last save of this run kept nothing, in the game's words, at most
 // 46 characters ("QBX.SAV may not be written there."); nullptr when every
 // save was kept or none was made. A later save that goes through writes the

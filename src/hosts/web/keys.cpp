@@ -1,7 +1,7 @@
-// web_keys.cpp: event.key and event.code to the PC's key codes.
-#include "web_keys.h"
+// keys.cpp: event.key and event.code to the PC's key codes.
+#include "hosts/web/keys.h"
 
-#include "platform/cp437.h"
+#include "ground/cp437.h"
 #include "platform/key_codes.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // table_save.cpp: the outcome of the last save of the best times, in words.
-#include "files/table_save.h"
+#include "scores/table_save.h"
 
 #include <cerrno>
 
@@ -7,7 +7,6 @@ namespace {
 
 const char* problem = nullptr;
 bool held = false;
-bool replay = false;
 
 std::string& damaged_copy() {
     static std::string name;
@@ -58,6 +57,3 @@ const std::string& table_damaged_copy() { return damaged_copy(); }
 bool table_save_held() { return held; }
 
 const char* table_save_problem() { return problem; }
-
-void note_replay() { replay = true; }
-bool playing_a_replay() { return replay; }

@@ -1,8 +1,8 @@
-// web_keys_test.cpp: the browser's keydowns as the game's key codes, for
+// keys_test.cpp: the browser's keydowns as the game's key codes, for
 // any keyboard layout: characters from event.key, the rest from event.code.
 #include <gtest/gtest.h>
 
-#include "hosts/web/web_keys.h"
+#include "hosts/web/keys.h"
 
 namespace {
 
