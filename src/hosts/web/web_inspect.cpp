@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "ground/cp437.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/state_json.h"
-#include "platform/cp437.h"
 #include "platform/host.h"
 #include "platform/inspect.h"
 
