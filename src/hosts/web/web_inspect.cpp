@@ -9,7 +9,7 @@
 #include "hosts/common/schedule.h"
 #include "hosts/common/state_json.h"
 #include "platform/host.h"
-#include "platform/inspect.h"
+#include "web_host.h"
 
 namespace {
 std::string state_text;
@@ -24,9 +24,7 @@ EMSCRIPTEN_KEEPALIVE int web_waits_for_key() {
 }
 
 // Back at the menu with a puzzle solved: the game can be shared.
-EMSCRIPTEN_KEEPALIVE int web_share_ready() {
-    return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
-}
+EMSCRIPTEN_KEEPALIVE int web_share_ready() { return web_host_share_ready() ? 1 : 0; }
 
 // Row `row` of the text console (0-based) in printable ASCII, for tests.
 EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
