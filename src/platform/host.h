@@ -103,15 +103,15 @@ void host_write_stdout(const char* text); // standard output of the program
 // race hands over at a deal, the page offers to share a solve). The game
 // goes on as it would without them.
 enum class HostNoticeKind {
-    MenuShown,      // the opening menu is on show again
-    PuzzleChosen,   // `puzzle` is chosen from the menu; its board comes next
-    DealDealt,      // `puzzle`'s board `code` is dealt; the player's first move comes next
-    PuzzleSolved,   // `puzzle`, dealt `code`, is solved; its time is not yet kept
+    MenuShown,     // the opening menu is on show again
+    PuzzleChosen,  // `puzzle` is chosen from the menu; its board comes next
+    DealDealt,     // `puzzle`'s board `code` is dealt; the player's first move comes next
+    PuzzleSolved,  // `puzzle`, dealt `code`, is solved; its time is not yet kept
 };
 struct HostNotice {
     HostNoticeKind kind;
-    int puzzle = 0;     // 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 with MenuShown
-    std::string code;   // the deal's code (puzzles/deal.h), with DealDealt and PuzzleSolved
+    int puzzle = 0;    // 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 with MenuShown
+    std::string code;  // the deal's code (puzzles/deal.h), with DealDealt and PuzzleSolved
 };
 void host_notice(const HostNotice& notice);
 

@@ -60,7 +60,7 @@ void race_run_read_start() {
     waiting_polls = 0;
 }
 
-bool race_run_watching() { return race_watching(); }
+bool race_run_watching() { return reading || race_watching(); }
 
 bool race_run_unseen() {
     if (reading) return true;
