@@ -16,5 +16,6 @@ uint32_t host_ticks_ms() { return 0; }
 HostLocalTime host_local_time() { return {1993, 1, 1, 0, 0, 0, 0, 0}; }
 int64_t host_calendar_seconds() { return 0; }
 void host_warp_pointer(int, int) {}
+void host_notice(const HostNotice&) {}
 void host_write_stdout(const char* text) { std::fputs(text, stderr); }
 void host_exit(int status) { std::exit(status); }

@@ -1,6 +1,6 @@
 // host.h: the one seam between the PC and whatever shows it (a window, a
-// browser page, the headless runner). The PC calls down through these
-// functions; a host never calls the game or the PC back.
+// browser page, the headless runner). The PC and the game call down through
+// these functions; a host never calls the game or the PC back.
 #pragma once
 
 #include <cstddef>
@@ -98,6 +98,22 @@ int64_t host_calendar_seconds();          // seconds since 1970
 
 void host_warp_pointer(int x, int y);     // the driver moved the pointer
 void host_write_stdout(const char* text); // standard output of the program
+
+// What the game tells its host as it happens, for the host to act on (a
+// race hands over at a deal, the page offers to share a solve). The game
+// goes on as it would without them.
+enum class HostNoticeKind {
+    MenuShown,     // the opening menu is on show again
+    PuzzleChosen,  // `puzzle` is chosen from the menu; its board comes next
+    DealDealt,     // `puzzle`'s board `code` is dealt; the player's first move comes next
+    PuzzleSolved,  // `puzzle`, dealt `code`, is solved; its time is not yet kept
+};
+struct HostNotice {
+    HostNoticeKind kind;
+    int puzzle = 0;    // 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 with MenuShown
+    std::string code;  // the deal's code (puzzles/deal.h), with DealDealt and PuzzleSolved
+};
+void host_notice(const HostNotice& notice);
 
 // The program ends with this status; never returns.
 [[noreturn]] void host_exit(int status);

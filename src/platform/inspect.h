@@ -1,5 +1,7 @@
 // inspect.h: lets the game name its globals, so a host can write them out
-// (the headless runner's state dump). Nothing here changes how the game runs.
+// (the headless runner's state dump, the page's for its tests). Nothing here
+// changes how the game runs, and no host decides anything from it: what
+// happens in the game reaches a host as a notice (host_notice, host.h).
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,13 @@
-// deal.cpp: naming each board as it is dealt. The hosts read, through
-// inspect, how many deals there were ("deal_count"), the latest ("deal") and
-// the first hundred in order ("deals"), each as [puzzle, "CODE"].
+// deal.cpp: naming each board as it is dealt. The host is told of each deal
+// as it comes (host_notice); the state dump holds how many deals there were
+// ("deal_count"), the latest ("deal") and the first hundred in order
+// ("deals"), each as [puzzle, "CODE"].
 #include "puzzles/deal.h"
 
 #include <cstdio>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/inspect.h"
 #include "puzzles/puzzles.h"
 #include "puzzles/sha256.h"
@@ -59,6 +61,7 @@ void deal_ready(int16_t game) {
     std::snprintf(latest.code, sizeof latest.code, "%s", deal_code_of(game).c_str());
     if (deal_count < kDealsKept) deals[deal_count] = latest;
     ++deal_count;
+    host_notice({HostNoticeKind::DealDealt, game, latest.code});
 }
 
 const char* deal_code() { return latest.code; }

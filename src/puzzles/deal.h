@@ -1,6 +1,6 @@
 // deal.h: the board each game was dealt, named by what it holds, so that two
-// games can be told to have been played on the same board. Only looked at
-// (by the hosts, through inspect), never used by the game.
+// games can be told to have been played on the same board. Told to the host
+// (host_notice) and looked at, never used by the game.
 //
 // A deal's code is the first 48 bits of the SHA-256 of its board, as twelve
 // hexadecimal digits in three groups ("3F9A-C21B-77E0"). The board is written

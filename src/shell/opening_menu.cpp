@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "platform/graphics.h"
+#include "platform/host.h"
 #include "platform/runtime.h"
 #include "puzzles/puzzles.h"
 #include "scores/hi_score.h"
@@ -76,10 +77,12 @@ void draw_menu() {
 
     for (int16_t button = kButtonInstructions; button <= kButtonTri7; ++button) Make_Button(button);
     Game = 0;
+    host_notice({HostNoticeKind::MenuShown, 0, ""});
 }
 
 void play(const Puzzle& puzzle) {
     Game = puzzle.game;
+    host_notice({HostNoticeKind::PuzzleChosen, Game, ""});
     puzzle.play();
 }
 

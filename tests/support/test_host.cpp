@@ -106,6 +106,7 @@ void host_warp_pointer(int x, int y) {
 }
 
 void host_write_stdout(const char* text) { test_host.stdout_text += text; }
+void host_notice(const HostNotice& notice) { test_host.notices.push_back(notice); }
 
 void host_exit(int status) {
     test_host.exit_status = status;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -30,6 +31,7 @@ struct TestHost {
     HostWait last_wait;              // what the PC allowed at the last poll
     uint32_t queued_from_ms = 0;     // nothing arrives before virtual time reaches this
     std::string stdout_text;
+    std::vector<HostNotice> notices;  // what the game told its host, in order
     int polls = 0;
     int polls_waiting_for_key = 0;   // of which the game was waiting for a key
     int warp_x = -1, warp_y = -1;

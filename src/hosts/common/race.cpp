@@ -1,54 +1,40 @@
-// race.cpp: the hand-over, seen through the game's inspected deals.
+// race.cpp: the hand-over, at the game's notice of the deal raced.
 #include "hosts/common/race.h"
 
-#include <cstdlib>
-
 #include "hosts/common/deal_title.h"
-#include "platform/inspect.h"
 
 namespace {
 
 bool watching = false;
+bool dealt = false;  // the deal raced is dealt; the hand-over is at the next poll
 bool handed = false;
 int wanted = 0;
-std::string last_count = "0";
 int game = 0;
 std::string code;
-
-// The latest deal, [puzzle, "CODE"]; a code is hexadecimal digits and dashes.
-bool read_deal(int* puzzle, std::string* deal_code) {
-    const std::string json = inspect_value("deal");
-    const size_t quote = json.find('"');
-    const size_t end = quote == std::string::npos ? quote : json.find('"', quote + 1);
-    if (json.size() < 3 || json[0] != '[' || end == std::string::npos) return false;
-    *puzzle = std::atoi(json.c_str() + 1);
-    *deal_code = json.substr(quote + 1, end - quote - 1);
-    return true;
-}
 
 }  // namespace
 
 void race_watch(int puzzle) {
     watching = true;
     handed = false;
+    dealt = false;
     wanted = puzzle;
-    last_count = inspect_value("deal_count");
     game = 0;
     code.clear();
 }
 
 bool race_watching() { return watching && !handed; }
 
+void race_notice(const HostNotice& notice) {
+    if (!race_watching() || dealt || notice.kind != HostNoticeKind::DealDealt) return;
+    if (wanted != 0 && notice.puzzle != wanted) return;
+    dealt = true;
+    game = notice.puzzle;
+    code = notice.code;
+}
+
 bool race_hand_over_now() {
-    if (!race_watching()) return false;
-    const std::string count = inspect_value("deal_count");
-    if (count == last_count) return false;
-    last_count = count;
-    int puzzle = 0;
-    std::string dealt;
-    if (!read_deal(&puzzle, &dealt) || (wanted != 0 && puzzle != wanted)) return false;
-    game = puzzle;
-    code = dealt;
+    if (!race_watching() || !dealt) return false;
     handed = true;
     return true;
 }

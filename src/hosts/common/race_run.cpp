@@ -21,6 +21,7 @@ double last_pump = 0;
 // As the runner takes the game to wait for a player who will not come.
 constexpr int kWaitingPolls = 10;
 bool recording_over = false;
+bool reading = false;  // only read to its end: no race
 int waiting_polls = 0;
 
 void pump_now_and_then() {
@@ -52,9 +53,17 @@ void race_run_start(int puzzle) {
     waiting_polls = 0;
 }
 
-bool race_run_watching() { return race_watching(); }
+void race_run_read_start() {
+    reading = true;
+    last_pump = real_ms_exact();
+    recording_over = false;
+    waiting_polls = 0;
+}
+
+bool race_run_watching() { return reading || race_watching(); }
 
 bool race_run_unseen() {
+    if (reading) return true;
     if (!race_watching()) return false;
     if (!race_hand_over_now()) return true;
     hand_over();
@@ -69,6 +78,7 @@ size_t race_run_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     // puzzle also reads the time of day between its looks.
     if (recording_over && kind == HostPoll::Input) {
         waiting_polls = wait.may_wait && !input_pending() ? waiting_polls + 1 : 0;
+        if (waiting_polls >= kWaitingPolls && reading) session_read_over();
         if (waiting_polls >= kWaitingPolls) session_no_race(race_missing());
     }
     pump_now_and_then();

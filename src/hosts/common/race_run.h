@@ -12,6 +12,10 @@
 // After replay_start: the recording runs unseen up to the first move of
 // `puzzle` (0: the first puzzle it deals).
 void race_run_start(int puzzle);
+// After replay_start: the recording runs unseen to its end only to be read
+// (what it dealt and solved), and nothing is handed over. Once it is over
+// and the game has settled, as a race's would: session_read_over.
+void race_run_read_start();
 // True while the recording still runs unseen. Asked at the start of each
 // poll, it hands over when the moment has come (and is then false).
 bool race_run_unseen();

@@ -22,6 +22,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/race.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
 #include "hosts/common/session.h"
@@ -110,6 +111,11 @@ void schedule_farewell(bool for_good) {
 void host_attach(const HostScreen* attached) { screen = attached; }
 
 int host_mouse_buttons() { return 3; }
+
+void host_notice(const HostNotice& notice) {
+    race_notice(notice);
+    session_notice(notice);
+}
 bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {

@@ -34,6 +34,8 @@ void session_events(const HostEvent* events, size_t count) {
     record_events(events, count);
 }
 void session_mark(const char* name) { trace_mark(name); }
+// The desktop acts on no notice but a race's.
+void session_notice(const HostNotice&) {}
 
 bool host_open_display() { return backend_open(options.display); }
 
@@ -48,6 +50,9 @@ void host_screenshot() {
     else
         std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
 }
+
+// The desktop reads no recording only to its end; were it to, it ends there.
+void session_read_over() { session_end(0); }
 
 void session_no_race(const std::string& why) {
     no_race_said = true;

@@ -16,6 +16,8 @@ void session_start(const HostOptions& options);
 // ("input": the game's first look for the player, "frame": a frame went out).
 void session_events(const HostEvent* events, size_t count);
 void session_mark(const char* name);
+// What the game told its host (host_notice), after a race has seen it.
+void session_notice(const HostNotice& notice);
 
 // Everything the end of the program needs: the recording finished, the
 // final picture written, the farewell kept on show until a key or a click
@@ -25,3 +27,5 @@ void session_mark(const char* name);
 // A race's recording is over and it never dealt the puzzle raced: says why
 // ("it played no puzzle") and ends with status 2.
 [[noreturn]] void session_no_race(const std::string& why);
+// A recording only read (race_run_read_start) is over and the game settled.
+[[noreturn]] void session_read_over();

@@ -159,6 +159,7 @@ void host_attach(const HostScreen* attached) { screen = attached; }
 bool host_open_display() { return config.display_ok; }
 int host_mouse_buttons() { return config.mouse_buttons; }
 bool host_far_memory(uint32_t) { return config.memory_ok; }
+void host_notice(const HostNotice& notice) { race_notice(notice); }
 
 // Virtual time moves 1 ms a poll whatever the game waits for, so the wait the
 // PC allows only tells whether the game is idle.

@@ -37,6 +37,8 @@ constexpr double kYieldEveryMs = 12;
 double last_yield_ms = 0;
 int pointer_shown = -1;   // as the page was last told
 bool verifying = false;  // the recording runs only to be read (--verify)
+bool at_menu = false;    // the opening menu is on show
+bool solved = false;     // a puzzle has been solved
 
 }  // namespace
 
@@ -118,6 +120,14 @@ void session_events(const HostEvent* events, size_t count) {
 }
 void session_mark(const char*) {}
 
+// Back at the menu with a puzzle solved: the game can be shared.
+void session_notice(const HostNotice& notice) {
+    if (notice.kind == HostNoticeKind::PuzzleSolved) solved = true;
+    if (notice.kind == HostNoticeKind::MenuShown || notice.kind == HostNoticeKind::PuzzleChosen)
+        at_menu = notice.kind == HostNoticeKind::MenuShown;
+}
+bool web_host_share_ready() { return at_menu && solved; }
+
 // The page has no terminal to leave anything on, and nothing to shut.
 void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_replay_over() { js_replay_ended(); }
@@ -143,14 +153,15 @@ EM_JS(void, js_race_refused, (const char* message), {
 
 void web_host_verifying() { verifying = true; }
 
+// A recording run only to be read is over.
+void session_read_over() {
+    js_verified();
+    while (true) backend_wait(kBackendForever, true);
+}
+
 // The page offers a race only on a puzzle the replay dealt, so this is a
-// link that does not hold the game it did: said so, and nothing plays. A
-// recording run only to be read is over.
+// link that does not hold the game it did: said so, and nothing plays.
 void session_no_race(const std::string& why) {
-    if (verifying) {
-        js_verified();
-        while (true) backend_wait(kBackendForever, true);
-    }
     js_race_refused(("This game offers no race: " + why).c_str());
     input_discard();
     while (true) backend_wait(kBackendForever, true);

@@ -4,6 +4,8 @@
 
 void web_host_start();
 // The page runs the recording unseen to its end only to read what it
-// solved and dealt (race_run.h with no hand-over): the end is told to the
-// page as verified.
+// solved and dealt (race_run_read_start): the end is told to the page as
+// verified.
 void web_host_verifying();
+// Back at the menu with a puzzle solved: the game can be shared.
+bool web_host_share_ready();

@@ -10,7 +10,7 @@
 #include "hosts/common/schedule.h"
 #include "hosts/common/state_json.h"
 #include "platform/host.h"
-#include "platform/inspect.h"
+#include "web_host.h"
 
 namespace {
 std::string state_text;
@@ -25,9 +25,7 @@ EMSCRIPTEN_KEEPALIVE int web_waits_for_key() {
 }
 
 // Back at the menu with a puzzle solved: the game can be shared.
-EMSCRIPTEN_KEEPALIVE int web_share_ready() {
-    return inspect_value("Game") == "0" && inspect_value("solved") != "[]" ? 1 : 0;
-}
+EMSCRIPTEN_KEEPALIVE int web_share_ready() { return web_host_share_ready() ? 1 : 0; }
 
 // Row `row` of the text console (0-based) as UTF-8, each cell the PC's
 // character as the runner's --text has it, for tests.

@@ -29,9 +29,6 @@ namespace {
 constexpr const char* kPlayerDir = "/save";
 // A replay plays in a folder of its own, never in the player's.
 constexpr const char* kReplayDir = "/replay";
-// A race's recording runs unseen to the first move, a recording only read
-// (verified) to its end; neither is ever handed over to (see race_run.h).
-constexpr int kNeverHandedOver = -1;
 // The game as it is played, for "Share this game".
 constexpr const char* kRecordingFile = "/tmp/game.qbx";
 
@@ -99,7 +96,8 @@ int main(int argc, char** argv) {
         if (!start_replay(replay, &start)) return 2;
         if (verify) {
             web_host_verifying();
-            race_run_start(kNeverHandedOver);
+            // Read (verified) unseen to its end, never handed over to.
+            race_run_read_start();
         } else if (race) {
             // The answer, for "Share your answer", carries the recording's header.
             race_run_start(race_puzzle);

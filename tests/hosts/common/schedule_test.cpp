@@ -121,8 +121,10 @@ void backend_shut() {}
 void backend_replay_over() {}
 bool host_open_display() { return true; }
 void session_events(const HostEvent*, size_t) {}
+void session_notice(const HostNotice&) {}
 void session_mark(const char*) {}
 void session_no_race(const std::string&) { std::exit(2); }
+void session_read_over() { std::exit(0); }
 
 // The end of a test's session, in a child process: how long the farewell
 // stayed, and whether it waited at all.
