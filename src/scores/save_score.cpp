@@ -126,7 +126,7 @@ void Save_score() {
     // Formed wide: a clock past 99:59 must not wrap into a winning time.
     const int32_t reading = int32_t{Bonus_time_min} * 100 + Bonus_time_sec;
     Solve* solve = note_solve(column, reading);
-    host_notice({HostNoticeKind::PuzzleSolved, Game, Deal_code()});
+    host_notice({HostNoticeKind::PuzzleSolved, Game, deal_code()});
     if (reading >= kEmptyTime) return;
     const int16_t score = static_cast<int16_t>(reading);
 

@@ -24,7 +24,7 @@ TEST(HostNotices, ADealThenItsSolveForEveryPuzzle) {
         test_host_reset();
         Game = puzzle;
         deal_ready(puzzle);
-        const std::string code = Deal_code();
+        const std::string code = deal_code();
         // A time the table keeps no place for: the solve is told all the same.
         Bonus_time_min = kEmptyTime / 100;
         Bonus_time_sec = kEmptyTime % 100;
