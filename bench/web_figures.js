@@ -39,13 +39,23 @@ async function wireVisits(serveModule, root) {
   const url = `http://localhost:${server.address().port}/`;
   const sockets = new Set();
   let requests = 0;
+  let log = [];   // each answer: what was asked, its status and bytes, headers included
   server.on('connection', (socket) => sockets.add(socket));
-  server.on('request', () => ++requests);
+  server.on('request', (request, response) => {
+    ++requests;
+    const start = request.socket.bytesWritten;
+    response.on('finish', () => log.push({ name: request.url, status: response.statusCode,
+      bytes: request.socket.bytesWritten - start }));
+  });
   const sent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
   const visit = async (profile) => {
     const before = { bytes: sent(), requests };
+    log = [];
     const browser = await launch(profile);
     const page = await openGame(browser, `${url}?time=${kWhen}`);
+    // The page and what it asked for before its first frame.
+    const beforeFrame = 1 + await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.startTime < window.quibbex.firstFrameMs()).length);
     const offlineAfterMs = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       await new Promise((resolve) => setTimeout(resolve, 1000));
@@ -53,12 +63,21 @@ async function wireVisits(serveModule, root) {
       return ready ? ready.startTime - window.quibbex.firstFrameMs() : null;
     });
     await browser.close();
-    return { bytes: sent() - before.bytes, requests: requests - before.requests, offlineAfterMs, profile: browser.profile };
+    return { bytes: sent() - before.bytes, requests: requests - before.requests, offlineAfterMs, profile: browser.profile,
+      log, beforeFrame };
   };
   const first = await visit(undefined);
   const again = await visit(first.profile);
   server.close();
   return { first, again };
+}
+
+// A first visit, answer by answer, headers included.
+function breakdown(visit, title) {
+  console.log(`${title}: ${(visit.bytes / 1000).toFixed(1)} kB in ${visit.requests} requests, ` +
+    `${visit.beforeFrame} before the first frame`);
+  for (const entry of visit.log)
+    console.log(`  ${(entry.bytes / 1000).toFixed(1).padStart(6)} kB ${entry.status} ${entry.name}`);
 }
 
 const stillCanvas = `<!DOCTYPE html><body style="margin:0;background:#000">
@@ -121,6 +140,18 @@ async function arrowSizes() {
 async function main() {
   if (process.env.ARROWS_ONLY) {
     for (const [name, value] of await arrowSizes()) console.log(`  ${name.padEnd(52)} ${value}`);
+    return;
+  }
+  if (process.env.WIRE_ONLY) {
+    const visits = await wireVisits('../web/serve.js', site);
+    breakdown(visits.first, 'first visit');
+    console.log(`return visit: ${(visits.again.bytes / 1000).toFixed(1)} kB in ${visits.again.requests} requests`);
+    if (process.env.BEFORE) {
+      const before = await wireVisits(path.resolve(process.env.BEFORE, 'web/serve.js'),
+        path.resolve(process.env.BEFORE, 'build-web/site'));
+      breakdown(before.first, 'before: first visit');
+      console.log(`before: return visit: ${(before.again.bytes / 1000).toFixed(1)} kB in ${before.again.requests} requests`);
+    }
     return;
   }
   const { server, url } = await startServer();
@@ -187,6 +218,8 @@ async function main() {
   // BEFORE=DIR: the same visits to another checkout's built page, served by its own server.
   const before = process.env.BEFORE ? await wireVisits(path.resolve(process.env.BEFORE, 'web/serve.js'),
     path.resolve(process.env.BEFORE, 'build-web/site')) : null;
+  breakdown(wire[wire.length - 1].first, 'first visit');
+  if (before) breakdown(before.first, 'before: first visit');
   const visitText = (visits, which) => {
     const pick = (key) => median(visits.map((v) => v[which][key]));
     return `${(pick('bytes') / 1000).toFixed(1)} kB in ${pick('requests')} requests`;

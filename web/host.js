@@ -2,7 +2,7 @@
 // game: the promises the game waits on, input handed to the game as it
 // comes, the animation frames, and storing the best times. The game's half
 // is web_host.cpp.
-'use strict';
+import { qbxStorage } from './storage.js';
 
 // A yield without a timer's clamping: the page handles what is queued
 // (input, a frame) and the game goes on.
@@ -13,7 +13,7 @@ const qbxYield = (() => {
   return () => new Promise((resolve) => { waiting.push(resolve); channel.port2.postMessage(0); });
 })();
 
-class QuibbexHost {
+export class QuibbexHost {
   constructor(page) {
     this.page = page;       // draw(host), ended(status), idleChanged(), showPointer(shown)
     this.module = null;

@@ -2,9 +2,8 @@
 // each topic (the storage, a file loaded, the other tabs, a failed load). A
 // new word on a topic replaces the old one, and a topic that no longer
 // applies is cleared, so nothing stale stays. A word may offer one action.
-'use strict';
 
-const qbxNotice = (() => {
+export const qbxNotice = (() => {
   const element = document.getElementById('message');
   const topics = new Map();   // topic -> { text, isError, action: { label, run } }
 

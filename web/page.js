@@ -7,7 +7,15 @@
 // (page_offline.js); the storage is storage.js's, the other tabs tabs.js's,
 // sharing share.js's, racing a shared deal race.js's, the words below the
 // game notice.js's.
-'use strict';
+import { qbxNotice } from './notice.js';
+import { qbxStorage } from './storage.js';
+import { qbxTabs } from './tabs.js';
+// race.js first: it imports share.js, which so puts its buttons in the bar
+// before the race's line.
+import { qbxRace } from './race.js';
+import { qbxShare } from './share.js';
+import { host, whenIdle, startGame, leaveGame, playReplay, setPlayedElsewhere } from './page_load.js';
+import { canvas, picture, pictureContext, firstFrameMs, framesDrawn, lastFrameMs, layout } from './page_draw.js';
 
 // --- what tests and benchmarks read
 window.quibbex = {
@@ -28,6 +36,7 @@ window.quibbex = {
   resumes: () => (host ? host.resumes : 0),
   stored: () => (host && host.storing) || Promise.resolve(),
   replayOver: () => qbxShare.replayOver(),
+  host: () => host,
 };
 
 layout();
@@ -37,16 +46,16 @@ canvas.focus({ preventScroll: true, focusVisible: false });
   if (replay && replay.problem) return;
   // A replay needs neither the player's storage nor the game of another tab.
   if (replay) {
-    replayText = replay.text;
+    playReplay(replay.text);
     startGame();
     qbxRace.opened(replay.text, replay.digits, replay.answersText);
     return;
   }
   qbxStorage.open();
   qbxTabs.play({
-    start: () => { playedElsewhere = false; qbxNotice.clear('tabs'); startGame(); },
+    start: () => { setPlayedElsewhere(false); qbxNotice.clear('tabs'); startGame(); },
     waiting: () => {
-      playedElsewhere = true;
+      setPlayedElsewhere(true);
       qbxNotice.tell('tabs', 'Quibbex II is open in another tab or window of this browser. ' +
         'One game at a time keeps every best time: Play here ends the game there and keeps its best times, ' +
         'a name being typed as far as it was typed.', false, { label: 'Play here', run: () => qbxTabs.playHere() });

@@ -1,6 +1,8 @@
 // page_best_times.js: the bar's buttons: fullscreen, and the best times
 // downloaded as QBX.SAV or loaded from one, checked by the game's own rule.
-'use strict';
+import { qbxNotice } from './notice.js';
+import { kSaveFile, kSaveBytes, host, playedElsewhere, startGame } from './page_load.js';
+import { canvas } from './page_draw.js';
 
 const loadFile = document.getElementById('load-file');
 
@@ -11,7 +13,7 @@ document.getElementById('fullscreen').addEventListener('click', () => {
   canvas.focus({ preventScroll: true, focusVisible: false });
 });
 
-function savedTable() {
+export function savedTable() {
   const fs = host && host.module && host.module.FS;
   if (!fs) return null;
   try { return fs.readFile(kSaveFile); } catch (error) { return null; }
@@ -28,7 +30,7 @@ function offerDownload(bytes, name) {
 // A table the game could not read is renamed QBXBAD01.SAV (to QBXBAD99.SAV)
 // beside QBX.SAV before a save replaces it, and stored with it: each such
 // copy is offered for download, at the farewell and with the best times.
-function offerDamagedCopies() {
+export function offerDamagedCopies() {
   const fs = host && host.module && host.module.FS;
   if (!fs) return;
   let names = [];

@@ -1,23 +1,25 @@
 // page_draw.js: the picture: the canvas's place and size (picture_fit.js),
 // and at each animation frame the game's picture, of which only what changed
 // is copied and drawn again.
-'use strict';
+import { fitStage, sharpPixelsButton } from './picture_fit.js';
+import { qbxShare } from './share.js';
+import { keepForOffline } from './page_offline.js';
 
-const kScreenWidth = 640, kScreenHeight = 350;
-const canvas = document.getElementById('screen');
+export const kScreenWidth = 640, kScreenHeight = 350;
+export const canvas = document.getElementById('screen');
 const stage = document.getElementById('stage');
 const pageBar = document.getElementById('bar');
 const context = canvas.getContext('2d', { alpha: false });
-const picture = document.createElement('canvas');   // what is on show, 1:1
-const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
+export const picture = document.createElement('canvas');   // what is on show, 1:1
+export const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
 picture.width = kScreenWidth;
 picture.height = kScreenHeight;
-let firstFrameMs = null;
-let framesDrawn = 0, lastFrameMs = 0;
+export let firstFrameMs = null;
+export let framesDrawn = 0, lastFrameMs = 0;
 
 const sharpPixels = sharpPixelsButton(document.getElementById('sharp'), () => layout());
 
-function layout() {
+export function layout() {
   const fit = fitStage(document.body, stage, pageBar, window.devicePixelRatio || 1, picture.width, picture.height,
     sharpPixels());
   if (canvas.width !== fit.width || canvas.height !== fit.height) {
@@ -40,7 +42,7 @@ let pictureData = null;
 
 // At an animation frame: the game's picture, of which only what changed is
 // copied and drawn again.
-function draw(drawing) {
+export function draw(drawing) {
   const module = drawing.module;
   const pointer = module._web_render();
   const width = module._web_render_width(), height = module._web_render_height();

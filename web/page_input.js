@@ -1,6 +1,9 @@
 // page_input.js: input from mouse, pen, touch and keyboard, handed to the
 // game as it comes; a phone's keyboard through touch_keys.js.
-'use strict';
+import { qbxNotice } from './notice.js';
+import { TouchKeys } from './touch_keys.js';
+import { host } from './page_load.js';
+import { kScreenWidth, kScreenHeight, canvas } from './page_draw.js';
 
 // --- mouse, pen and touch: the buttons as a mask, so chords are seen too
 const kButtonBits = [[1, 0], [2, 1], [4, 2]];   // pointer bit -> host button: left, right, middle
@@ -35,7 +38,7 @@ for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'])
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // --- keys: those the game takes never scroll or navigate the page
-const touchKeys = new TouchKeys({
+export const touchKeys = new TouchKeys({
   canvas, field: document.getElementById('key-field'), done: document.getElementById('done'),
   giveKey: (event) => host !== null && host.key(event),
   waitsForKey: () => host !== null && host.live() && !host.hasEnded && host.module._web_waits_for_key() !== 0,

@@ -1,20 +1,27 @@
 // page_load.js: one run of the game at a time: its two files fetched and
 // compiled (a failed load said, with a reload), a new instance with its own
 // host for each game, the readiness signal tests and benchmarks wait on, a
-// game ended for another tab, and the farewell's "Play again". The page's
-// scripts share what is declared here: the game that runs (host), and how
+// game ended for another tab, and the farewell's "Play again". The other
+// modules import from here the game that runs (host), and set through it how
 // this visit plays (a link's replay, another tab playing).
-'use strict';
+import { qbxNotice } from './notice.js';
+import { qbxStorage } from './storage.js';
+import { QuibbexHost } from './host.js';
+import { qbxShare } from './share.js';
+import { qbxRace } from './race.js';
+import { canvas, draw } from './page_draw.js';
+import { touchKeys } from './page_input.js';
+import { savedTable, offerDamagedCopies } from './page_best_times.js';
 performance.mark('quibbex-page');
 
-const kSaveFile = '/save/QBX.SAV';
-const kSaveBytes = 458;
+export const kSaveFile = '/save/QBX.SAV';
+export const kSaveBytes = 458;
 const playAgain = document.getElementById('play-again');
 const params = new URLSearchParams(location.search);
-let host = null;
-let compiled = null;      // the game's compiled module, kept for "Play again"
+export let host = null;
+export let compiled = null;      // the game's compiled module, kept for "Play again"
 let idleWaiters = [];
-let playedElsewhere = false;   // another tab plays; this one waits
+export let playedElsewhere = false;   // another tab plays; this one waits
 let replayText = null;         // a link's recording: every game of this visit replays it
 
 // --- the readiness signal: the game waits for the player, with nothing
@@ -29,7 +36,7 @@ function idleChanged() {
   waiting.forEach((resolve) => resolve());
 }
 
-function whenIdle() {
+export function whenIdle() {
   return new Promise((resolve) => { idleWaiters.push(resolve); idleChanged(); });
 }
 
@@ -55,7 +62,12 @@ async function scriptProblem() {
   }
 }
 
-async function compileGame() {
+// Others may set how this visit plays, and keep the compiled game.
+export function playReplay(text) { replayText = text; }
+export function setPlayedElsewhere(elsewhere) { playedElsewhere = elsewhere; }
+export function keepCompiled(made) { compiled = made; return made; }
+
+export async function compileGame() {
   let response;
   try {
     response = await fetch(gameWasm.href);
@@ -70,7 +82,7 @@ async function compileGame() {
   }
 }
 
-async function startGame() {
+export async function startGame() {
   const visitTable = qbxStorage.usable() ? null : savedTable();
   if (host) {
     host.stop();
@@ -114,7 +126,7 @@ async function startGame() {
 // being typed is kept as far as it was typed), and lets go once its best
 // times are stored.
 const kCloseWithinMs = 3000;
-async function leaveGame() {
+export async function leaveGame() {
   if (!host) return;
   const leaving = host;
   host = null;

@@ -2,9 +2,9 @@
 // worker takes the files the page has just fetched from the browser's cache.
 // A new build's worker takes over from the one this page came from: the
 // player is told, and may reload when it suits.
-'use strict';
+import { qbxNotice } from './notice.js';
 
-function keepForOffline() {
+export function keepForOffline() {
   if (!('serviceWorker' in navigator)) return;
   const cameFromWorker = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.addEventListener('controllerchange', () => {

@@ -3,7 +3,6 @@
 // holds whole multiples of the game's pixels in device pixels, then one
 // smooth step to 4:3; with "Sharp pixels" whole multiples only, chosen as
 // the desktop game's --integer-scale chooses them, which the page remembers.
-'use strict';
 
 const kSharpPixelsKey = 'quibbex-sharp-pixels';
 
@@ -12,7 +11,7 @@ const kSharpPixelsKey = 'quibbex-sharp-pixels';
 // then takes the width the picture leaves (up to its max-width), so its
 // words need fewer lines; below, the bar may follow the picture at once
 // (body.snug: style.css has it so upright). Both are undone to measure.
-function fitStage(body, stage, bar, ratio, baseW, baseH, sharp) {
+export function fitStage(body, stage, bar, ratio, baseW, baseH, sharp) {
   body.classList.remove('snug');
   bar.style.width = '';
   const fits = [false, true].map((beside) => {
@@ -74,7 +73,7 @@ function fitPicture(roomW, roomH, ratio, baseW, baseH, sharp) {
 // this orientation (upright, a phone's whole multiples are only 1x1, so sharp
 // pixels chosen sideways would make the upright game tiny). Storage that is
 // refused keeps the choice for the visit.
-function sharpPixelsButton(button, changed) {
+export function sharpPixelsButton(button, changed) {
   const upright = window.matchMedia('(orientation: portrait)');
   const key = () => `${kSharpPixelsKey}${upright.matches ? '-upright' : ''}`;
   const chosen = {};

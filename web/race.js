@@ -16,9 +16,12 @@
 // deal against the original's and offers that deal alone, and the
 // original's earlier games, which replay in the answer, are never the
 // answer's.
-'use strict';
+import { QuibbexHost } from './host.js';
+import { qbxShare } from './share.js';
+import { compiled, compileGame, keepCompiled, startGame } from './page_load.js';
+import { canvas } from './page_draw.js';
 
-const qbxRace = (() => {
+export const qbxRace = (() => {
   const kVerifyFile = '/tmp/verify.qbx';
   const kRaceFile = '/tmp/race.qbx';
 
@@ -95,7 +98,7 @@ const qbxRace = (() => {
           read();
         },
       });
-      const ready = compiled ? Promise.resolve(compiled) : compileGame().then((made) => (compiled = made));
+      const ready = compiled ? Promise.resolve(compiled) : compileGame().then(keepCompiled);
       createQuibbex({
         qbxHost: host,
         arguments: ['--verify', kVerifyFile],

@@ -5,9 +5,11 @@
 // to the end, then "Play it yourself". The fragment never reaches a server.
 // A replay plays in a folder of its own: the viewer's best times are never
 // read, mounted or stored. The page (page_load.js, page_draw.js) calls in at its few seams.
-'use strict';
+import { qbxNotice } from './notice.js';
+import qbxLinkCode from './link_code.js';
+import { qbxRace } from './race.js';
 
-const qbxShare = (() => {
+export const qbxShare = (() => {
   const kFragment = '#r=';
   const kAnswers = '&vs=';                  // then the link of the game a race's answer answers
   const kRecordingFile = '/tmp/game.qbx';   // where the game records itself (web_main.cpp)

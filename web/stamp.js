@@ -38,9 +38,12 @@ for (const name of fs.readdirSync(stage).sort()) {
   served.set(renamed.get(name) || name, read(name));
 }
 
-// The worker keeps every file, the page for a wrong address too (for one
-// while offline).
-const kept = ['./', ...served.keys()];
+// The worker keeps what play needs, the page for a wrong address too (for one
+// while offline). The page itself is kept as './' (index.html is the same
+// page); of the icons only those the page names, which it has just fetched:
+// the manifest's larger ones are for installing, not for playing.
+const named = new Set([...index.matchAll(/href="([\w.-]+\.png)"/g)].map((match) => match[1]));
+const kept = ['./', ...[...served.keys()].filter((name) => name !== 'index.html' && (!name.endsWith('.png') || named.has(name)))];
 const version = hashOf([...served].map(([name, bytes]) => `${name} ${hashOf(bytes)}`).join('\n')).slice(0, 12);
 let worker = read('sw.js').toString();
 worker = worker.replace(/^const VERSION = .*;$/m, `const VERSION = '${version}';`)

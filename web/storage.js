@@ -3,9 +3,9 @@
 // bound, so the game always goes on, and whatever goes wrong is told on the
 // page. A table that could not be read at the start is never written over:
 // the game then keeps its table for the visit (across "Play again" too).
-'use strict';
+import { qbxNotice } from './notice.js';
 
-const qbxStorage = (() => {
+export const qbxStorage = (() => {
   const kTopic = 'storage';
   const kOpenWithinMs = 2500;   // from the page's start; a first open in a new profile is slow
   const kSyncWithinMs = 3000;

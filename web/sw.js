@@ -23,15 +23,10 @@ async function fetchKept(name) {
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    // The icons are not needed to play: one missing must not keep the rest.
     await Promise.all(FILES.map(async (name) => {
-      try {
-        const response = await fetchKept(name);
-        if (response.ok) await cache.put(name, response);
-        else if (!name.endsWith('.png')) throw new Error(`${name}: ${response.status}`);
-      } catch (error) {
-        if (!name.endsWith('.png')) throw error;
-      }
+      const response = await fetchKept(name);
+      if (!response.ok) throw new Error(`${name}: ${response.status}`);
+      await cache.put(name, response);
     }));
     await self.skipWaiting();
   })());
@@ -50,8 +45,11 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    // The page's address may carry options (?time=...): the page is the same.
-    const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+    // The page's address may carry options (?time=...), or name index.html:
+    // the page is the same.
+    const navigate = request.mode === 'navigate';
+    const page = navigate && new URL(request.url).pathname.endsWith('/index.html') ? './' : request;
+    const kept = await cache.match(page, { ignoreSearch: navigate });
     if (kept) return kept;
     let response;
     try {

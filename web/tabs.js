@@ -5,9 +5,8 @@
 // the playing one to store its best times and let go, and this tab then
 // starts with the table as stored. A waiting tab also starts on its own once
 // the other closes.
-'use strict';
 
-const qbxTabs = (() => {
+export const qbxTabs = (() => {
   const kLock = 'quibbex-game';
   const kSayWaitingAfterMs = 400;   // a reload's old page lets go in this time
   const me = Math.random().toString(36).slice(2);

@@ -6,9 +6,8 @@
 // a Backspace in an empty field) come as keydowns and go to the game as
 // they do from the canvas; soft keyboards that say only "Unidentified"
 // (Android) give their text through input and composition events instead.
-'use strict';
 
-class TouchKeys {
+export class TouchKeys {
   // giveKey(event): hands a keydown, or { key, code }, to the game; true
   // when the game took it. waitsForKey(): only a key can end the game's wait.
   constructor({ canvas, field, done, giveKey, waitsForKey }) {

@@ -148,6 +148,7 @@ test('a stored table the game cannot read is kept aside as QBXBAD01.SAV, named a
     const damaged = Buffer.from(tableWithOneTime('Old', 1234));
     damaged[4 + 39] ^= 0x01;
     await page.evaluate(async (bytes) => {
+      const host = window.quibbex.host();
       host.module.FS.writeFile('/save/QBX.SAV', new Uint8Array(bytes));
       host.storeSaves();
       await window.quibbex.stored();

@@ -24,12 +24,19 @@ test('kept for offline play right after the first frame, without fetching the ga
     await page.evaluate(() => navigator.serviceWorker.ready);
     const game = fetched.filter((name) => /^\/quibbex\./.test(name));
     assert.strictEqual(game.length, 2, `the game's files fetched once: ${fetched.join(' ')}`);
+    // The manifest's larger icons are the browser's to fetch when installing, not the first visit's.
+    assert.deepStrictEqual(fetched.filter((name) => /^\/icon-(128|256|512|maskable-512)\.png$/.test(name)), [],
+      fetched.join(' '));
 
     await page.reload();
     await idle(page);
     assert.strictEqual((await state(page)).Game, 0);
     await click(page, 160, 132);
     assert.strictEqual((await state(page)).Game, 1);
+    // The page by its own name is the same page.
+    await page.goto(`${url}index.html?time=${kWhen}`);
+    await idle(page);
+    assert.strictEqual((await state(page)).Game, 0);
     assert.deepStrictEqual(page.errors, []);
   } finally {
     await browser.close();
