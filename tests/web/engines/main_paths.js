@@ -155,7 +155,11 @@ module.exports = (engineName) => {
       // Lasting storage, asked for at the first best time: Firefox grants it
       // here (as a player may); WebKitGTK has no navigator.storage, so the
       // player is told, once, that the times may go.
-      const lasting = await tab.evaluate(async () => Boolean(navigator.storage && await navigator.storage.persisted()));
+      // The page asks as it stores the table, which a slow machine may not
+      // have done yet as the name is taken: Firefox's grant is waited for.
+      const persisted = async () => Boolean(navigator.storage && await navigator.storage.persisted());
+      const lasting = engineName === 'firefox' ? await until(tab, persisted, 'lasting storage granted', 10000)
+        : await tab.evaluate(persisted);
       assert.strictEqual(lasting, engineName === 'firefox', 'lasting storage');
       if (!lasting) await until(tab, () => /may clear the best times/.test(document.getElementById('message').textContent), 'told once');
       else assert.doesNotMatch(await message(tab), /may clear/);
