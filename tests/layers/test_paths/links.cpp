@@ -1,6 +1,7 @@
 // links.cpp: made to test check_test_paths.cmake, never built. Each line
 // marked "fault" aims a link, a swap or a comparison at a file of the
 // system, and must be named; every other line must not be.
+#error "a fixture of the test paths check, never to be built"
 #include <filesystem>
 #include <fstream>
 

@@ -1,6 +1,7 @@
 // serve.js: made to test check_test_paths.cmake, never run. Each line
 // marked "fault" aims a link, a swap or a comparison at a file of the
 // system, and must be named; every other line must not be.
+throw new Error('a fixture of the test paths check, never to be run');
 fs.symlinkSync('/etc/passwd', path.join(dir, 'QBX.SAV'));  // fault
 const before = fs.readFileSync('/etc/passwd');  // fault
 // Fine: requests the server must refuse, which reach no file of the system.
