@@ -141,18 +141,22 @@ bool other_runner() {
 
 const char kPushedOut[] = "Pushed out by another game's better times: 1";
 
+// Each puzzle, its column of the best times, and a script that solves the
+// board it deals at kWhen.
+struct Puzzle {
+    const char* name;
+    int column;
+    std::string solved;
+};
+std::vector<Puzzle> solved_puzzles() {
+    return {{"Slide 5", 1, slide5_solved_script(kWhen)},
+            {"Equals 6", 2, equal6_solved_script(kWhen)},
+            {"Tri 7", 3, tri7_solved_script(kWhen)}};
+}
+
 TEST(RunnerCopies, ASolveIsRankedAgainstTheTableAnotherCopySavedAndThePlaceShownIsThePlaceKept) {
     if (other_runner()) GTEST_SKIP() << "the other copy is preloaded into a Linux runner";
-    struct Puzzle {
-        const char* name;
-        int column;
-        std::string solved;
-    };
-    const Puzzle puzzles[] = {
-        {"Slide 5", 1, slide5_solved_script(kWhen)},
-        {"Equals 6", 2, equal6_solved_script(kWhen)},
-        {"Tri 7", 3, tri7_solved_script(kWhen)},
-    };
+    const std::vector<Puzzle> puzzles = solved_puzzles();
     // From the solve: the other copy's first save while "Correct" shows,
     // its second while the name is typed, then the name, the menu, Quit.
     const std::string after_solve =
@@ -263,16 +267,7 @@ TEST(RunnerCopies, VerifyNeverClaimsAPlaceThatTimesSavedMeanwhileTook) {
 // file alone, and the farewell says the time was not kept.
 TEST(RunnerCopies, WhatTheSaveWouldNotTakeIsNoTableToRankAgainst) {
     if (other_runner()) GTEST_SKIP() << "the other copy is preloaded into a Linux runner";
-    struct Puzzle {
-        const char* name;
-        int column;
-        std::string solved;
-    };
-    const Puzzle puzzles[] = {
-        {"Slide 5", 1, slide5_solved_script(kWhen)},
-        {"Equals 6", 2, equal6_solved_script(kWhen)},
-        {"Tri 7", 3, tri7_solved_script(kWhen)},
-    };
+    const std::vector<Puzzle> puzzles = solved_puzzles();
     const std::string after_solve =
         "wait 100\ntext save-1.txt\nwait 4400\n"
         "type \"Bob\"\nkey Enter\nwait 1000\nwait 500\nclick 575 333\nwait 500\n";
