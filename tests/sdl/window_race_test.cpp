@@ -251,19 +251,7 @@ TEST(WindowRace, TheFarewellOfARaceGivenUpSaysSoOnTheTerminal) {
     game.click(575, 333);
 
     std::string printed;
-    const bool complete = eventually([&] {
-        char buffer[4096];
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(master, &ready);
-        timeval none{0, 0};
-        while (printed.size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            printed.append(buffer, static_cast<size_t>(n));
-        }
-        return printed.find("THANKS!") != std::string::npos && printed.find("\xE2\x95\x9D") != std::string::npos;
-    });
+    const bool complete = read_farewell_printed(master, &printed);
     EXPECT_TRUE(complete) << printed;
     for (const std::string& words :
          {"This game was a race on a recording's deal: Slide 5 deal " + deal + ".", std::string("You: not solved"),

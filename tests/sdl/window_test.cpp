@@ -264,20 +264,7 @@ TEST(Window, TheFarewellIsPrintedOnTheTerminalAndStays) {
     game.click(kMenuQuitX, kMenuQuitY);
 
     std::string printed;
-    const bool complete = eventually([&] {
-        char buffer[4096];
-        fd_set ready;
-        FD_ZERO(&ready);
-        FD_SET(master, &ready);
-        timeval none{0, 0};
-        // Capped: a game that never stops printing fails here instead of holding the test.
-        while (printed.size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            printed.append(buffer, static_cast<size_t>(n));
-        }
-        return printed.find("THANKS!") != std::string::npos && printed.find("\xE2\x95\x9D") != std::string::npos;
-    });
+    const bool complete = read_farewell_printed(master, &printed);
     EXPECT_TRUE(complete) << printed;
     EXPECT_NE(printed.find("\xE2\x95\x94\xE2\x95\x90"), std::string::npos) << "the frame's corner and line";
     EXPECT_NE(printed.find("\x1b["), std::string::npos) << "colours";

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,6 +114,24 @@ bool eventually(const std::function<bool()>& ready, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+bool read_farewell_printed(int master, std::string* printed, double seconds) {
+    return eventually(
+        [&] {
+            char buffer[4096];
+            fd_set ready;
+            FD_ZERO(&ready);
+            FD_SET(master, &ready);
+            timeval none{0, 0};
+            while (printed->size() < kTestFileLimit && select(master + 1, &ready, nullptr, nullptr, &none) > 0) {
+                const ssize_t n = read(master, buffer, sizeof buffer);
+                if (n <= 0) break;
+                printed->append(buffer, static_cast<size_t>(n));
+            }
+            return printed->find("THANKS!") != std::string::npos && printed->find("\xE2\x95\x9D") != std::string::npos;
+        },
+        seconds);
 }
 
 std::string read_text_file(const std::string& path) { return read_file_bytes(path); }

@@ -20,6 +20,11 @@ void kill_test_display();
 
 // True once ready() holds, polling for up to `seconds`.
 bool eventually(const std::function<bool()>& ready, double seconds = 10);
+// What the game prints on a terminal (the master side of its pty), read
+// until the farewell's last line and the frame's corner have come: true
+// then, false past `seconds`. Capped: a game that never stops printing
+// fails here instead of holding the test.
+bool read_farewell_printed(int master, std::string* printed, double seconds = 10);
 
 std::string read_text_file(const std::string& path);
 std::string make_temp_dir();
