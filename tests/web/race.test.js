@@ -50,6 +50,17 @@ async function storedTable(page) {
 
 const raceResult = (page) => page.locator('#race-result').innerText();
 
+// Ada's game, made by the runner: Equals 6 solved, then Slide 5; its
+// recording, its link, its verified line and the Slide 5 board it deals.
+function adasTwoGames() {
+  const { script, board } = equal6ThenSlide5('Ada');
+  const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
+  const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
+  const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
+  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  return { board, original, link, verified };
+}
+
 test('a shared deal raced in another browser gives an answer with both times and the same deal', async () => {
   // Ada's game: Slide 5 solved by clicks, shared.
   const player = await launch();
@@ -161,11 +172,7 @@ test('a shared deal raced in another browser gives an answer with both times and
 // its page with Ada's game beside it and without, which offers that deal
 // alone.
 test('an answer to a later puzzle names only the racer\'s solve', async () => {
-  const { script, board } = equal6ThenSlide5('Ada');
-  const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
-  const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
-  const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
-  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  const { board, original, link, verified } = adasTwoGames();
   assert.match(verified, /^game\.qbx: Equals 6 deal \S+ solved in \d\d:\d\d, place 1, name "Ada"; Slide 5 deal/);
   const deal = verified.match(kDeal)[0];
   const adaTime = verified.match(/Slide 5 deal \S+ solved in (\d\d:\d\d)/)[1];
@@ -234,11 +241,7 @@ test('an answer to a later puzzle names only the racer\'s solve', async () => {
 // "Race again" deals the race's board once more. The farewell says it was
 // a race on Ada's deal, with both results.
 test('a race given up offers the same deal again, and the farewell says it was a race', async () => {
-  const { script, board } = equal6ThenSlide5('Ada');
-  const made = run(['--time', kWhen, '--record', 'ada.qbx', 'ada.txt'], { 'ada.txt': script });
-  const original = fs.readFileSync(path.join(made.dir, 'ada.qbx'), 'utf8');
-  const link = run(['--link', 'ada.qbx', '--base', url], { 'ada.qbx': original }).out.trim();
-  const verified = run(['--verify', 'game.qbx'], { 'game.qbx': original }).out;
+  const { board, original, link, verified } = adasTwoGames();
   const deal = verified.match(kDeal)[0];
   const adaTime = verified.match(/Slide 5 deal \S+ solved in (\d\d:\d\d)/)[1];
   const code = deal.split(' deal ')[1];
