@@ -141,8 +141,12 @@ TEST(WindowRaceBounds, TheAnswerEndsBeforeItsHundredThousandthEvent) {
     Race race;
     start_race(&race, keys_at_menu(keys));
     ASSERT_FALSE(testing::Test::HasFatalFailure());
-    ASSERT_EQ(events_in(read_text_file(race.answer)), kMaxEvents - 4);
-    for (size_t held = kMaxEvents - 3; held <= kMaxEvents - 1; ++held) {
+    // The window may add a pointer move of its own at the hand-over (the
+    // pointer found over it): the answer then starts an event further on.
+    const size_t started = events_in(read_text_file(race.answer));
+    ASSERT_GE(started, kMaxEvents - 4);
+    ASSERT_LE(started, kMaxEvents - 3);
+    for (size_t held = started + 1; held <= kMaxEvents - 1; ++held) {
         SCOPED_TRACE(held);
         ASSERT_TRUE(press_key(*race.game));
         EXPECT_TRUE(eventually([&] { return events_in(read_text_file(race.answer)) == held; }, 5));
