@@ -36,7 +36,8 @@ bool hold(const std::string& file, const std::string& how, const std::string& ma
     const std::string line = "'" + windows_env("QBX_WINE_RUN") + "' '" + windows_env("QBX_HOLD_FILE") + "' '" +
                              windows_path(file) + "' " + how + " 'gone:" + windows_path(mark) + "' &";
     if (std::system(line.c_str()) != 0) return false;
-    return eventually([&] { return fs::exists(file + ".held"); }, 20);
+    // wine starts a program slowly on a busy machine
+    return eventually([&] { return fs::exists(file + ".held"); }, 60);
 }
 
 void let_go(const std::string& file, const std::string& mark) {
