@@ -13,9 +13,7 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
-#include "hosts/common/race_farewell.h"
-#include "hosts/common/race_run.h"
-#include "hosts/common/replay_feed.h"
+#include "hosts/common/replay_session.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
 #include "hosts/common/trace.h"
@@ -41,17 +39,17 @@ void start_replay(HostOptions* options) {
     std::string text, error;
     if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail(error);
     options->start_dir = current_folder();
-    ReplayStart replay;
-    if (!replay_prepare(script, &replay, &error)) fail(error);
-    options->replay_folder = replay.folder;
-    replay_start(std::move(replay));
-    if (!race) return;
-    // An answer raced without --puzzle races the deal it answers.
-    race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
-    race_farewell_start("the same command races this deal again");
-    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
-        fail("cannot write " + shown_name(options->record_path) + ": " + error);
-    options->record_path.clear();   // open already
+    ReplayPlan plan;
+    plan.kind = race ? ReplayKind::Race : ReplayKind::Watch;
+    plan.race_puzzle = options->race_puzzle;
+    plan.again = "the same command races this deal again";
+    if (race) plan.answer_path = options->record_path;
+    switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
+    case ReplayStarted::Yes: break;
+    case ReplayStarted::Refused: fail(error);
+    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    }
+    if (race) options->record_path.clear();  // open already
 }
 
 }  // namespace

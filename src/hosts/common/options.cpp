@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "hosts/common/command_line.h"
-#include "hosts/common/deal_title.h"
 
 namespace {
 
@@ -59,9 +58,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             return ParseResult::Error;
         }
         std::string value;
-        const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
-                                 option == "--replay" || option == "--shot" || option == "--trace" ||
-                                 option == "--race" || option == "--puzzle";
+        const bool takes_value =
+            option == "--dir" || option == "--window" || option == "--trace" || is_session_option(option);
         if (takes_value && (!line.take_value(&value) || value.empty())) {
             *error = line.needs_value();
             return ParseResult::Error;
@@ -84,20 +82,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             }
         } else if (option == "--integer-scale") {
             options->display.integer_scale = true;
-        } else if (option == "--record") {
-            options->record_path = value;
-        } else if (option == "--replay") {
-            options->replay_path = value;
-        } else if (option == "--race") {
-            options->race_path = value;
-        } else if (option == "--puzzle") {
-            options->race_puzzle = puzzle_of_word(value);
-            if (!options->race_puzzle) {
-                *error = "bad --puzzle '" + value + "' (" + puzzle_words() + ")";
-                return ParseResult::Error;
-            }
-        } else if (option == "--shot") {
-            options->shot_path = value;
+        } else if (is_session_option(option)) {
+            if (!read_session_option(option, value, options, error)) return ParseResult::Error;
         } else if (option == "--trace") {
             options->trace_path = value;
         } else {
