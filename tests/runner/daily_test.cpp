@@ -28,6 +28,14 @@ const Puzzle kPuzzles[] = {
 
 // The racer waits on the board, then leaves by the puzzle's Quit and the menu's.
 const char kLeave[] = "wait 1000\nclick 590 335\nwait 500\nclick 575 333\nwait 500\n";
+const std::string kQuitMenu = "wait 1000\n" + press_script(575, 333, 200) + "wait 1000\n";
+
+// A row of the farewell, `width` characters (of UTF-8) long.
+std::string row(const std::string& text, size_t width) {
+    size_t characters = 0;
+    for (const unsigned char c : text) characters += (c & 0xC0) != 0x80;
+    return text + std::string(width - characters, ' ');
+}
 
 ScriptResult daily(const std::string& date, const char* word, const std::string& script,
                    std::vector<std::string> more = {}) {
@@ -114,8 +122,10 @@ TEST(RunnerDaily, ASolvedDaysDealVerifiesAsTheDatesAndGoesIntoTheHistoryOnly) {
         const std::string start = start_of(read_file(probe.root + "/a.qbx"));
         const std::string whole = solved[i]({"--time", start}, "");
         ASSERT_FALSE(whole.empty());
-        const std::string racer = whole.substr(p.start.size()) + name_entry_script("Bob", 4500);
-        const ScriptResult r = daily("2027-01-04", p.word, racer, {"--record", "answer.qbx"});
+        const std::string racer = whole.substr(p.start.size()) + name_entry_script("Bob", 4500) + kQuitMenu;
+        // The player's clock on that day: one day in a row.
+        const ScriptResult r =
+            daily("2027-01-04", p.word, racer, {"--record", "answer.qbx", "--time", "2027-01-04T21:00:00"});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string deal = first_deal(r);
         EXPECT_EQ(deal, first_deal(probe));
@@ -125,10 +135,19 @@ TEST(RunnerDaily, ASolvedDaysDealVerifiesAsTheDatesAndGoesIntoTheHistoryOnly) {
         std::smatch time;
         const std::string kept = r.game_file("QBXDAYS.TXT");
         ASSERT_TRUE(std::regex_match(kept, time, history)) << kept;
-        EXPECT_NE(r.out.find("2027-01-04 " + std::string(p.title) + " deal " + deal + ": " + time[1].str() +
-                             ", days played 1"),
-                  std::string::npos)
-            << r.out;
+        const std::string figures =
+            "days played 1 \u00B7 in a row " + std::string("1") + " \u00B7 best " + time[1].str();
+        EXPECT_EQ(r.out, "2027-01-04 " + std::string(p.title) + " deal " + deal + ": " + time[1].str() + ", " +
+                             figures + "\n");
+        // The farewell says it, where a race's words go.
+        ASSERT_EQ(r.dump["graphics_mode"], false) << "at the farewell";
+        EXPECT_EQ(
+            r.text_at(5, 7, 74),
+            row("This game was the day's deal of 2027-01-04: " + std::string(p.title) + " deal " + deal + ".", 74));
+        EXPECT_EQ(r.text_at(5, 8, 74), row("You: " + time[1].str() + " \u00B7 " + figures, 74));
+        EXPECT_EQ(r.text_at(34, 11, 46), row("a day's time goes into your history of days,", 46));
+        EXPECT_EQ(r.text_at(34, 12, 46), row("not into your own best times", 46));
+        EXPECT_EQ(r.text_at(34, 13, 46), row("", 46));
 
         ScriptRun verify{read_file(r.root + "/answer.qbx")};
         verify.verb = "--verify";
@@ -146,6 +165,7 @@ TEST(RunnerDaily, ASolvedDaysDealVerifiesAsTheDatesAndGoesIntoTheHistoryOnly) {
         const ScriptResult a = run_script(again);
         ASSERT_EQ(a.status, 0) << a.err;
         EXPECT_NE(a.out.find("(practice, kept nowhere)"), std::string::npos) << a.out;
+        EXPECT_EQ(a.text_at(34, 13, 46), row("played already that day: kept nowhere", 46));
         EXPECT_EQ(a.game_file("QBXDAYS.TXT"), kept);
     }
 }

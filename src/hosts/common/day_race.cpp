@@ -19,6 +19,7 @@ int32_t played_day = 0, today_day = 0;
 int played_game = 0;
 bool practice = false;
 bool saved = false;
+bool on = false;
 std::string problem;  // why the history kept nothing, for the farewell
 
 // The farewell's middle dot is code page 437's.
@@ -30,7 +31,9 @@ FarewellNote day_note() {
     FarewellNote note;
     note.line =
         "This game was the day's deal of " + day_text(played_day) + ": " + deal_title(race_game(), race_code()) + ".";
-    note.results = "You: " + race_result_mine() + (practice ? " (practice)" : "") + kDot + day_race_figures();
+    // The row holds 74 characters, which only a century of days would pass.
+    note.results =
+        ("You: " + race_result_mine() + (practice ? " (practice)" : "") + kDot + day_race_figures()).substr(0, 74);
     note.place[0] = "a day's time goes into your history of days,";
     note.place[1] = "not into your own best times";
     if (practice)
@@ -66,11 +69,14 @@ void day_race_start(int32_t day, int game, int32_t today) {
     today_day = today;
     practice = history_has(history.results(), day, game);
     saved = false;
+    on = true;
     set_farewell_note(day_note);
 }
 
+bool day_race_on() { return on; }
+
 void day_race_save() {
-    if (saved || practice || !race_handed_over()) return;
+    if (!on || saved || practice || !race_handed_over()) return;
     saved = true;
     DayResult result;
     result.day = played_day;
@@ -86,7 +92,7 @@ void day_race_save() {
 std::string day_race_figures() {
     const DayFigures figures = history_figures(history.results(), today_day);
     return "days played " + std::to_string(figures.days_played) + kDot + "in a row " + std::to_string(figures.run) +
-           kDot + "best " + reading_text(figures.best[played_game]);
+           kDot + "best " + (figures.best[played_game] < 0 ? "none" : reading_text(figures.best[played_game]));
 }
 
 std::string day_race_summary() {

@@ -15,6 +15,8 @@ int day_race_puzzle(int32_t day, int asked);
 // As the race starts (after race_farewell_start): the farewell speaks of the
 // day. Played again, the deal is practice, and the history is not touched.
 void day_race_start(int32_t day, int game, int32_t today);
+// Whether a day's deal is being played (day_race_start).
+bool day_race_on();
 // Once the race's result is known (the farewell, the end of the program):
 // the result written to the history, once; the figures then as they are.
 void day_race_save();

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "daily/day.h"
 #include "files/folder.h"
 #include "files/shown_name.h"
+#include "hosts/common/day_deals.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
@@ -19,6 +22,7 @@
 #include "hosts/common/trace.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {
@@ -52,6 +56,33 @@ void start_replay(HostOptions* options) {
     if (race) options->record_path.clear();  // open already
 }
 
+// The day's deal: its own recording, raced as any is, in a folder of its
+// own; the history of the days stays where the game keeps its files.
+void start_day(HostOptions* options) {
+    const int32_t today = day_today();
+    const int32_t day = options->day >= 0 ? options->day : today;
+    if (day < 0) fail("no day's deals today: the days are " + day_range_text());
+    const int game = day_race_puzzle(day, options->race_puzzle);
+    const std::string name = "the day's deal of " + day_text(day);
+    Script script;
+    std::string error;
+    if (!recording_of_text(day_recording_of(day, game), name, &script, &error)) fail(error);
+    options->start_dir = current_folder();
+    ReplayPlan plan;
+    plan.kind = ReplayKind::Race;
+    plan.race_puzzle = game;
+    plan.again = "played again that day, it is practice";
+    plan.answer_path = options->record_path;
+    switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
+    case ReplayStarted::Yes: break;
+    case ReplayStarted::Refused: fail(error);
+    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    }
+    day_race_start(day, game, today);
+    options->race_path = name;     // for its messages
+    options->record_path.clear();  // open already
+}
+
 }  // namespace
 
 int host_main(int argc, char** argv, const std::string& default_dir) {
@@ -79,6 +110,7 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
 
     game_clock_start();
     if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
+    if (options.daily) start_day(&options);
     if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
     session_start(options);

@@ -1,12 +1,15 @@
 // session_options.cpp: reading a session's options.
 #include "hosts/common/session_options.h"
 
+#include "daily/day.h"
 #include "hosts/common/deal_title.h"
 
 bool is_session_option(const std::string& option) {
     return option == "--record" || option == "--replay" || option == "--race" || option == "--puzzle" ||
-           option == "--shot";
+           option == "--shot" || option == "--daily" || option == "--date";
 }
+
+bool session_option_takes_value(const std::string& option) { return option != "--daily"; }
 
 bool read_session_option(const std::string& option, const std::string& value, SessionOptions* options,
                          std::string* error) {
@@ -25,6 +28,10 @@ bool read_session_option(const std::string& option, const std::string& value, Se
         options->race_puzzle = puzzle;
     } else if (option == "--shot") {
         options->shot_path = value;
+    } else if (option == "--daily") {
+        options->daily = true;
+    } else if (option == "--date") {
+        return day_of_text(value, &options->day, error);
     } else {
         *error = "unknown option " + option;
         return false;

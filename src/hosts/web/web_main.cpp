@@ -6,9 +6,12 @@
 
 #include <emscripten.h>
 
+#include "daily/day.h"
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "hosts/common/command_line.h"
+#include "hosts/common/day_deals.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/race_farewell.h"
@@ -44,11 +47,9 @@ EM_JS(void, js_replay_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
 
-// The recording the page wrote at path, fed to the game in a folder of its
-// own; false (and the page told why) when it cannot be replayed.
-bool start_replay(const char* path, const ReplayPlan& plan) {
-    std::string text;
-    read_file_start(path, kRecordingMaxBytes + 1, &text);
+// A recording's text, fed to the game in a folder of its own; false (and
+// the page told why) when it cannot be replayed.
+bool start_replay(const std::string& text, const ReplayPlan& plan) {
     Script script;
     std::string error, folder;
     if (!recording_of_text(text, "link", &script, &error)) {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     while (line.next()) {
         if (line.operand()) continue;
         std::string value, error;
-        if (is_session_option(line.word()) && line.take_value(&value))
+        if (is_session_option(line.word()) && (!session_option_takes_value(line.word()) || line.take_value(&value)))
             read_session_option(line.word(), value, &session, &error);
         if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
@@ -104,8 +105,26 @@ int main(int argc, char** argv) {
         // Read (verified) unseen to its end, never handed over to.
         plan.kind = ReplayKind::Read;
     }
-    if (!replay.empty()) {
-        if (!start_replay(replay.c_str(), plan)) return 2;
+    if (session.daily) {
+        // The history of the days lies with the player's files; the deal
+        // plays in a folder of its own, as a race does.
+        if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
+        const int32_t today = day_today();
+        const int32_t day = session.day >= 0 ? session.day : today;
+        if (day < 0) {
+            js_replay_refused(("no day's deals today: the days are " + day_range_text()).c_str());
+            return 2;
+        }
+        plan.kind = ReplayKind::Race;
+        plan.race_puzzle = day_race_puzzle(day, session.race_puzzle);
+        plan.again = "";
+        plan.answer_path = kRecordingFile;
+        if (!start_replay(day_recording_of(day, plan.race_puzzle), plan)) return 2;
+        day_race_start(day, plan.race_puzzle, today);
+    } else if (!replay.empty()) {
+        std::string text;
+        read_file_start(replay, kRecordingMaxBytes + 1, &text);
+        if (!start_replay(text, plan)) return 2;
         if (plan.kind == ReplayKind::Read) web_host_verifying();
     } else {
         if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
