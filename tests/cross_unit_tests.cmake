@@ -12,7 +12,7 @@ target_include_directories(qbx_test_host PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 file(GLOB unit_test_sources CONFIGURE_DEPENDS unit/*.cpp)
 # With them, Windows' own rule of links (its junction tool made alongside).
 add_executable(unit_tests ${unit_test_sources} windows/link_owner_test.cpp)
-target_link_libraries(unit_tests PRIVATE qbx_game qbx_pc qbx_test_host gtest gtest_main)
+target_link_libraries(unit_tests PRIVATE qbx_game qbx_pc qbx_daily qbx_recordings qbx_files qbx_test_host gtest gtest_main)
 # The PCX test pictures come from the native build's splash tool.
 target_compile_definitions(unit_tests PRIVATE QBX_PCX_FIXTURES="${QBX_NATIVE_BUILD}/tests/pcx_fixtures")
 # A junction, and another owner for it, as a stranger would make (the link

@@ -4,14 +4,17 @@
 
 #include "platform/inspect.h"
 #include "puzzles/equal6/equal6.h"
+#include "puzzles/equal6/grid.h"
+#include "puzzles/slide5/board.h"
 #include "puzzles/slide5/slide5.h"
+#include "puzzles/tri7/board.h"
 #include "puzzles/tri7/tri7.h"
 #include "ui/buttons.h"
 
 const Puzzle kPuzzles[kPuzzleCount] = {
-    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, slide5_board},
-    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, equal6_board},
-    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, tri7_board},
+    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, Fill_number_array, slide5_board},
+    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, Init_equals, equal6_board},
+    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, Init_tri, tri7_board},
 };
 
 const Puzzle* puzzle_of_game(long game) {

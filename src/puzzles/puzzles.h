@@ -15,6 +15,7 @@ struct Puzzle {
     const char* word;   // on command lines: "equal6"
     int16_t button;     // the menu button that plays it (ui/buttons.h)
     void (*play)();     // its play loop, run from the menu for one whole game
+    void (*deal)();     // its generator, which the play loop deals with first: a new board into its globals
     // The numbers of the board now in its globals, in the order its deal's
     // code is taken of them (puzzles/deal.h).
     void (*board)(std::vector<int32_t>* numbers);

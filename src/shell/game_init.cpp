@@ -9,6 +9,7 @@
 #include "platform/inspect.h"
 #include "platform/runtime.h"
 #include "scores/hi_score.h"
+#include "shell/first_deal.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
 #include "ui/mouse.h"
@@ -43,12 +44,6 @@ void find_mouse() {
     if (m_outregs.bx == 0) fail("I can't find your mouse - did you run your mouse driver?");
 }
 
-void warm_up_random() {
-    srand16(static_cast<uint16_t>(calendar_time() & 0xFFFF));
-    int32_t sum = 0;
-    while (sum < 300) sum += 1 + static_cast<int32_t>(rand16()) * 8 / 32768;
-}
-
 void allocate_buffers() {
     Screenstore = static_cast<unsigned char*>(farmalloc(kScreenstoreBytes));
     Scrnstr = static_cast<unsigned char*>(farmalloc(kScrnstrBytes));
@@ -72,7 +67,7 @@ void Game_init() {
     setpalette(8, 8);
 
     find_mouse();
-    warm_up_random();
+    seed_random(static_cast<uint16_t>(calendar_time() & 0xFFFF));
     allocate_buffers();
     Button_data();
     if (Load() != 0) reset_empty_table();

@@ -4,11 +4,12 @@
 # (recordings, files, the PC, the game) any host's at all. No include climbs
 # with "../". Below the game (the PC, files, recordings) nothing includes the
 # game; a host reaches the game only through shell/game.h (main), but for the
-# four files HACKING gives the reason of: the page's check of a file of best
+# five files HACKING gives the reason of: the page's check of a file of best
 # times (hosts/web/web_load_check.cpp), the check of the table a recording
 # carries (hosts/common/table_check.cpp), the hosts' names of puzzles, read
 # from the game's table of them (hosts/common/deal_title.cpp), and the page's
-# word of a save that kept nothing (hosts/web/web_saves.cpp). The two
+# word of a save that kept nothing (hosts/web/web_saves.cpp), and a day's
+# deal and its menu button, asked of the game (hosts/common/day_deals.cpp). The two
 # floors at the bottom: src/files, the door to the disk, includes only its
 # own headers and the ground floor's; src/ground includes only its own.
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
@@ -38,6 +39,8 @@ function(check_file file own)
       elseif(relative STREQUAL "hosts/common/deal_title.cpp" AND line MATCHES "\"puzzles/puzzles\\.h\"")
         set(allowed TRUE)
       elseif(relative STREQUAL "hosts/web/web_saves.cpp" AND line MATCHES "\"scores/table_save\\.h\"")
+        set(allowed TRUE)
+      elseif(relative STREQUAL "hosts/common/day_deals.cpp" AND line MATCHES "\"shell/first_deal\\.h\"")
         set(allowed TRUE)
       endif()
       if(NOT allowed)

@@ -22,6 +22,14 @@ TEST(CommandLine, AreCheckedBeforeAnythingStarts) {
         {{"--dir", "/nonexistent/folder"}, "quibbex: cannot use the folder /nonexistent/folder: "},
         {{"QBX.SAV"}, "quibbex: unexpected argument 'QBX.SAV'"},
         {{"--", "--fullscreen"}, "quibbex: unexpected argument '--fullscreen'"},
+        // A day's deal: the range's first and last dates are played, one
+        // past either end is refused, as a malformed date is.
+        {{"--daily", "--date", "1999-12-31"},
+         "quibbex: no day's deals on 1999-12-31: the days are from 2000-01-01 to 2149-12-31 (see quibbex --help)"},
+        {{"--daily", "--date", "2150-01-01"},
+         "quibbex: no day's deals on 2150-01-01: the days are from 2000-01-01 to 2149-12-31 (see quibbex --help)"},
+        {{"--daily", "--date", "9999-12-31"}, "quibbex: no day's deals on 9999-12-31"},
+        {{"--daily", "--date", "2027-04"}, "quibbex: bad date '2027-04' (YYYY-MM-DD, from 2000-01-01 to 2149-12-31)"},
     };
     for (const auto& c : cases) {
         GameRun run(c.args);

@@ -8,19 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "daily/day.h"
 #include "files/folder.h"
 #include "files/shown_name.h"
+#include "hosts/common/day_deals.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
-#include "hosts/common/race_farewell.h"
-#include "hosts/common/race_run.h"
-#include "hosts/common/replay_feed.h"
+#include "hosts/common/replay_session.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
 #include "hosts/common/trace.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {
@@ -41,17 +43,44 @@ void start_replay(HostOptions* options) {
     std::string text, error;
     if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail(error);
     options->start_dir = current_folder();
-    ReplayStart replay;
-    if (!replay_prepare(script, &replay, &error)) fail(error);
-    options->replay_folder = replay.folder;
-    replay_start(std::move(replay));
-    if (!race) return;
-    // An answer raced without --puzzle races the deal it answers.
-    race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
-    race_farewell_start("the same command races this deal again");
-    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
-        fail("cannot write " + shown_name(options->record_path) + ": " + error);
-    options->record_path.clear();   // open already
+    ReplayPlan plan;
+    plan.kind = race ? ReplayKind::Race : ReplayKind::Watch;
+    plan.race_puzzle = options->race_puzzle;
+    plan.again = "the same command races this deal again";
+    if (race) plan.answer_path = options->record_path;
+    switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
+    case ReplayStarted::Yes: break;
+    case ReplayStarted::Refused: fail(error);
+    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    }
+    if (race) options->record_path.clear();  // open already
+}
+
+// The day's deal: its own recording, raced as any is, in a folder of its
+// own; the history of the days stays where the game keeps its files.
+void start_day(HostOptions* options) {
+    const int32_t today = day_today();
+    const int32_t day = options->day >= 0 ? options->day : today;
+    if (day < 0) fail("no day's deals today: the days are " + day_range_text());
+    const int game = day_race_puzzle(day, options->race_puzzle);
+    const std::string name = "the day's deal of " + day_text(day);
+    Script script;
+    std::string error;
+    if (!recording_of_text(day_recording_of(day, game), name, &script, &error)) fail(error);
+    options->start_dir = current_folder();
+    ReplayPlan plan;
+    plan.kind = ReplayKind::Race;
+    plan.race_puzzle = game;
+    plan.again = "played again that day, it is practice";
+    plan.answer_path = options->record_path;
+    switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
+    case ReplayStarted::Yes: break;
+    case ReplayStarted::Refused: fail(error);
+    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    }
+    day_race_start(day, game, today);
+    options->race_path = name;     // for its messages
+    options->record_path.clear();  // open already
 }
 
 }  // namespace
@@ -81,6 +110,7 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
 
     game_clock_start();
     if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
+    if (options.daily) start_day(&options);
     if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
     session_start(options);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "hosts/common/command_line.h"
-#include "hosts/common/deal_title.h"
 
 namespace {
 
@@ -25,6 +24,12 @@ const char kUsageRest[] =
     "                     from its first move, on its starting table; --record\n"
     "                     writes your answer\n"
     "  --puzzle PUZZLE    the puzzle of the recording to race: slide5, equal6, tri7\n"
+    "  --daily            play the day's deal of --puzzle (without it, the first of\n"
+    "                     the day not played yet): the same board for every player\n"
+    "                     that day; the result goes into QBXDAYS.TXT in the game's\n"
+    "                     folder, never into the best times\n"
+    "  --date YYYY-MM-DD  the day of --daily (default: today), from 2000-01-01 to\n"
+    "                     2149-12-31\n"
     "  --shot FILE.png    when the program ends, write the screen as a PNG\n"
     "  --trace FILE       write timing marks (for bench/)\n"
     "  --                 the end of the options\n"
@@ -59,9 +64,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             return ParseResult::Error;
         }
         std::string value;
-        const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
-                                 option == "--replay" || option == "--shot" || option == "--trace" ||
-                                 option == "--race" || option == "--puzzle";
+        const bool takes_value = option == "--dir" || option == "--window" || option == "--trace" ||
+                                 (is_session_option(option) && session_option_takes_value(option));
         if (takes_value && (!line.take_value(&value) || value.empty())) {
             *error = line.needs_value();
             return ParseResult::Error;
@@ -84,20 +88,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             }
         } else if (option == "--integer-scale") {
             options->display.integer_scale = true;
-        } else if (option == "--record") {
-            options->record_path = value;
-        } else if (option == "--replay") {
-            options->replay_path = value;
-        } else if (option == "--race") {
-            options->race_path = value;
-        } else if (option == "--puzzle") {
-            options->race_puzzle = puzzle_of_word(value);
-            if (!options->race_puzzle) {
-                *error = "bad --puzzle '" + value + "' (" + puzzle_words() + ")";
-                return ParseResult::Error;
-            }
-        } else if (option == "--shot") {
-            options->shot_path = value;
+        } else if (is_session_option(option)) {
+            if (!read_session_option(option, value, options, error)) return ParseResult::Error;
         } else if (option == "--trace") {
             options->trace_path = value;
         } else {
@@ -113,7 +105,15 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
         *error = "--race plays in a folder of its own; neither --dir nor --replay goes with it";
         return ParseResult::Error;
     }
-    if (options->race_puzzle && options->race_path.empty()) {
+    if (options->daily && (!options->race_path.empty() || !options->replay_path.empty())) {
+        *error = "--daily plays the day's deal; neither --race nor --replay goes with it";
+        return ParseResult::Error;
+    }
+    if (options->day >= 0 && !options->daily) {
+        *error = "--date goes with --daily";
+        return ParseResult::Error;
+    }
+    if (options->race_puzzle && options->race_path.empty() && !options->daily) {
         *error = "--puzzle goes with --race";
         return ParseResult::Error;
     }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "hosts/common/session_options.h"
+
 // How the window shows the picture.
 struct DisplayOptions {
     bool fullscreen = false;
@@ -11,14 +13,10 @@ struct DisplayOptions {
     bool integer_scale = false;
 };
 
-struct HostOptions {
+// The session's options (session_options.h), and the window's own.
+struct HostOptions : SessionOptions {
     DisplayOptions display;
     std::string dir;          // the game's current directory
-    std::string record_path;  // --record: the session as a recording
-    std::string replay_path;  // --replay: a recording (or its link) played instead of the player
-    std::string race_path;    // --race: a recording whose deal the player plays (race.h)
-    int race_puzzle = 0;      // --puzzle: 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 the first played
-    std::string shot_path;    // --shot: the screen as a PNG when the program ends
     std::string trace_path;   // --trace: timing marks for the benchmarks
     // Set while replaying: the replay's own folder, removed at the end, and
     // the folder the game was started in.

@@ -99,9 +99,11 @@ void race_farewell_theirs(const std::string& name, long reading) {
     their_reading = reading;
 }
 
-std::string race_result_mine() {
+std::string race_result_mine() { return clock_text(race_reading_mine()); }
+
+long race_reading_mine() {
     // The deal is first dealt at the hand-over: its solve is the racer's.
     for (const SolveRead& solve : solves_now())
-        if (solve.deal == race_code()) return clock_text(solve.reading);
-    return clock_text(-1);
+        if (solve.deal == race_code()) return solve.reading;
+    return -1;
 }

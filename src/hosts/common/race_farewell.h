@@ -17,3 +17,5 @@ void race_farewell_theirs(const std::string& name, long reading);
 
 // "01:12", or "not solved" while the race's deal has no solve of the racer's.
 std::string race_result_mine();
+// The same as the clock's minutes x 100 + seconds; -1 for not solved.
+long race_reading_mine();

@@ -9,6 +9,8 @@
 
 #include "files/folder.h"
 #include "files/shown_name.h"
+#include "hosts/common/console_text.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -67,6 +69,8 @@ void session_end(int status) {
     if (!no_race_said && race_run_watching()) session_no_race(race_missing());
     ending = true;
     record_finish(game_ms());
+    // A day's result is kept even when the window was closed on it.
+    day_race_save();
     const HostScreen* screen = schedule_screen();
     if (!options.shot_path.empty() && screen) {
         std::string error;
@@ -75,6 +79,7 @@ void session_end(int status) {
     }
     const bool farewell = schedule_farewell_on_show();
     if (screen) backend_print_end(*screen, farewell, schedule_stdout_line_open());
+    if (day_race_on() && race_handed_over()) say_text(stdout, day_race_summary() + "\n");
     if (farewell && backend_is_open() && !input_closed()) schedule_farewell(false);
     backend_shut();
     trace_close();

@@ -15,6 +15,7 @@
 #include "files/folder.h"
 #include "files/shown_name.h"
 #include "hosts/common/console_text.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/race.h"
 #include "hosts/common/race_farewell.h"
 #include "hosts/common/raw_shot.h"
@@ -129,6 +130,7 @@ void headless_start(HeadlessConfig new_config) {
     if (config.race) {
         race_watch(config.race_puzzle ? config.race_puzzle : config.script.start.answers_puzzle);
         race_farewell_start("the same command races this deal again");
+        if (config.day >= 0) day_race_start(config.day, config.race_puzzle, config.today);
     }
 }
 
@@ -146,6 +148,10 @@ void headless_finish(int status) {
         if (!config.dump_path.empty() && !write_output(ScriptActionKind::Dump, config.dump_path))
             status = kStatusWriteFailed;
         if (config.record) record_finish(static_cast<uint32_t>(now_ms));
+        if (config.day >= 0 && !race_watching()) {
+            day_race_save();
+            say_text(stdout, day_race_summary() + "\n");
+        }
         if (!config.verify_name.empty()) {
             say_text(stdout, verify_line(config.verify_name, screen->state_json(), config.script.start) + "\n");
         }

@@ -30,6 +30,11 @@ struct HeadlessConfig {
     uint64_t race_limit_ms = 3600000;  // from the hand-over
     Script race_script;
     std::string race_name;          // the recording's name, for messages
+    // --daily: the date's number (daily/day.h), raced as above from its own
+    // recording, its result kept in the history; -1 for none. `today` is the
+    // player's date, for the history's days in a row.
+    int32_t day = -1;
+    int32_t today = -1;
 };
 
 // Before the game starts.

@@ -17,12 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "daily/day.h"
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "files/shown_name.h"
 #include "ground/replay_run.h"
 #include "hosts/common/command_line.h"
 #include "hosts/common/console_text.h"
+#include "hosts/common/day_deals.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/common/table_check.h"
 #include "hosts/headless/headless_host.h"
@@ -39,6 +42,7 @@ const char kUsage[] =
     "       quibbex-script [options] --replay RECORDING\n"
     "       quibbex-script --verify RECORDING... | --link RECORDING [--base URL]\n"
     "       quibbex-script --race RECORDING [--puzzle PUZZLE] [options] SCRIPT\n"
+    "       quibbex-script --daily DATE [--puzzle PUZZLE] [options] SCRIPT\n"
     "  --dir DIR          the run's current directory (QBX.SAV, VORTELAN.PCX)\n"
     "  --time WHEN        local time at start, YYYY-MM-DDTHH:MM:SS (default: now)\n"
     "  --shot FILE.png    when the run ends, write the screen as a PNG\n"
@@ -60,7 +64,13 @@ const char kUsage[] =
     "  --race FILE        play the board of FILE's first puzzle: FILE runs unseen up\n"
     "                     to its first move, then SCRIPT from there (with --record,\n"
     "                     the answer, a recording of the same deal)\n"
-    "  --puzzle PUZZLE    the puzzle raced: slide5, equal6 or tri7\n"
+    "  --daily DATE       play the day's deal of DATE (YYYY-MM-DD, from 2000-01-01\n"
+    "                     to 2149-12-31) as a race: SCRIPT from its first move; the\n"
+    "                     result goes into the history of the days (QBXDAYS.TXT in\n"
+    "                     --dir DIR or here), never into QBX.SAV; --time is the\n"
+    "                     player's clock, which the deal does not depend on\n"
+    "  --puzzle PUZZLE    the puzzle raced: slide5, equal6 or tri7 (--daily: the\n"
+    "                     first the history has no result of that date for)\n"
     "  --link FILE        print the recording as a link; --base URL goes before it\n"
     "  --                 the end of the options: every word after it is a file\n"
     "  --help, --version\n"
@@ -140,7 +150,7 @@ int main(int argc, char** argv) {
     // Now, before any folder changes.
     run_self_remember(argv[0]);
     HeadlessConfig config;
-    std::string dir, script_name, record_path, base, race_name;
+    std::string dir, script_name, record_path, base, race_name, daily;
     std::string verb;                // --verify, --replay or --link: the files are recordings
     std::vector<std::string> files;  // the script, or the recordings
     std::string output_option;       // the first option that writes a file or names a folder
@@ -207,6 +217,14 @@ int main(int argc, char** argv) {
             if (!race_name.empty()) usage_error("one recording to race only");
             race_name = take_value();
             if (race_name.empty()) usage_error("option --race needs a value");
+        } else if (option == "--daily") {
+            if (!daily.empty()) usage_error("one day's deal only");
+            daily = take_value();
+            std::string error;
+            if (!day_of_text(daily, &config.day, &error)) {
+                say_text(stderr, "quibbex-script: " + error + "\n");
+                return kStatusScriptError;
+            }
         } else if (option == "--puzzle") {
             const std::string word = take_value();
             config.race_puzzle = puzzle_of_word(word);
@@ -237,8 +255,10 @@ int main(int argc, char** argv) {
     }
     const bool link = verb == "--link";
     if (have_base && !link) usage_error("--base goes with --link");
-    if (have_puzzle && race_name.empty()) usage_error("--puzzle goes with --race");
+    if (have_puzzle && race_name.empty() && daily.empty()) usage_error("--puzzle goes with --race");
     if (!race_name.empty() && !verb.empty()) usage_error("--race goes with none of --verify, --replay and --link");
+    if (!daily.empty() && (!verb.empty() || !race_name.empty()))
+        usage_error("--daily goes with none of --verify, --replay, --link and --race");
     if (verb == "--verify" && files.size() > 1) {
         // Each run would write the same files, and fill the same folder.
         if (!output_option.empty()) usage_error(output_option + " goes with --verify of one recording, not of several");
@@ -247,7 +267,12 @@ int main(int argc, char** argv) {
     }
     script_name = files[0];
     if (verb == "--verify") config.verify_name = script_name;
-    const bool recording_asked = !verb.empty() || !race_name.empty();
+    const bool recording_asked = !verb.empty() || !race_name.empty() || !daily.empty();
+    if (!daily.empty()) {
+        config.today = config.fixed_time ? day_of_calendar(config.start_seconds) : day_today();
+        config.fixed_time = false;  // the recording gives the start
+        race_name = "the day's deal of " + daily;
+    }
     if (!race_name.empty()) {
         config.race = true;
         config.race_name = shown_name(race_name);
@@ -270,7 +295,13 @@ int main(int argc, char** argv) {
     }
 
     std::string text, error;
-    if (recording_asked) {
+    if (!daily.empty()) {
+        // Its start, whichever puzzle the history then chooses.
+        if (!recording_of_text(day_recording_of(config.day, 1), race_name, &config.script, &error)) {
+            say_text(stderr, error + "\n");
+            return kStatusScriptError;
+        }
+    } else if (recording_asked) {
         if (!load_recording(script_name, &config.script, &text, &error)) {
             say_text(stderr, error + "\n");
             return kStatusScriptError;
@@ -307,6 +338,21 @@ int main(int argc, char** argv) {
     for (ScriptAction& action : config.race_script.actions) action.path = absolute_path(action.path);
     record_path = absolute_path(record_path);
 
+    if (!daily.empty()) {
+        // The history is where the game keeps its files; the deal plays in a
+        // folder of its own, as any race does.
+        if (!dir.empty() && !enter_folder(dir)) {
+            const std::string why = std::strerror(errno);
+            say_text(stderr, "quibbex-script: cannot enter " + shown_name(dir) + ": " + why + "\n");
+            return kStatusScriptError;
+        }
+        dir.clear();
+        config.race_puzzle = day_race_puzzle(config.day, config.race_puzzle);
+        if (!recording_of_text(day_recording_of(config.day, config.race_puzzle), race_name, &config.script, &error)) {
+            say_text(stderr, error + "\n");
+            return kStatusScriptError;
+        }
+    }
     if (recording) {
         if (!prepare_recording_folder(dir, &config, &error)) {
             say_text(stderr, "quibbex-script: " + error + "\n");

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "daily/day.h"
 #include "files/shown_name.h"
+#include "hosts/common/day_deals.h"
 #include "hosts/common/deal_title.h"
 
 namespace {
@@ -146,6 +148,16 @@ std::string verify_line(const std::string& name, const std::string& state_json, 
     if (!start.answers_puzzle) return shown + ": " + solves_text(solves);
     if (!Reader(state_json).deals(&deals)) return shown + ": the game's state could not be read";
     keep_the_answers(deals, start.answers_code, &solves);
-    return shown + ": " + solves_text(solves) + " (answers " + deal_title(start.answers_puzzle, start.answers_code) +
-           " of the game started " + script_time(start.start_seconds) + ")";
+    const std::string answers = deal_title(start.answers_puzzle, start.answers_code);
+    // A date's start: the deal answered is that date's, or no day's result.
+    int32_t day = 0;
+    if (day_of_start(start.start_seconds, &day)) {
+        if (day_deal_code(day, static_cast<int>(start.answers_puzzle)) == start.answers_code)
+            return shown + ": " + solves_text(solves) + " (answers " + answers + ", the day's deal of " +
+                   day_text(day) + ")";
+        return shown + ": " + solves_text(solves) + " (answers " + answers + " of the game started " +
+               script_time(start.start_seconds) + ", which is not the day's deal of " + day_text(day) + ")";
+    }
+    return shown + ": " + solves_text(solves) + " (answers " + answers + " of the game started " +
+           script_time(start.start_seconds) + ")";
 }

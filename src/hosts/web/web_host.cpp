@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+#include "hosts/common/day_race.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
@@ -138,6 +139,8 @@ void backend_shut() {}
 // A recording that ends the game (its Quit, a close) is over with it, however
 // long it goes on: a replay's end is said, a recording only read is read.
 void session_end(int status) {
+    // A day's result goes into the history before the files are stored.
+    day_race_save();
     saves_store_if_changed(true);
     input_discard();
     if (verifying) js_verified();

@@ -6,21 +6,22 @@
 
 #include <emscripten.h>
 
+#include "daily/day.h"
 #include "files/folder.h"
 #include "files/open_file.h"
 #include "hosts/common/command_line.h"
-#include "hosts/common/deal_title.h"
+#include "hosts/common/day_deals.h"
+#include "hosts/common/day_race.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/race_farewell.h"
-#include "hosts/common/race_run.h"
-#include "hosts/common/replay_feed.h"
+#include "hosts/common/replay_session.h"
 #include "hosts/common/session.h"
+#include "hosts/common/session_options.h"
 #include "hosts/common/table_check.h"
 #include "platform/host.h"
 #include "recordings/record.h"
 #include "recordings/recording_fields.h"
-#include "recordings/replay_start.h"
 #include "shell/game.h"
 #include "web_host.h"
 
@@ -46,20 +47,20 @@ EM_JS(void, js_replay_refused, (const char* message), {
     Module.qbxHost.replayRefused(UTF8ToString(message));
 });
 
-// The recording the page wrote at path, fed to the game in a folder of its
-// own; false (and the page told why) when it cannot be replayed.
-bool start_replay(const char* path, RecordingStart* start) {
-    std::string text;
-    read_file_start(path, kRecordingMaxBytes + 1, &text);
+// A recording's text, fed to the game in a folder of its own; false (and
+// the page told why) when it cannot be replayed.
+bool start_replay(const std::string& text, const ReplayPlan& plan) {
     Script script;
-    ReplayStart replay;
-    std::string error;
-    if (!recording_of_text(text, "link", &script, &error) || !replay_prepare_in(script, kReplayDir, &replay, &error)) {
+    std::string error, folder;
+    if (!recording_of_text(text, "link", &script, &error)) {
         js_replay_refused(error.c_str());
         return false;
     }
-    *start = script.start;
-    replay_start(std::move(replay));
+    switch (replay_session_start(script, plan, &folder, &error)) {
+    case ReplayStarted::Yes: break;
+    case ReplayStarted::Refused: js_replay_refused(error.c_str()); return false;
+    case ReplayStarted::NoAnswer: std::fprintf(stderr, "no recording: %s\n", error.c_str()); break;
+    }
     return true;
 }
 
@@ -67,23 +68,20 @@ bool start_replay(const char* path, RecordingStart* start) {
 
 int main(int argc, char** argv) {
     game_clock_start();
-    const char* replay = nullptr;
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.
-    std::string replay_path, when, puzzle, theirs;
-    int race_puzzle = 0;
-    bool race = false, verify = false;
+    SessionOptions session;
+    std::string verify_path, when, theirs;
     CommandLine line(argc, argv);
     while (line.next()) {
         if (line.operand()) continue;
+        std::string value, error;
+        if (is_session_option(line.word()) && (!session_option_takes_value(line.word()) || line.take_value(&value)))
+            read_session_option(line.word(), value, &session, &error);
         if (line.word() == "--time" && line.take_value(&when) && parse_script_time(when, &start_seconds))
             game_clock_fix_calendar(start_seconds);
-        if (line.word() == "--replay" && line.take_value(&replay_path)) replay = replay_path.c_str();
-        // A race and a recording only read are replays of their kind.
-        if (line.word() == "--race" && line.take_value(&replay_path)) race = (replay = replay_path.c_str()) != nullptr;
-        if (line.word() == "--verify" && line.take_value(&replay_path))
-            verify = (replay = replay_path.c_str()) != nullptr;
-        if (line.word() == "--puzzle" && line.take_value(&puzzle)) race_puzzle = puzzle_of_word(puzzle);
+        // A recording only read is a replay of its kind.
+        if (line.word() == "--verify") line.take_value(&verify_path);
         // The recording's player's solve of the deal raced, as the page read
         // it: "READING,NAME" (minutes x 100 + seconds; -1: not solved).
         if (line.word() == "--theirs" && line.take_value(&theirs)) {
@@ -91,21 +89,43 @@ int main(int argc, char** argv) {
             if (comma != std::string::npos) race_farewell_theirs(theirs.substr(comma + 1), std::atol(theirs.c_str()));
         }
     }
-    if (replay) {
-        RecordingStart start;
-        if (!start_replay(replay, &start)) return 2;
-        if (verify) {
-            web_host_verifying();
-            // Read (verified) unseen to its end, never handed over to.
-            race_run_read_start();
-        } else if (race) {
-            // The answer, for "Share your answer", carries the recording's header.
-            race_run_start(race_puzzle);
-            race_farewell_start("");  // the page offers Race again
-            std::string error;
-            if (!record_open_as(kRecordingFile, start, &error))
-                std::fprintf(stderr, "no recording: %s\n", error.c_str());
+    ReplayPlan plan;
+    plan.folder = kReplayDir;
+    std::string replay = session.replay_path;
+    if (!session.race_path.empty()) {
+        replay = session.race_path;
+        plan.kind = ReplayKind::Race;
+        plan.race_puzzle = session.race_puzzle;
+        plan.again = "";  // the page offers Race again
+        // The answer, for "Share your answer", carries the recording's header.
+        plan.answer_path = kRecordingFile;
+    }
+    if (!verify_path.empty()) {
+        replay = verify_path;
+        // Read (verified) unseen to its end, never handed over to.
+        plan.kind = ReplayKind::Read;
+    }
+    if (session.daily) {
+        // The history of the days lies with the player's files; the deal
+        // plays in a folder of its own, as a race does.
+        if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
+        const int32_t today = day_today();
+        const int32_t day = session.day >= 0 ? session.day : today;
+        if (day < 0) {
+            js_replay_refused(("no day's deals today: the days are " + day_range_text()).c_str());
+            return 2;
         }
+        plan.kind = ReplayKind::Race;
+        plan.race_puzzle = day_race_puzzle(day, session.race_puzzle);
+        plan.again = "";
+        plan.answer_path = kRecordingFile;
+        if (!start_replay(day_recording_of(day, plan.race_puzzle), plan)) return 2;
+        day_race_start(day, plan.race_puzzle, today);
+    } else if (!replay.empty()) {
+        std::string text;
+        read_file_start(replay, kRecordingMaxBytes + 1, &text);
+        if (!start_replay(text, plan)) return 2;
+        if (plan.kind == ReplayKind::Read) web_host_verifying();
     } else {
         if (!enter_folder(kPlayerDir)) std::perror(kPlayerDir);
         place_splash_picture();

@@ -122,3 +122,41 @@ TEST(Options, ARaceTakesItsPuzzleAndNoFolderOrReplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// --daily plays a day's deal, of --puzzle, on --date's day from the first
+// to the last of the range; nothing that replays or races goes with it.
+TEST(Options, ADaysDealTakesItsPuzzleAndADateWithinTheRange) {
+    const Parsed p = parse({"--daily", "--puzzle", "equal6", "--date", "2149-12-31", "--dir", "d"});
+    ASSERT_EQ(p.result, ParseResult::Run) << p.error;
+    EXPECT_TRUE(p.options.daily);
+    EXPECT_EQ(p.options.race_puzzle, 2);
+    EXPECT_EQ(p.options.day, 54786);
+    EXPECT_EQ(parse({"--daily", "--date=2000-01-01"}).options.day, 0);
+    EXPECT_EQ(parse({"--daily"}).options.day, -1);  // today
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } refused[] = {
+        {{"--daily", "--date", "1999-12-31"},
+         "no day's deals on 1999-12-31: the days are from 2000-01-01 to 2149-12-31"},
+        {{"--daily", "--date", "2150-01-01"},
+         "no day's deals on 2150-01-01: the days are from 2000-01-01 to 2149-12-31"},
+        {{"--daily", "--date", "2027-1-4"}, "bad date '2027-1-4' (YYYY-MM-DD, from 2000-01-01 to 2149-12-31)"},
+        {{"--daily=yes"}, "option --daily takes no value"},
+        {{"--daily", "--date"}, "option --date needs a value"},
+        {{"--date", "2027-01-04"}, "--date goes with --daily"},
+        {{"--daily", "--race", "a.qbx"}, "--daily plays the day's deal; neither --race nor --replay goes with it"},
+        {{"--daily", "--replay", "a.qbx"}, "--daily plays the day's deal; neither --race nor --replay goes with it"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.back());
+        const Parsed r = parse(c.args);
+        EXPECT_EQ(r.result, ParseResult::Error);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+}  // namespace
