@@ -54,6 +54,10 @@ void host_screenshot() {
 // The desktop reads no recording only to its end; were it to, it ends there.
 void session_read_over() { session_end(0); }
 
+void session_answer_full() {
+    std::fputs("quibbex: the answer is as long as a recording may be, and ends here\n", stderr);
+}
+
 void session_no_race(const std::string& why) {
     no_race_said = true;
     say_ending(shown_name(options.race_path) + " offers no race: " + why, EndingKind::Error);
