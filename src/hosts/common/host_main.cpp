@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/folder.h"
+#include "files/open_file.h"
 #include "files/shown_name.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
@@ -16,11 +17,13 @@
 #include "hosts/common/race_farewell.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
+#include "hosts/common/run_self.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
 #include "hosts/common/trace.h"
 #include "recordings/link.h"
 #include "recordings/record.h"
+#include "recordings/recording.h"
 #include "shell/game.h"
 
 namespace {
@@ -30,6 +33,17 @@ namespace {
 [[noreturn]] void fail(const std::string& message) {
     say_ending(message, EndingKind::Error);
     std::exit(2);
+}
+
+// What the recording raced solved, for the farewell to set the racer's time
+// beside its player's: read by a run of this program of its own, since the
+// race hands over before the recording has played its solve. Without it
+// (the program cannot start itself again) the farewell shows the racer's alone.
+void read_their_solves(const HostOptions& options) {
+    const std::string solves = options.replay_folder + "/solves.json";
+    if (run_self({"--race", options.race_path, "--read-solves", solves}) != 0) return;
+    std::string text;
+    if (read_file_start(solves, kRecordingMaxBytes, &text)) race_farewell_theirs_of(text);
 }
 
 // The recording's events at their times; the game then plays in a folder of
@@ -46,6 +60,11 @@ void start_replay(HostOptions* options) {
     options->replay_folder = replay.folder;
     replay_start(std::move(replay));
     if (!race) return;
+    if (!options->read_solves_path.empty()) {
+        race_run_read_start();
+        return;
+    }
+    read_their_solves(*options);
     // An answer raced without --puzzle races the deal it answers.
     race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
     race_farewell_start("the same command races this deal again");
@@ -57,6 +76,8 @@ void start_replay(HostOptions* options) {
 }  // namespace
 
 int host_main(int argc, char** argv, const std::string& default_dir) {
+    // Now, before any folder changes.
+    run_self_remember(argv[0]);
     HostOptions options;
     std::string error;
     switch (parse_options(argc, argv, &options, &error)) {
@@ -73,6 +94,7 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
     options.trace_path = absolute_path(options.trace_path);
     options.replay_path = absolute_path(options.replay_path);
     options.race_path = absolute_path(options.race_path);
+    options.read_solves_path = absolute_path(options.read_solves_path);
 
     if (!options.dir.empty() && !enter_folder(options.dir))
         fail("cannot use the folder " + shown_name(options.dir) + ": " + std::strerror(errno));

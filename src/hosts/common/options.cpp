@@ -61,7 +61,7 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
         std::string value;
         const bool takes_value = option == "--dir" || option == "--window" || option == "--record" ||
                                  option == "--replay" || option == "--shot" || option == "--trace" ||
-                                 option == "--race" || option == "--puzzle";
+                                 option == "--race" || option == "--puzzle" || option == "--read-solves";
         if (takes_value && (!line.take_value(&value) || value.empty())) {
             *error = line.needs_value();
             return ParseResult::Error;
@@ -100,6 +100,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             options->shot_path = value;
         } else if (option == "--trace") {
             options->trace_path = value;
+        } else if (option == "--read-solves") {
+            options->read_solves_path = value;
         } else {
             *error = "unknown option " + option;
             return ParseResult::Error;
@@ -111,6 +113,10 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
     }
     if (!options->race_path.empty() && (!options->dir.empty() || !options->replay_path.empty())) {
         *error = "--race plays in a folder of its own; neither --dir nor --replay goes with it";
+        return ParseResult::Error;
+    }
+    if (!options->read_solves_path.empty() && options->race_path.empty()) {
+        *error = "--read-solves goes with --race";
         return ParseResult::Error;
     }
     if (options->race_puzzle && options->race_path.empty()) {

@@ -20,6 +20,9 @@ struct HostOptions {
     int race_puzzle = 0;      // --puzzle: 1 Slide 5, 2 Equal 6, 3 Tri 7; 0 the first played
     std::string shot_path;    // --shot: the screen as a PNG when the program ends
     std::string trace_path;   // --trace: timing marks for the benchmarks
+    // The program's own, never a player's: the --race recording read unseen
+    // to its end, with no window, and what it solved written here (host_main.cpp).
+    std::string read_solves_path;
     // Set while replaying: the replay's own folder, removed at the end, and
     // the folder the game was started in.
     std::string replay_folder, start_dir;
