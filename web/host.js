@@ -112,6 +112,8 @@ export class QuibbexHost {
   // A replay has handed over the last of its recording.
   replayEnded() { if (!this.dead && this.page.replayEnded) this.page.replayEnded(); }
   replayRefused(problem) { if (!this.dead && this.page.replayRefused) this.page.replayRefused(problem); }
+  // A race's answer is as long as a recording may be, and has ended (race.js).
+  answerFull() { if (!this.dead && this.page.answerFull) this.page.answerFull(); }
   // A recording run only to be read is over (race.js).
   verified() { if (!this.dead && this.page.verified) this.page.verified(); }
 

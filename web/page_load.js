@@ -93,7 +93,8 @@ export async function startGame() {
   qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
   const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
-    replayEnded: () => { qbxShare.replayEnded(); qbxRace.replayEnded(); }, replayRefused: qbxShare.replayRefused });
+    replayEnded: () => { qbxShare.replayEnded(); qbxRace.replayEnded(); }, replayRefused: qbxShare.replayRefused,
+    answerFull: () => qbxRace.answerFull() });
   host = running;
   qbxShare.started(running);
   // A replay plays in a folder of its own: the player's storage stays shut.

@@ -17,6 +17,7 @@
 // original's earlier games, which replay in the answer, are never the
 // answer's.
 import { QuibbexHost } from './host.js';
+import { qbxNotice } from './notice.js';
 import { qbxShare } from './share.js';
 import { compiled, compileGame, keepCompiled, startGame } from './page_load.js';
 import { canvas } from './page_draw.js';
@@ -178,6 +179,7 @@ export const qbxRace = (() => {
     answered = false;
     gaveUp = false;
     again.hidden = true;
+    qbxNotice.clear('answer');
     for (const made of buttons) made.hidden = true;
     show(`Racing ${whose(racing.theirs)} deal: ${dealTitle(puzzle, code)}`);
     qbxShare.race(recording.digits);
@@ -230,6 +232,11 @@ export const qbxRace = (() => {
         answer[4]));
     },
     racing: () => racing !== null,
+    // The answer has ended at a recording's bound; the game plays on, unrecorded.
+    answerFull() {
+      qbxNotice.tell('answer', 'Your answer is as long as a shared game may be, and ends here: ' +
+        'what you play from now on is not in it.');
+    },
     answered: () => answered,
     // The original's solve goes with the race, for the game's farewell.
     args: () => ['--race', kRaceFile, '--puzzle', puzzleOf(racing.puzzle)[2],

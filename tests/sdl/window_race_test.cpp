@@ -223,43 +223,109 @@ TEST(WindowRace, AnAnswerThatCannotBeWrittenIsNamedWithoutItsEscapes) {
 
 }  // namespace
 
-// A race given up in the window (Quit on the board, then the menu's Quit):
-// the farewell, on the terminal too, says it was a race on the recording's
-// deal, the racer's result and how to race it again, never a replay's line.
-TEST(WindowRace, TheFarewellOfARaceGivenUpSaysSoOnTheTerminal) {
-    const std::string folder = make_temp_dir();
-    const std::string original = folder + "/original.qbx";
-    ScriptRun played{slide5_solved_script(kWhen) + "wait 4500\ntype \"Ada\"\nkey Enter\nwait 1000\n",
-                     with_time({"--record", original})};
-    played.timeout_seconds = 120;
-    const ScriptResult ada = run_script(played);
-    ASSERT_EQ(ada.status, 0) << ada.err;
-    const std::string deal = ada.dump["deals"][0][1].get<std::string>();
+// The farewell of a race, on the terminal too, says whose deal it was and
+// sets the racer's result beside the original's on that deal, read from the
+// recording to its end before the race: raced solved on a later puzzle
+// (never the original's earlier solve), given up, and on a deal the
+// original's player gave up too. Never a replay's line.
+TEST(WindowRace, TheFarewellSetsBothResultsSideBySideOnTheTerminal) {
+    const std::string named = name_entry_script("Ada", 4500);
+    const std::string give_up =
+        "move 590 335\nwait 20\ndown\nwait 50\nup\nwait 1000\n"
+        "move 320 200\nwait 20\ndown\nwait 50\nup\nwait 1000\n";
+    const struct {
+        const char* what;
+        std::string original;  // the runner's script of Ada's game
+        bool solve;            // the racer solves the deal, else gives it up
+        std::string whose, theirs;
+    } cases[] = {
+        {"solved, Slide 5 after Equals 6", slide5_solved_script(kWhen, equal6_solved_script(kWhen) + named) + named,
+         true, "Ada's", "Ada: "},
+        {"given up, Slide 5 first", slide5_solved_script(kWhen) + named, false, "Ada's", "Ada: "},
+        {"given up by both", slide5_start_script() + give_up, false, "a recording's", "They: not solved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = make_temp_dir();
+        const std::string original = folder + "/original.qbx";
+        ScriptRun played{c.original, with_time({"--record", original})};
+        played.timeout_seconds = 120;
+        const ScriptResult ada = run_script(played);
+        ASSERT_EQ(ada.status, 0) << ada.err;
+        const std::string deal = ada.dump["deals"].back()[1].get<std::string>();
+        std::string theirs = c.theirs;
+        int reading = -1, earlier = -1;
+        for (const auto& solve : ada.dump["solved"]) (solve[4] == deal ? reading : earlier) = solve[1].get<int>();
+        if (c.theirs == "Ada: ") {
+            ASSERT_GE(reading, 0) << "Ada's solve of the deal raced";
+            ASSERT_NE(reading, earlier) << "her earlier solve told apart";
+            char clock[16];
+            std::snprintf(clock, sizeof clock, "%02d:%02d", reading / 100, reading % 100);
+            theirs += clock;
+        }
+        ScriptRun handed{"", {"--race", original, "--puzzle", "slide5", "--record", folder + "/handed.qbx"}};
+        const ScriptResult at_start = run_script(handed);
+        ASSERT_EQ(at_start.status, 0) << at_start.err;
+        const size_t releases_before = left_releases_in(folder + "/handed.qbx");
+        const std::string answer = folder + "/answer.qbx";
 
-    int master, slave;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    GameRun run{{"--window", "1280x960", "--race", original}};
-    run.pass_dir = false;
-    run.stdout_fd = slave;
-    Game game(run);
-    close(slave);
-    ASSERT_TRUE(game.wait_ready()) << game.err();
-    game.click(590, 335);  // Quit: the solution, then a click back to the menu
-    pause_ms(1500);
-    game.click(320, 200);
-    pause_ms(1500);
-    game.click(575, 333);
+        int master, slave;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        GameRun run{{"--window", "1280x960", "--race", original, "--puzzle", "slide5", "--record", answer}};
+        run.pass_dir = false;
+        run.stdout_fd = slave;
+        // Started where its screenshots are to come.
+        run.dir = folder;
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        Game game(run);
+        std::filesystem::current_path(here);
+        close(slave);
+        ASSERT_TRUE(game.wait_ready()) << game.err();
+        std::string mine = "You: not solved";
+        if (c.solve) {
+            const std::vector<int> arrows =
+                slide5_solve(slide5_board_of(at_start.dump["N"]), slide5_board_of(at_start.dump["S"]));
+            ASSERT_FALSE(arrows.empty());
+            ASSERT_TRUE(press_slide5_arrows(game, arrows));
+            ASSERT_TRUE(eventually([&] { return left_releases_in(answer) >= releases_before + arrows.size(); }, 10));
+            game.click(500, 335);  // Check
+            pause_ms(static_cast<int>(arrows.size()) * 200 + 2500);
+            ASSERT_TRUE(eventually([&] { return shows_name_entry(screen_of(game)); }, 20));
+            ASSERT_TRUE(game.xdotool("type Kim"));
+            pause_ms(200);
+            ASSERT_TRUE(game.xdotool("key Return"));
+            ASSERT_TRUE(eventually([&] { return !shows_name_entry(screen_of(game)); }, 10));
+            pause_ms(5000);  // the best times on show, then the menu
+            mine = "You: ";
+        } else {
+            game.click(590, 335);  // Quit: the solution, then a click back to the menu
+            pause_ms(1500);
+            game.click(320, 200);
+            pause_ms(1500);
+        }
+        game.click(575, 333);  // the menu's Quit
 
-    std::string printed;
-    const bool complete = read_farewell_printed(master, &printed);
-    EXPECT_TRUE(complete) << printed;
-    for (const std::string& words :
-         {"This game was a race on a recording's deal: Slide 5 deal " + deal + ".", std::string("You: not solved"),
-          std::string("a race's time goes into its answer,"), std::string("the same command races this deal again")})
-        EXPECT_NE(printed.find(words), std::string::npos) << words << "\n" << printed;
-    EXPECT_EQ(printed.find("a replay of a recording"), std::string::npos);
-    game.xdotool("key --window " + std::to_string(game.window()) + " space");
-    EXPECT_EQ(game.wait_exit(), 0) << game.err();
-    close(master);
-    std::filesystem::remove_all(folder);
+        std::string printed;
+        const bool complete = read_farewell_printed(master, &printed);
+        EXPECT_TRUE(complete) << printed;
+        // The middle dot as the terminal shows it, in UTF-8; the row goes on in spaces.
+        const std::regex results(mine + (c.solve ? "\\d\\d:\\d\\d" : "") + " \xC2\xB7 " + theirs + " ");
+        EXPECT_TRUE(std::regex_search(printed, results)) << printed;
+        for (const std::string& words : {"This game was a race on " + c.whose + " deal: Slide 5 deal " + deal + ".",
+                                         std::string("a race's time goes into its answer,"),
+                                         std::string("the same command races this deal again")})
+            EXPECT_NE(printed.find(words), std::string::npos) << words << "\n" << printed;
+        EXPECT_EQ(printed.find("a replay of a recording"), std::string::npos);
+        // A key taken before the farewell waits for one is let go: pressed again.
+        int status = -1;
+        for (int tries = 0; tries < 5 && status == -1; ++tries) {
+            game.xdotool("key --window " + std::to_string(game.window()) + " space");
+            status = game.wait_exit(3);
+        }
+        EXPECT_EQ(status, 0) << game.err();
+        EXPECT_EQ(std::regex_replace(game.err(), std::regex("quibbex: screenshot: .*\n"), ""), "");
+        close(master);
+        std::filesystem::remove_all(folder);
+    }
 }

@@ -1,15 +1,18 @@
 // window_race_test.cpp: quibbex.exe --race under wine, the later puzzle of
 // a recording (Slide 5 given up, then Equals 6 solved): the Equals 6 board
 // on show at the hand-over, typed in through its squares in the window, and
-// the answer verified by the native runner with the original's deal.
+// the answer verified by the native runner with the original's deal; and
+// the farewell of a race, as the Linux window's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/puzzle_games.h"
 #include "support/runner.h"
+#include "support/slide5_game.h"
 #include "recording.h"
 #include "window_play.h"
 
@@ -114,3 +117,74 @@ TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
 }
 
 }  // namespace
+
+namespace {
+
+// A race given up (Quit on the board, a click back to the menu, then the
+// menu's Quit) in the window `run` starts: its farewell as F12 writes it.
+Picture farewell_of_a_race_given_up(GameRun run) {
+    run.pass_dir = false;
+    run.dir = make_temp_dir();  // F12's pictures come where the game was started
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(run.dir);
+    Game game(run);
+    std::filesystem::current_path(here);
+    Picture farewell;
+    EXPECT_TRUE(game.wait_ready(60)) << game.err();
+    pause_ms(1000);
+    game.click(kSlide5QuitX, kSlide5QuitY);
+    pause_ms(1500);
+    game.click(320, 200);
+    pause_ms(1500);
+    game.click(kMenuQuitX, kMenuQuitY);
+    EXPECT_TRUE(eventually([&] { return (farewell = screen_of(game)).height == 400; }, 10));
+    game.close_window();
+    EXPECT_EQ(game.wait_exit(20), 0) << game.err();
+    std::filesystem::remove_all(run.dir);
+    return farewell;
+}
+
+}  // namespace
+
+// The farewell of a race on Windows says what the Linux window's says (its
+// words are read on the terminal there: tests/sdl/window_race_test.cpp):
+// whose deal it was, the racer's result beside the recording's player's,
+// and where a race's time goes, the same pixels in both.
+TEST(WindowsRace, TheFarewellSetsBothResultsAsTheLinuxWindowDoes) {
+    const std::string folder = make_temp_dir();
+    const std::string original = folder + "/original.qbx";
+    ScriptRun played{slide5_solved_script(kWhen) + name_it("Ada"), {"--record", original}};
+    played.options.insert(played.options.end(), kWhen.begin(), kWhen.end());
+    played.timeout_seconds = 120;
+    const ScriptResult ada = run_script(played);
+    ASSERT_EQ(ada.status, 0) << ada.err;
+
+    // The runner reads no recording to its end: its farewell names "a
+    // recording's deal" and the racer's result alone.
+    ScriptRun given_up{click(kSlide5QuitX, kSlide5QuitY) + "wait 1000\n" + click(320, 200) + "wait 1000\n" +
+                           click(kMenuQuitX, kMenuQuitY) + "wait 1000\n",
+                       {"--race", original}};
+    const ScriptResult runner = run_script(given_up);
+    ASSERT_EQ(runner.status, 0) << runner.err;
+    ASSERT_EQ(runner.shot.height, 400) << "the runner at the farewell";
+
+    const std::vector<std::string> race = {"--window", "1280x960", "--race", original};
+    const Picture on_linux = farewell_of_a_race_given_up(GameRun{race});
+    const Picture on_windows = farewell_of_a_race_given_up(windows_game(race));
+    ASSERT_EQ(on_linux.height, 400);
+    ASSERT_EQ(on_windows.height, 400);
+    const auto differing = [](const Picture& a, const Picture& b, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 640; ++x) count += a.rgb(x, y) != b.rgb(x, y);
+        return count;
+    };
+    // The text rows from 0: 6 and 7 (the race and both results), 10 to 12
+    // (where its time goes).
+    EXPECT_EQ(differing(on_linux, on_windows, 6 * 16, 8 * 16), 0) << "the race and both results";
+    EXPECT_EQ(differing(on_linux, on_windows, 10 * 16, 13 * 16), 0) << "where a race's time goes";
+    EXPECT_GT(differing(runner.shot, on_windows, 6 * 16, 7 * 16), 0) << "Ada's deal, not a recording's";
+    EXPECT_GT(differing(runner.shot, on_windows, 7 * 16, 8 * 16), 0) << "Ada's time beside the racer's";
+    EXPECT_EQ(differing(runner.shot, on_windows, 10 * 16, 13 * 16), 0) << "where a race's time goes";
+    std::filesystem::remove_all(folder);
+}

@@ -10,13 +10,16 @@
 
 #include "daily/day.h"
 #include "files/folder.h"
+#include "files/open_file.h"
 #include "files/shown_name.h"
 #include "hosts/common/day_deals.h"
 #include "hosts/common/day_race.h"
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/options.h"
+#include "hosts/common/race_farewell.h"
 #include "hosts/common/replay_session.h"
+#include "hosts/common/run_self.h"
 #include "hosts/common/session.h"
 #include "hosts/common/table_check.h"
 #include "hosts/common/trace.h"
@@ -34,6 +37,17 @@ namespace {
     std::exit(2);
 }
 
+// What the recording raced solved, for the farewell to set the racer's time
+// beside its player's: read by a run of this program of its own, since the
+// race hands over before the recording has played its solve. Without it
+// (the program cannot start itself again) the farewell shows the racer's alone.
+void read_their_solves(const HostOptions& options) {
+    const std::string solves = options.replay_folder + "/solves.json";
+    if (run_self({"--race", options.race_path, "--read-solves", solves}) != 0) return;
+    std::string text;
+    if (read_file_start(solves, kRecordingMaxBytes, &text)) race_farewell_theirs_of(text);
+}
+
 // The recording's events at their times; the game then plays in a folder of
 // the recording's own, made from its header. A race runs them unseen up to
 // its hand-over, and its answer carries the recording's header.
@@ -43,17 +57,21 @@ void start_replay(HostOptions* options) {
     std::string text, error;
     if (!load_recording(race ? options->race_path : options->replay_path, &script, &text, &error)) fail(error);
     options->start_dir = current_folder();
+    // The run that only reads the solves of the recording raced.
+    const bool reading = race && !options->read_solves_path.empty();
     ReplayPlan plan;
-    plan.kind = race ? ReplayKind::Race : ReplayKind::Watch;
+    plan.kind = reading ? ReplayKind::Read : race ? ReplayKind::Race : ReplayKind::Watch;
     plan.race_puzzle = options->race_puzzle;
     plan.again = "the same command races this deal again";
-    if (race) plan.answer_path = options->record_path;
+    if (plan.kind == ReplayKind::Race) plan.answer_path = options->record_path;
     switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
     case ReplayStarted::Yes: break;
     case ReplayStarted::Refused: fail(error);
     case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
     }
-    if (race) options->record_path.clear();  // open already
+    if (plan.kind != ReplayKind::Race) return;
+    read_their_solves(*options);
+    options->record_path.clear();  // open already
 }
 
 // The day's deal: its own recording, raced as any is, in a folder of its
@@ -86,6 +104,8 @@ void start_day(HostOptions* options) {
 }  // namespace
 
 int host_main(int argc, char** argv, const std::string& default_dir) {
+    // Now, before any folder changes.
+    run_self_remember(argv[0]);
     HostOptions options;
     std::string error;
     switch (parse_options(argc, argv, &options, &error)) {
@@ -102,6 +122,7 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
     options.trace_path = absolute_path(options.trace_path);
     options.replay_path = absolute_path(options.replay_path);
     options.race_path = absolute_path(options.race_path);
+    options.read_solves_path = absolute_path(options.read_solves_path);
 
     if (!options.dir.empty() && !enter_folder(options.dir))
         fail("cannot use the folder " + shown_name(options.dir) + ": " + std::strerror(errno));

@@ -64,7 +64,7 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             return ParseResult::Error;
         }
         std::string value;
-        const bool takes_value = option == "--dir" || option == "--window" || option == "--trace" ||
+        const bool takes_value = option == "--dir" || option == "--window" || option == "--trace" || option == "--read-solves" ||
                                  (is_session_option(option) && session_option_takes_value(option));
         if (takes_value && (!line.take_value(&value) || value.empty())) {
             *error = line.needs_value();
@@ -92,6 +92,8 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
             if (!read_session_option(option, value, options, error)) return ParseResult::Error;
         } else if (option == "--trace") {
             options->trace_path = value;
+        } else if (option == "--read-solves") {
+            options->read_solves_path = value;
         } else {
             *error = "unknown option " + option;
             return ParseResult::Error;
@@ -111,6 +113,10 @@ ParseResult parse_options(int argc, char** argv, HostOptions* options, std::stri
     }
     if (options->day >= 0 && !options->daily) {
         *error = "--date goes with --daily";
+        return ParseResult::Error;
+    }
+    if (!options->read_solves_path.empty() && options->race_path.empty()) {
+        *error = "--read-solves goes with --race";
         return ParseResult::Error;
     }
     if (options->race_puzzle && options->race_path.empty() && !options->daily) {

@@ -18,6 +18,9 @@ struct HostOptions : SessionOptions {
     DisplayOptions display;
     std::string dir;          // the game's current directory
     std::string trace_path;   // --trace: timing marks for the benchmarks
+    // The program's own, never a player's: the --race recording read unseen
+    // to its end, with no window, and what it solved written here (host_main.cpp).
+    std::string read_solves_path;
     // Set while replaying: the replay's own folder, removed at the end, and
     // the folder the game was started in.
     std::string replay_folder, start_dir;

@@ -18,14 +18,18 @@ std::string their_name;
 long their_reading = -1;
 
 struct SolveRead {
-    long reading = -1;
-    std::string deal;
+    long reading = -1, place = 0;
+    std::string name, deal;
 };
+
+// The recording's solves, read to its end before the race (the desktop's
+// way): the farewell takes the raced deal's from them.
+bool theirs_read = false;
+std::string theirs_solved;
 
 // The game's "solved": [[puzzle,reading,place,"name","deal",shown],...]; the
 // name's quotes and backslashes come escaped.
-std::vector<SolveRead> solves_now() {
-    const std::string json = inspect_value("solved");
+std::vector<SolveRead> solves_of(const std::string& json) {
     std::vector<SolveRead> solves;
     std::vector<std::string> fields;
     std::string field;
@@ -50,7 +54,9 @@ std::vector<SolveRead> solves_now() {
         } else if (c == ']') {
             if (depth-- == 2) {
                 fields.push_back(field);
-                if (fields.size() >= 5) solves.push_back({std::atol(fields[1].c_str()), fields[4]});
+                if (fields.size() >= 5)
+                    solves.push_back(
+                        {std::atol(fields[1].c_str()), std::atol(fields[2].c_str()), fields[3], fields[4]});
                 fields.clear();
             }
             field.clear();
@@ -59,6 +65,19 @@ std::vector<SolveRead> solves_now() {
         }
     }
     return solves;
+}
+
+// Their solve of the deal raced, named as the table kept it (no name for a
+// time that took no place).
+void take_theirs_read() {
+    if (!theirs_read || theirs_known) return;
+    theirs_known = true;
+    for (const SolveRead& solve : solves_of(theirs_solved)) {
+        if (solve.deal != race_code()) continue;
+        their_reading = solve.reading;
+        if (solve.place >= 1 && solve.place <= 8) their_name = solve.name;
+        return;
+    }
 }
 
 std::string clock_text(long reading) {
@@ -73,6 +92,7 @@ const char kDot[] = " \xFA ";
 
 FarewellNote race_note() {
     if (!race_handed_over()) return {};
+    take_theirs_read();
     const std::string deal = deal_title(race_game(), race_code());
     const std::string whose = theirs_known && !their_name.empty() ? their_name + "'s" : "a recording's";
     FarewellNote note;
@@ -99,11 +119,16 @@ void race_farewell_theirs(const std::string& name, long reading) {
     their_reading = reading;
 }
 
+void race_farewell_theirs_of(const std::string& solved) {
+    theirs_read = true;
+    theirs_solved = solved;
+}
+
 std::string race_result_mine() { return clock_text(race_reading_mine()); }
 
 long race_reading_mine() {
     // The deal is first dealt at the hand-over: its solve is the racer's.
-    for (const SolveRead& solve : solves_now())
+    for (const SolveRead& solve : solves_of(inspect_value("solved")))
         if (solve.deal == race_code()) return solve.reading;
     return -1;
 }

@@ -14,6 +14,10 @@ void race_farewell_start(const char* again);
 // recording to its end (the page does): the name typed and the clock's
 // minutes x 100 + seconds, or a negative reading for "not solved".
 void race_farewell_theirs(const std::string& name, long reading);
+// The same from what the recording solved, read to its end (the game's
+// "solved" as inspect_value gives it; the desktop reads it so): the solve of
+// the deal raced, once the race knows that deal.
+void race_farewell_theirs_of(const std::string& solved);
 
 // "01:12", or "not solved" while the race's deal has no solve of the racer's.
 std::string race_result_mine();

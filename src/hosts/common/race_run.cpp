@@ -2,7 +2,6 @@
 #include "hosts/common/race_run.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
@@ -90,7 +89,7 @@ size_t race_run_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
 void race_run_bound_answer(size_t count, uint32_t now) {
     if (!race_handed_over() || !record_on() || record_room_for(count, now)) return;
     record_finish(std::min<uint32_t>(now, kRecordingMaxMs));
-    std::fputs("quibbex: the answer is as long as a recording may be, and ends here\n", stderr);
+    session_answer_full();
 }
 
 void race_run_delay(uint32_t ms) {

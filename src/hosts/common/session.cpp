@@ -14,11 +14,13 @@
 #include "hosts/common/ending_message.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/output_file.h"
 #include "hosts/common/race.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/schedule.h"
 #include "hosts/common/shots.h"
 #include "hosts/common/trace.h"
+#include "platform/inspect.h"
 #include "recordings/record.h"
 
 namespace {
@@ -39,7 +41,8 @@ void session_mark(const char* name) { trace_mark(name); }
 // The desktop acts on no notice but a race's.
 void session_notice(const HostNotice&) {}
 
-bool host_open_display() { return backend_open(options.display); }
+// A recording only read to its end shows nothing: no window opens.
+bool host_open_display() { return !options.read_solves_path.empty() || backend_open(options.display); }
 
 void host_screenshot() {
     const HostScreen* screen = schedule_screen();
@@ -53,8 +56,22 @@ void host_screenshot() {
         std::fprintf(stderr, "quibbex: screenshot failed: %s\n", error.c_str());
 }
 
-// The desktop reads no recording only to its end; were it to, it ends there.
-void session_read_over() { session_end(0); }
+// A recording only read to its end (--read-solves): what it solved goes to
+// the file, and nothing else is written or shown.
+void session_read_over() {
+    std::string error;
+    const std::string solved = inspect_value("solved");
+    const bool written = write_output_file(
+        options.read_solves_path,
+        [&](std::FILE* out) { return std::fwrite(solved.data(), 1, solved.size(), out) == solved.size(); }, &error);
+    remove_own_folder(options.replay_folder);
+    std::fflush(nullptr);
+    std::_Exit(written ? 0 : 4);
+}
+
+void session_answer_full() {
+    std::fputs("quibbex: the answer is as long as a recording may be, and ends here\n", stderr);
+}
 
 void session_no_race(const std::string& why) {
     no_race_said = true;
@@ -64,6 +81,8 @@ void session_no_race(const std::string& why) {
 
 void session_end(int status) {
     if (ending) std::_Exit(status);
+    // The recording read ended the game itself (its Quit, a close).
+    if (!options.read_solves_path.empty()) session_read_over();
     // The recording ended the game (its player quit) before the board raced
     // was dealt: no race either.
     if (!no_race_said && race_run_watching()) session_no_race(race_missing());

@@ -29,3 +29,6 @@ void session_notice(const HostNotice& notice);
 [[noreturn]] void session_no_race(const std::string& why);
 // A recording only read (race_run_read_start) is over and the game settled.
 [[noreturn]] void session_read_over();
+// A race's answer has just ended at a recording's bound (race_run.h): the
+// player is told, once; the game plays on unrecorded.
+void session_answer_full();

@@ -162,6 +162,10 @@ void session_read_over() {
     while (true) backend_wait(kBackendForever, true);
 }
 
+EM_JS(void, js_answer_full, (), { Module.qbxHost.answerFull(); });
+
+void session_answer_full() { js_answer_full(); }
+
 // The page offers a race only on a puzzle the replay dealt, so this is a
 // link that does not hold the game it did: said so, and nothing plays.
 void session_no_race(const std::string& why) {

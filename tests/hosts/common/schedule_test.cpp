@@ -125,6 +125,7 @@ void session_notice(const HostNotice&) {}
 void session_mark(const char*) {}
 void session_no_race(const std::string&) { std::exit(2); }
 void session_read_over() { std::exit(0); }
+void session_answer_full() {}
 
 // The end of a test's session, in a child process: how long the farewell
 // stayed, and whether it waited at all.

@@ -1,5 +1,5 @@
-// run_self.cpp: starting the runner again, on POSIX systems and on Windows.
-#include "hosts/headless/run_self.h"
+// run_self.cpp: starting the program again, on POSIX systems and on Windows.
+#include "hosts/common/run_self.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -78,15 +78,17 @@ int run_self(const std::vector<std::string>& args) {
 namespace {
 
 std::string started_as;
+std::string name_given = "quibbex";
 
 }  // namespace
 
 void run_self_remember(const char* argv0) {
+    name_given = argv0;
     if (std::strchr(argv0, '/') != nullptr) started_as = absolute_path(argv0);
 }
 
 int run_self(const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>("quibbex-script")};
+    std::vector<char*> argv{name_given.data()};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t child;

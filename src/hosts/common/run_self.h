@@ -1,6 +1,7 @@
-// run_self.h: the runner plays one game a process (the game's state is the
-// process's own), so a command over several recordings runs itself again for
-// each, one after another.
+// run_self.h: a program plays one game a process (the game's state is the
+// process's own), so the runner over several recordings runs itself again
+// for each, one after another, and a race in a window reads its recording
+// to the end in a run of its own before it starts.
 #pragma once
 
 #include <string>
