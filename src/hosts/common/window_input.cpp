@@ -60,13 +60,7 @@ bool window_input_key(HostKey host, bool repeat) {
 
 void window_input_pointer_moved_by_game(int x, int y) {
     if (input_closed()) return;
-    PointerWindow window;
-    window.geometry = side.geometry();
-    window.viewport = side.pointer_viewport();
-    window.may_move = side.may_move_pointer && side.may_move_pointer();
-    window.move = side.move_pointer;
-    window.pointer_inside = side.pointer_inside;
-    pointer_moved_by_game(window, x, y);
+    pointer_moved_by_game(side, x, y);
 }
 
 void window_input_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }

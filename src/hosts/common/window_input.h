@@ -3,22 +3,11 @@
 // place, the buttons as the mouse driver numbers them, the host's own keys
 // taken before the game sees a key, the game moving the system's pointer,
 // and the words at a replay's end. A window host gives only what its window
-// system alone knows (WindowSide) and passes its events on.
+// system alone knows (WindowSide, window_policy.h) and passes its events on.
 #pragma once
 
 #include "hosts/common/viewport.h"
 #include "hosts/common/window_policy.h"
-
-struct WindowSide {
-    WindowGeometry (*geometry)() = nullptr;
-    Viewport (*pointer_viewport)() = nullptr;  // where the picture is, as the pointer maps
-    void (*toggle_fullscreen)() = nullptr;
-    void (*hide)() = nullptr;  // the player closed the window
-    // The window is in front and its system lets a program move the pointer.
-    bool (*may_move_pointer)() = nullptr;
-    void (*move_pointer)(int window_x, int window_y) = nullptr;
-    bool (*pointer_inside)(int* window_x, int* window_y) = nullptr;
-};
 
 // The window's side, kept until the next call.
 void window_input_use(const WindowSide& side);
