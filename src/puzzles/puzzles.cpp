@@ -9,9 +9,9 @@
 #include "ui/buttons.h"
 
 const Puzzle kPuzzles[kPuzzleCount] = {
-    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, slide5_board},
-    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, equal6_board},
-    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, tri7_board},
+    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, slide5_board, slide5_targets},
+    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, equal6_board, equal6_targets},
+    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, tri7_board, tri7_targets},
 };
 
 const Puzzle* puzzle_of_game(long game) {

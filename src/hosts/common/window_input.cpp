@@ -63,4 +63,12 @@ void window_input_pointer_moved_by_game(int x, int y) {
     pointer_moved_by_game(side, x, y);
 }
 
+void window_input_pointer_placed_by_keys(int x, int y) {
+    if (input_closed() || !side.may_move_pointer || !side.may_move_pointer() || !side.move_pointer) return;
+    int wx, wy;
+    screen_to_window(side.geometry(), side.pointer_viewport(), x, y, &wx, &wy);
+    input_pointer_placed(x, y);
+    side.move_pointer(wx, wy);
+}
+
 void window_input_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }

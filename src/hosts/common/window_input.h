@@ -34,5 +34,10 @@ bool window_input_key(HostKey host, bool repeat);
 // The game moved the pointer to screen pixel (x, y) (pointer_moved_by_game).
 void window_input_pointer_moved_by_game(int x, int y);
 
+// The keyboard pointer put the game's pointer at screen pixel (x, y): the
+// window's pointer goes there too if it is in front and may be moved, and
+// otherwise stays where the player left it; no move of it is queued.
+void window_input_pointer_placed_by_keys(int x, int y);
+
 // What a window says on its standard error once a replay has played out.
 void window_input_replay_over();

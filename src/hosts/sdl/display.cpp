@@ -186,10 +186,34 @@ void display_system_event(const SDL_SysWMmsg* message) {
         x_window_destroyed(message->msg.x11.event.xdestroywindow.window);
 }
 
-bool display_present(const ScreenImage& picture) {
+namespace {
+
+bool mark_drawn = false;
+HostTarget drawn_mark{};
+
+// The focus mark: a yellow frame two pixels wide just outside the target's
+// box, over the window's pixels, never in the game's picture.
+void draw_mark(SDL_Surface* surface, const Viewport& v, const HostTarget& mark, SDL_Rect* bounds) {
+    const int x1 = v.x + mark.x1 * v.w / kScreenWidth - 2, x2 = v.x + (mark.x2 + 1) * v.w / kScreenWidth + 1;
+    const int y1 = v.y + mark.y1 * v.h / kScreenHeight - 2, y2 = v.y + (mark.y2 + 1) * v.h / kScreenHeight + 1;
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    const SDL_Rect sides[] = {{x1, y1, w, 2}, {x1, y2 - 1, w, 2}, {x1, y1, 2, h}, {x2 - 1, y1, 2, h}};
+    SDL_FillRects(surface, sides, 4, SDL_MapRGB(surface->format, 255, 255, 0));
+    *bounds = {x1, y1, w, h};
+}
+
+bool same_mark(const HostTarget* a, const HostTarget& b) {
+    return a && a->x1 == b.x1 && a->y1 == b.y1 && a->x2 == b.x2 && a->y2 == b.y2;
+}
+
+}  // namespace
+
+bool display_present(const ScreenImage& picture, const HostTarget* mark) {
     if (!usable()) return false;
     SDL_Surface* const surface = SDL_GetWindowSurface(window);
     if (!surface) return false;
+    // A mark that moved or went leaves its old pixels: the whole picture again.
+    if (mark_drawn != (mark != nullptr) || (mark_drawn && !same_mark(mark, drawn_mark))) box.whole = true;
     if (surface != drawn_on || surface->w != drawn_w || surface->h != drawn_h) {
         box.whole = true;
         drawn_on = surface;
@@ -221,12 +245,18 @@ bool display_present(const ScreenImage& picture) {
     }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect mark_bounds{0, 0, 0, 0};
+    if (whole) fill_bars(surface, view);
+    mark_drawn = mark != nullptr;
+    if (mark) {
+        drawn_mark = *mark;
+        draw_mark(surface, view, *mark, &mark_bounds);
+    }
     if (whole) {
-        fill_bars(surface, view);
         SDL_UpdateWindowSurface(window);
     } else if (!out.empty()) {
-        const SDL_Rect changed{view.x + out.x, view.y + out.y, out.w, out.h};
-        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+        const SDL_Rect changed[] = {{view.x + out.x, view.y + out.y, out.w, out.h}, mark_bounds};
+        SDL_UpdateWindowSurfaceRects(window, changed, mark ? 2 : 1);
     }
     return true;
 }

@@ -11,6 +11,7 @@
 #include "hosts/common/command_line.h"
 #include "hosts/common/deal_title.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/race_farewell.h"
 #include "hosts/common/race_run.h"
@@ -67,6 +68,8 @@ bool start_replay(const char* path, RecordingStart* start) {
 
 int main(int argc, char** argv) {
     game_clock_start();
+    // Tab moves between the page's own controls (no keyboard trap).
+    key_pointer_takes_tab(false);
     const char* replay = nullptr;
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.

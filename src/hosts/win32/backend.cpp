@@ -60,6 +60,7 @@ bool backend_present(const HostScreen& screen, uint32_t now_ms) {
 }
 void backend_show_pointer(bool shown) { window_show_pointer(shown); }
 void backend_warp(int x, int y) { window_pointer_moved_by_game(x, y); }
+void backend_place_pointer(int x, int y) { window_pointer_placed_by_keys(x, y); }
 
 // A program started from Explorer has no standard output to read, so a
 // start-up message also comes as a message box (the window's text console

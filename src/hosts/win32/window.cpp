@@ -354,3 +354,7 @@ void window_show_pointer(bool shown_now) {
 void window_pointer_moved_by_game(int x, int y) {
     if (window) window_input_pointer_moved_by_game(x, y);
 }
+
+void window_pointer_placed_by_keys(int x, int y) {
+    if (window) window_input_pointer_placed_by_keys(x, y);
+}

@@ -21,3 +21,5 @@ bool window_present(const ScreenImage& picture);
 void window_show_pointer(bool shown);
 // The game moved the pointer to screen pixel (x, y).
 void window_pointer_moved_by_game(int x, int y);
+// The keyboard pointer put the game's pointer at screen pixel (x, y).
+void window_pointer_placed_by_keys(int x, int y);
