@@ -9,6 +9,7 @@
 #include "hosts/common/window_input.h"
 #include "platform/key_codes.h"
 #include "display.h"
+#include "gamepad.h"
 #include "keys.h"
 #include "terminal.h"
 #include "x_errors.h"
@@ -39,6 +40,7 @@ void use_window_side() {
     side.move_pointer = display_warp;
     side.pointer_inside = display_pointer_in_window;
     window_input_use(side);
+    gamepad_start();  // without controllers the game plays on as before
     given = true;
 }
 
@@ -91,7 +93,7 @@ void take(const SDL_Event& e) {
         if (input_closed()) break;
         for (const int code : game_keys_of_text(e.text.text)) input_key(code);
         break;
-    default: break;
+    default: gamepad_take(e); break;
     }
 }
 
@@ -124,7 +126,9 @@ void input_wait(uint32_t timeout_ms) {
         } while (timeout_ms == UINT32_MAX || !SDL_TICKS_PASSED(SDL_GetTicks(), deadline));
         input_pump();
 #else
-        if (display_wait_for_events(timeout_ms)) {
+        // A controller wakes no wait on the window system's connection: SDL's
+        // own wait looks at it too.
+        if (!gamepad_open() && display_wait_for_events(timeout_ms)) {
             input_pump();
         } else {
             SDL_Event e;
