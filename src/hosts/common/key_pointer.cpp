@@ -188,6 +188,19 @@ bool hands_back(const HostEvent& event) {
 
 bool is_pad_action(int code) { return code >= kPadUp && code <= kPadEscape; }
 
+int pad_stick_action(bool horizontal, int value, int* held) {
+    constexpr int kPushed = 16384, kLetGo = 8192;
+    const int way = value >= kPushed ? 1 : value <= -kPushed ? -1 : 0;
+    if (way == 0) {
+        if (value > -kLetGo && value < kLetGo) *held = 0;
+        return 0;
+    }
+    if (*held == way) return 0;
+    *held = way;
+    if (horizontal) return way > 0 ? kPadRight : kPadLeft;
+    return way > 0 ? kPadDown : kPadUp;
+}
+
 namespace {
 
 // A key the pointer would take, were the screen waiting for a click.

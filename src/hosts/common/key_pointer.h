@@ -24,6 +24,11 @@ enum : int {
     kPadEscape,  // east: Escape, where the game reads Escape
 };
 bool is_pad_action(int code);
+// A stick's axis at `value` (-32768..32767, right or down positive) as the
+// pointer's move: once as it passes half way out (16384), again only once
+// back inside a quarter (8192). `held` keeps which way it was last pushed
+// (-1, 0, 1). 0 for no move.
+int pad_stick_action(bool horizontal, int value, int* held);
 
 // A Key event whose `button` is 1 (input_game_key) is never the pointer's.
 //

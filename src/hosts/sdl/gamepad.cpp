@@ -9,9 +9,6 @@
 
 namespace {
 
-// Half way out pushes; back inside a quarter lets go.
-constexpr int kPushed = 16384, kLetGo = 8192;
-
 bool started = false;
 std::map<SDL_JoystickID, SDL_GameController*> controllers;
 // Per controller, which way each stick axis is held: [0] x, [1] y.
@@ -76,15 +73,7 @@ int pad_action_of_button(int button) {
 int pad_action_of_axis(int axis, int value, int* held) {
     const bool x = axis == SDL_CONTROLLER_AXIS_LEFTX;
     if (!x && axis != SDL_CONTROLLER_AXIS_LEFTY) return 0;
-    const int way = value >= kPushed ? 1 : value <= -kPushed ? -1 : 0;
-    if (way == 0) {
-        if (value > -kLetGo && value < kLetGo) *held = 0;
-        return 0;
-    }
-    if (*held == way) return 0;
-    *held = way;
-    if (x) return way > 0 ? kPadRight : kPadLeft;
-    return way > 0 ? kPadDown : kPadUp;
+    return pad_stick_action(x, value, held);  // SDL's y grows downwards
 }
 
 bool gamepad_take(const SDL_Event& e) {

@@ -20,7 +20,9 @@
 #include "hosts/common/viewport.h"
 #include "hosts/common/window_input.h"
 #include "hosts/common/window_policy.h"
+#include "gamepad.h"
 #include "keys.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -132,6 +134,10 @@ bool key_down(WPARAM virtual_key, LPARAM flags) {
     if (host == HostKey::Screenshot && virtual_key == VK_SNAPSHOT) return true;
     if (host == HostKey::None && virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
     if (window_input_key(host, repeat)) return true;
+    if (virtual_key == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000)) {
+        input_key(kKeyBackTab);  // as the PC's keyboard gives it
+        return true;
+    }
     if (const int code = win32_game_key(static_cast<unsigned>(virtual_key))) {
         input_key(code);
         return true;
@@ -156,6 +162,7 @@ void typed(wchar_t unit) {
 LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CLOSE: window_input_close(); return 0;
+    case WM_DEVICECHANGE: gamepad_devices_changed(); break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
@@ -318,9 +325,15 @@ void window_pump() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    gamepad_poll();
 }
 
+// A controller sends no message: while one is in, a wait wakes to poll it
+// at the display's rate.
+constexpr uint32_t kGamepadPollMs = 16;
+
 void window_wait(uint32_t timeout_ms) {
+    if (gamepad_in()) timeout_ms = std::min(timeout_ms, kGamepadPollMs);
     MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms == UINT32_MAX ? INFINITE : timeout_ms, QS_ALLINPUT,
                                 MWMO_INPUTAVAILABLE);
     window_pump();
