@@ -16,12 +16,6 @@ namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
-std::string slide5_arrow_name(int arrow) {
-    const int block = (arrow - 30) / 5, line = (arrow - 30) % 5 + 1;
-    const char* const ends[] = {" left", " right", " up", " down"};
-    return std::string(block < 2 ? "slide5 row " : "slide5 column ") + std::to_string(line) + ends[block];
-}
-
 // From the menu to "Check" on the solved board; false when a target is missing.
 bool solve_slide5(KeyPlay& play) {
     if (!play.press("menu slide5")) return false;
