@@ -128,15 +128,19 @@ TEST(RunnerKeyPointer, TheArrowsMoveAmongEachScreensTargets) {
         std::vector<std::string> focus;  // after each key
     };
     const Case cases[] = {
-        {"", {"Tab", "Right", "Right", "Down", "Right", "Up"},
+        {"",
+         {"Tab", "Right", "Right", "Down", "Right", "Up"},
          {"menu slide5", "menu equal6", "menu tri7", "menu instructions", "menu quit", "menu tri7"}},
-        {"menu slide5", {"Tab", "Down", "Left", "Up", "Right", "Right"},
-         {"slide5 column 1 up", "slide5 column 1 down", "slide5 row 5 left", "slide5 row 4 left",
-          "slide5 row 4 right", "slide5 row 4 right"}},  // nothing further right: it stays
-        {"menu equal6", {"Tab", "Right", "Down", "Down", "Down", "Left"},
+        {"menu slide5",
+         {"Tab", "Down", "Left", "Up", "Right", "Right"},
+         {"slide5 column 1 up", "slide5 column 1 down", "slide5 row 5 left", "slide5 row 4 left", "slide5 row 4 right",
+          "slide5 row 4 right"}},  // nothing further right: it stays
+        {"menu equal6",
+         {"Tab", "Right", "Down", "Down", "Down", "Left"},
          {"equal6 row 1 column 1", "equal6 row 1 column 2", "equal6 row 2 column 2", "equal6 row 3 column 2",
           "equal6 calculator", "equal6 row 3 column 1"}},
-        {"menu tri7", {"Tab", "Down", "Left", "Down", "Right", "Up"},
+        {"menu tri7",
+         {"Tab", "Down", "Left", "Down", "Right", "Up"},
          {"tri7 row 1 triangle 1", "tri7 row 2 triangle 2", "tri7 row 2 triangle 1", "tri7 row 3 triangle 2",
           "tri7 row 3 triangle 3", "tri7 row 2 triangle 2"}},
     };
@@ -176,23 +180,37 @@ TEST(RunnerKeyPointer, TheKeysTheGameReadsStayTheGames) {
     };
     const Case cases[] = {
         // Space opens Equals 6's calculator, as it always did.
-        {"space opens the calculator", {"menu equal6"}, "key Tab\nwait 50\nkey ' '\nwait 300\n",
-         "calculator off", "", ""},
+        {"space opens the calculator",
+         {"menu equal6"},
+         "key Tab\nwait 50\nkey ' '\nwait 300\n",
+         "calculator off",
+         "",
+         ""},
         // The pad's Enter is the pad's: it closes it, whatever has the focus
         // (its 7, the first of its keys), and the puzzle's screen is back.
-        {"the pad's enter", {"menu equal6", "equal6 row 1 column 1"}, "key Tab\nwait 50\nkey Enter\nwait 300\n",
-         "equal6 row 1 column 1", "EQUIDATA", "0"},
+        {"the pad's enter",
+         {"menu equal6", "equal6 row 1 column 1"},
+         "key Tab\nwait 50\nkey Enter\nwait 300\n",
+         "equal6 row 1 column 1",
+         "EQUIDATA",
+         "0"},
         // Space presses the pad's key in focus: Tab is on its 7.
-        {"space presses a pad key", {"menu equal6", "equal6 row 1 column 1"},
-         "key Tab\nwait 50\nkey ' '\nwait 300\nkey Enter\nwait 300\n", "equal6 row 1 column 1", "EQUIDATA",
+        {"space presses a pad key",
+         {"menu equal6", "equal6 row 1 column 1"},
+         "key Tab\nwait 50\nkey ' '\nwait 300\nkey Enter\nwait 300\n",
+         "equal6 row 1 column 1",
+         "EQUIDATA",
          "7"},
         // Any key ends "Try again", an arrow too; the Tab after it moves on
         // from Check (had the arrow not ended it, the Tab would have).
-        {"an arrow ends try again", {"menu tri7", "tri7 check"}, "wait 300\nkey Left\nwait 300\n", "tri7 quit", "",
-         ""},
+        {"an arrow ends try again", {"menu tri7", "tri7 check"}, "wait 300\nkey Left\nwait 300\n", "tri7 quit", "", ""},
         // A help page ends at a press of its end; the puzzle's screen is back.
-        {"a help page's end", {"menu slide5", "slide5 help", "help continue"}, "wait 300\n",
-         "slide5 column 1 up", "", ""},
+        {"a help page's end",
+         {"menu slide5", "slide5 help", "help continue"},
+         "wait 300\n",
+         "slide5 column 1 up",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

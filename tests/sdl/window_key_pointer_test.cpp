@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <thread>
 
-#include "recording.h"
-#include "slide5_presses.h"
 #include "support/file_bytes.h"
 #include "support/key_play.h"
 #include "support/save_file.h"
 #include "support/slide5_solver.h"
+#include "recording.h"
+#include "slide5_presses.h"
 #include "xsession.h"
 
 namespace {
@@ -120,6 +120,8 @@ TEST(WindowKeyPointer, TheMarkIsOverTheWindowAndAMouseMoveTakesBack) {
     ASSERT_TRUE(game.wait_ready()) << game.err();
     const Picture before = screen_of(game);
     ASSERT_GT(before.width, 0);
+    int w0, h0;
+    const std::vector<uint32_t> window_before = game.window_pixels(&w0, &h0);
     ASSERT_TRUE(game.xdotool("key Tab"));  // the menu's Slide 5 button: (105, 120)-(215, 145)
 
     // The yellow frame just outside the button, in the window's pixels.
@@ -138,7 +140,13 @@ TEST(WindowKeyPointer, TheMarkIsOverTheWindowAndAMouseMoveTakesBack) {
     pause_ms(300);
     ASSERT_TRUE(game.xdotool("key Return"));
     pause_ms(300);
-    ASSERT_TRUE(eventually([&] { return !mark_left_of(game, left, top); }, 5));  // the mark went with it
+    // The mark went with it, and left the window as it was, to the pixel.
+    ASSERT_TRUE(eventually(
+        [&] {
+            int w, h;
+            return game.window_pixels(&w, &h) == window_before;
+        },
+        5));
     game.close_window();
     ASSERT_EQ(game.wait_exit(), 0);
     const std::string script = read_text_file(recording);

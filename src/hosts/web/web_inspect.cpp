@@ -7,8 +7,8 @@
 
 #include "ground/cp437.h"
 #include "hosts/common/game_clock.h"
-#include "hosts/common/schedule.h"
 #include "hosts/common/key_pointer.h"
+#include "hosts/common/schedule.h"
 #include "platform/host.h"
 #include "web_host.h"
 
