@@ -100,7 +100,9 @@ TEST(RunnerKeyPointer, EachPuzzleIsSolvedByKeysAloneToTheTableTheMouseMakes) {
         play.key("Enter");
         play.wait(1000);
 
-        ScriptRun by_keys{play.keys(), kWhen}, by_mouse{play.mouse(), kWhen};
+        std::vector<std::string> recorded = kWhen;
+        recorded.insert(recorded.end(), {"--record", "rec.qbx"});
+        ScriptRun by_keys{play.keys(), recorded}, by_mouse{play.mouse(), kWhen};
         by_keys.timeout_seconds = by_mouse.timeout_seconds = 120;
         const ScriptResult keys = run_script(by_keys);
         const ScriptResult mouse = run_script(by_mouse);
@@ -117,6 +119,19 @@ TEST(RunnerKeyPointer, EachPuzzleIsSolvedByKeysAloneToTheTableTheMouseMakes) {
         EXPECT_EQ(sav, mouse.game_file("QBX.SAV"));
         EXPECT_EQ(keys.dump["Game"], 0);  // back at the menu
         EXPECT_EQ(keys.dump["solved"], mouse.dump["solved"]);
+
+        // The recording holds the clicks the keys made: it verifies as the
+        // same game, with no Tab in it.
+        const std::string recording = read_file(keys.root + "/rec.qbx");
+        EXPECT_EQ(recording.find("key Tab"), std::string::npos);
+        ScriptRun check{recording};
+        check.verb = "--verify";
+        check.timeout_seconds = 120;
+        const ScriptResult verified = run_script(check);
+        ASSERT_EQ(verified.status, 0) << verified.err;
+        EXPECT_NE(verified.out.find(std::string(c.puzzle) + " deal"), std::string::npos) << verified.out;
+        EXPECT_NE(verified.out.find("place 1, name \"Ada\""), std::string::npos) << verified.out;
+        EXPECT_EQ(verified.game_file("QBX.SAV"), sav);
     }
 }
 
