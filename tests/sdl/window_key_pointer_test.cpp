@@ -27,46 +27,15 @@ Picture screen_of(const Game& game) {
 
 bool shows_slide5(const Picture& p) { return p.at(222, 92) == 15 && p.at(220, 100) == 1 && p.at(100, 200) == 0; }
 
-// Where the keyboard pointer's focus is in a screen's Tab order, and the
-// keys that take it to another target: Tab forward, Shift+Tab back.
-struct TabWalk {
-    std::vector<KeyTarget> order;
-    int at = -1;  // -1: nothing in focus on this screen
-
-    std::string to(const std::string& name) {
-        const int count = static_cast<int>(order.size());
-        int target = -1;
-        for (int i = 0; i < count; ++i)
-            if (order[i].name == name) target = i;
-        if (target < 0) return "";
-        const int forward = at < 0 ? target + 1 : (target - at + count) % count;
-        const int backward = at < 0 ? count - target : (at - target + count) % count;
-        std::string keys;
-        for (int i = 0; i < std::min(forward, backward); ++i) keys += forward <= backward ? " Tab" : " shift+Tab";
-        at = target;
-        return keys + " Return";
-    }
-};
-
-// The Tab order of Slide 5's screen, from the runner.
-std::vector<KeyTarget> slide5_order() {
-    KeyPlay play({"--time", "1994-03-05T10:20:30"});
-    play.wait(500);
-    play.screen();
-    if (!play.press("menu slide5")) return {};
-    play.wait(300);
-    play.screen();
-    return play.targets();
-}
-
 bool is_mark(uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFFFF00; }
 
 // The window shows the mark's yellow within a few pixels left of root point
 // (x, y) (the frame stands just outside the target's edge).
 bool mark_left_of(const Game& game, int x, int y) {
-    int gx, gy, gw, gh, w, h;
+    int gx, gy, gw, gh, w = 0, h = 0;
     if (!game.geometry(&gx, &gy, &gw, &gh)) return false;
     const std::vector<uint32_t> pixels = game.window_pixels(&w, &h);
+    if (pixels.size() != static_cast<size_t>(w) * h) return false;  // not wholly on the screen
     for (int dx = 1; dx <= 6; ++dx) {
         const int wx = x - gx - dx, wy = y - gy;
         if (wx >= 0 && wx < w && wy >= 0 && wy < h && is_mark(pixels[static_cast<size_t>(wy) * w + wx])) return true;
@@ -90,7 +59,7 @@ TEST(WindowKeyPointer, Slide5IsSolvedByKeysAloneToABestTime) {
     const std::vector<int> arrows = slide5_solve(slide5_board_of(dealt.dump["N"]), slide5_board_of(dealt.dump["S"]));
     ASSERT_FALSE(arrows.empty());
 
-    TabWalk walk{slide5_order()};
+    TabWalk walk{slide5_tab_order()};
     ASSERT_EQ(walk.order.size(), 23u);
     std::string keys;
     for (const int arrow : arrows) keys += walk.to(slide5_arrow_name(arrow));

@@ -2,6 +2,8 @@
 // so the keys' and the mouse's games run in step.
 #include "support/key_play.h"
 
+#include <algorithm>
+
 namespace {
 
 // Up to this many targets a screen (Tri 7 has 52), and time for the Tabs of
@@ -38,6 +40,30 @@ std::string slide5_arrow_name(int arrow) {
     const int block = (arrow - 30) / 5, line = (arrow - 30) % 5 + 1;
     const char* const ends[] = {" left", " right", " up", " down"};
     return std::string(block < 2 ? "slide5 row " : "slide5 column ") + std::to_string(line) + ends[block];
+}
+
+std::string TabWalk::to(const std::string& name) {
+    const int count = static_cast<int>(order.size());
+    int target = -1;
+    for (int i = 0; i < count; ++i)
+        if (order[i].name == name) target = i;
+    if (target < 0) return "";
+    const int forward = at < 0 ? target + 1 : (target - at + count) % count;
+    const int backward = at < 0 ? count - target : (at - target + count) % count;
+    std::string keys;
+    for (int i = 0; i < std::min(forward, backward); ++i) keys += forward <= backward ? " Tab" : " shift+Tab";
+    at = target;
+    return keys + " Return";
+}
+
+std::vector<KeyTarget> slide5_tab_order() {
+    KeyPlay play({"--time", "1994-03-05T10:20:30"});
+    play.wait(500);
+    play.screen();
+    if (!play.press("menu slide5")) return {};
+    play.wait(300);
+    play.screen();
+    return play.targets();
 }
 
 void KeyPlay::screen() {

@@ -58,6 +58,18 @@ private:
 // is "slide5 row r+1 left", 45 + c "slide5 column c+1 down".
 std::string slide5_arrow_name(int arrow);
 
+// Where the keyboard pointer's focus is in a screen's Tab order, and the
+// keys that take it to another target and press it, as xdotool names them
+// (" Tab Tab Return", Shift+Tab the shorter way back); "" for no such target.
+struct TabWalk {
+    std::vector<KeyTarget> order;
+    int at = -1;  // -1: nothing in focus on this screen
+    std::string to(const std::string& name);
+};
+
+// The Tab order of Slide 5's screen, from the runner.
+std::vector<KeyTarget> slide5_tab_order();
+
 // The Tab order of a screen as a run's dumps give it: the names met on a
 // Tab round, from the first.
 std::vector<KeyTarget> tab_round(const std::string& script, const std::vector<std::string>& options);

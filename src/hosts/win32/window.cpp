@@ -88,6 +88,26 @@ void draw_all(HDC dc) {
     blit(dc, PixelRect{0, 0, v.w, v.h});
 }
 
+// The keyboard pointer's focus mark, a yellow frame two pixels wide just
+// outside its target's box, over the window's picture and never in it.
+bool mark_on = false;
+HostTarget mark{};
+
+void draw_mark(HDC dc) {
+    if (!mark_on || box.pixels.empty()) return;
+    const Viewport& v = box.view;
+    const int x1 = v.x + mark.x1 * v.w / kScreenWidth - 2, x2 = v.x + (mark.x2 + 1) * v.w / kScreenWidth + 2;
+    const int y1 = v.y + mark.y1 * v.h / kScreenHeight - 2, y2 = v.y + (mark.y2 + 1) * v.h / kScreenHeight + 2;
+    const RECT sides[4] = {{x1, y1, x2, y1 + 2}, {x1, y2 - 2, x2, y2}, {x1, y1, x1 + 2, y2}, {x2 - 2, y1, x2, y2}};
+    const HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+    for (const RECT& side : sides) FillRect(dc, &side, yellow);
+    DeleteObject(yellow);
+}
+
+bool same_place(const HostTarget& a, const HostTarget& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
 void hide() { ShowWindow(window, SW_HIDE); }
 
 void toggle_fullscreen() {
@@ -167,6 +187,7 @@ LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpara
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
         draw_all(dc);
+        draw_mark(dc);
         EndPaint(hwnd, &paint);
         return 0;
     }
@@ -339,18 +360,24 @@ void window_wait(uint32_t timeout_ms) {
     window_pump();
 }
 
-bool window_present(const ScreenImage& picture) {
+bool window_present(const ScreenImage& picture, const HostTarget* focus) {
     if (!window) return false;
     const Viewport view = fit_viewport(geometry(), picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
     bool whole;
     const PixelRect out = shown_picture_update(&box, picture, view, &whole);
+    // A mark that moved or went: the picture, already scaled, goes out whole
+    // over its old place.
+    const bool mark_moved = mark_on != (focus != nullptr) || (focus && !same_place(*focus, mark));
+    mark_on = focus != nullptr;
+    if (focus) mark = *focus;
     HDC dc = GetDC(window);
     if (!dc) return false;
-    if (whole)
+    if (whole || mark_moved)
         draw_all(dc);
     else if (!out.empty())
         blit(dc, out);
+    draw_mark(dc);
     ReleaseDC(window, dc);
     ValidateRect(window, nullptr);
     return true;
