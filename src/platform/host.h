@@ -6,11 +6,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 350;
 inline constexpr int kTextColumns = 80;
 inline constexpr int kTextRows = 25;
+
+// A thing the screen on show takes a click on, as the game's own hit test
+// sees it: a click at (x, y) presses it. Boxes are in screen pixels.
+struct HostTarget {
+    std::string name;    // "menu slide5", "slide5 row 2 left"
+    int x1, y1, x2, y2;  // the box, its edges included
+    int x, y;            // where a click presses it
+};
+
+// What the screen on show takes a click on, in reading order (top to
+// bottom, then left to right), and the keys the game itself reads there.
+struct HostTargets {
+    std::vector<HostTarget> targets;  // none: the screen waits for no click
+    bool reads_enter = false;
+    bool reads_space = false;
+    bool reads_escape = false;
+};
 
 // What the PC shows, owned by the PC and handed to the host once. The host
 // reads it whenever it presents a frame or writes a picture.
@@ -30,6 +48,8 @@ struct HostScreen {
     // The game waits in a key read that only a key can end (a name being
     // typed); a page on a phone offers its keyboard then.
     const bool* waiting_for_key = nullptr;
+    // What the screen takes clicks on now (see HostTargets).
+    HostTargets (*targets)() = nullptr;
 };
 
 // Close: the player closed the window or the page. From then on a blocking

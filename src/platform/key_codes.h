@@ -13,6 +13,7 @@ enum : int16_t {
     kKeyEnter = 13,
     kKeyEscape = 27,
 
+    kKeyBackTab = kExtendedKey + 15,  // Shift+Tab
     kKeyF1 = kExtendedKey + 59,
     kKeyF2 = kExtendedKey + 60,
     kKeyF3 = kExtendedKey + 61,

@@ -2,6 +2,7 @@
 #include "screen.h"
 
 #include "inspect.h"
+#include "targets.h"
 
 PcScreen pc_screen;
 
@@ -35,6 +36,7 @@ const HostScreen host_view = {
     &pc_screen.generation,
     screen_state_json,
     &pc_screen.waiting_for_key,
+    targets_now,
 };
 
 // The host learns of the screen before the game draws anything.

@@ -12,9 +12,9 @@
 #include "ui/buttons.h"
 
 const Puzzle kPuzzles[kPuzzleCount] = {
-    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, Fill_number_array, slide5_board},
-    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, Init_equals, equal6_board},
-    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, Init_tri, tri7_board},
+    {1, "Slide 5", "Slide 5", "slide5", kButtonSlide5, Slide_5, Fill_number_array, slide5_board, slide5_targets},
+    {2, "Equals 6", "Equal 6", "equal6", kButtonEquals6, Equal_6, Init_equals, equal6_board, equal6_targets},
+    {3, "Tri 7", "Tri 7", "tri7", kButtonTri7, Tri_7, Init_tri, tri7_board, tri7_targets},
 };
 
 const Puzzle* puzzle_of_game(long game) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
+
 struct Puzzle {
     int16_t game;       // Game while it runs, and its column of the best times (game - 1)
     const char* name;   // its menu button, its name entry and its deals: "Equals 6"
@@ -19,6 +21,9 @@ struct Puzzle {
     // The numbers of the board now in its globals, in the order its deal's
     // code is taken of them (puzzles/deal.h).
     void (*board)(std::vector<int32_t>* numbers);
+    // What its screen takes a click on while it waits for one, named after
+    // `word`, and the keys it reads there itself (ui/targets.h).
+    void (*targets)(const char* word, HostTargets* out);
 };
 
 inline constexpr int kPuzzleCount = 3;

@@ -8,6 +8,7 @@
 #include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
+#include "ui/targets.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void discard_keys() {
 
 // Polls without a pause; the key that ends the wait is not read.
 void wait_key_or_press() {
+    const ClickWait wait(ClickScreen::HelpPage);
     while (!kbhit() && m_keyprs(0) == 0) {
     }
 }

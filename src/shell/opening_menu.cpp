@@ -14,6 +14,7 @@
 #include "ui/colours.h"
 #include "ui/mouse.h"
 #include "ui/shared.h"
+#include "ui/targets.h"
 
 namespace {
 
@@ -96,9 +97,12 @@ void Opening_menu() {
         while (m_keyprs(0) != 0) {
         }
         m_showcur();
-        do {
-            m_readloc();
-        } while (m_keyprs(0) == 0);
+        {
+            const ClickWait wait(ClickScreen::Menu);
+            do {
+                m_readloc();
+            } while (m_keyprs(0) == 0);
+        }
         m_hidecur();
 
         int16_t hit = 0;

@@ -70,6 +70,19 @@ void input_key(int code) {
     push(event);
 }
 
+void input_game_key(int code) {
+    if (closed) return;
+    if (replaying) {
+        ++presses;
+        return;
+    }
+    HostEvent event;
+    event.type = HostEventType::Key;
+    event.key = code;
+    event.button = 1;
+    push(event);
+}
+
 void input_count_press() { ++presses; }
 
 bool input_close() {

@@ -18,6 +18,9 @@ void input_pointer_forget();
 
 void input_button(bool down, int button);   // 0 left, 1 right, 2 middle; a press counts
 void input_key(int code);                   // a getkey code
+// A getkey code that stays the game's whatever the keyboard pointer does
+// (key_pointer.h): the keypad's keys. Its event's `button` is 1.
+void input_game_key(int code);
 void input_count_press();                   // a key press that gives the game no key
 // The player closed the window: a Close event, and nothing after it.
 // Returns false when it was closed already.

@@ -22,6 +22,7 @@
 #include "hosts/common/frame.h"
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/race.h"
 #include "hosts/common/race_run.h"
 #include "hosts/common/replay_feed.h"
@@ -120,6 +121,7 @@ bool host_far_memory(uint32_t) { return true; }
 
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     if (race_run_unseen()) return race_run_poll(kind, wait, out, max);
+    const uint32_t asked_at = game_ms();  // the time the PC's wait was reckoned at
     game_clock_poll();
     replay_feed(game_ms());
     if (replay_just_ended(game_ms())) backend_replay_over();
@@ -130,7 +132,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     }
     const uint32_t now = real_ms();
     show(now, kForever);
-    if (!input_closed() && !input_pending()) {
+    if (!input_closed() && !input_pending() && !key_pointer_holding()) {
         // A replay wakes for its next event as for the player's.
         const uint32_t deadline = std::min(wait.deadline_ms, replay_next_ms());
         const bool no_deadline = deadline == kHostNoDeadline;
@@ -149,7 +151,16 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
             wait_for(show(now, game_ms() - now), false);
         }
     }
-    const size_t count = input_take(out, max);
+    size_t count = input_take(out, max);
+    // A replay's events are the game's already; the player's keys are not.
+    if (!replay_on()) {
+        count = key_pointer_hand_over(*screen, wait, asked_at, out, count, max);
+        if (key_pointer_changed()) {
+            frame_damaged();  // the focus mark moved
+            const KeyPointerFocus focus = key_pointer_focus(*screen);
+            if (focus.on) backend_place_pointer(focus.target.x, focus.target.y);
+        }
+    }
     session_events(out, count);
     return count;
 }

@@ -29,6 +29,9 @@ void backend_wait(uint32_t timeout_ms, bool for_player);
 bool backend_present(const HostScreen& screen, uint32_t now_ms);
 void backend_show_pointer(bool shown);
 void backend_warp(int x, int y);                    // the game moved the pointer to screen pixel (x, y)
+// The keyboard pointer put the game's pointer at screen pixel (x, y): the
+// window's own pointer follows where its system lets a program move it.
+void backend_place_pointer(int x, int y);
 void backend_write_stdout(const char* text);        // start-up messages
 // Before the farewell: what the program leaves where it was started from.
 // line_open: standard output's last line has no newline yet.

@@ -54,19 +54,24 @@ bool window_input_key(HostKey host, bool repeat) {
         return true;
     case HostKey::None: break;
     }
-    if (!repeat) input_count_press();
+    if (!repeat) {
+        input_count_press();
+        trace_mark("key");
+    }
     return false;
 }
 
 void window_input_pointer_moved_by_game(int x, int y) {
     if (input_closed()) return;
-    PointerWindow window;
-    window.geometry = side.geometry();
-    window.viewport = side.pointer_viewport();
-    window.may_move = side.may_move_pointer && side.may_move_pointer();
-    window.move = side.move_pointer;
-    window.pointer_inside = side.pointer_inside;
-    pointer_moved_by_game(window, x, y);
+    pointer_moved_by_game(side, x, y);
+}
+
+void window_input_pointer_placed_by_keys(int x, int y) {
+    if (input_closed() || !side.may_move_pointer || !side.may_move_pointer() || !side.move_pointer) return;
+    int wx, wy;
+    screen_to_window(side.geometry(), side.pointer_viewport(), x, y, &wx, &wy);
+    input_pointer_placed(x, y);
+    side.move_pointer(wx, wy);
 }
 
 void window_input_replay_over() { std::fputs("quibbex: the recording has been played to its end\n", stderr); }

@@ -3,22 +3,11 @@
 // place, the buttons as the mouse driver numbers them, the host's own keys
 // taken before the game sees a key, the game moving the system's pointer,
 // and the words at a replay's end. A window host gives only what its window
-// system alone knows (WindowSide) and passes its events on.
+// system alone knows (WindowSide, window_policy.h) and passes its events on.
 #pragma once
 
 #include "hosts/common/viewport.h"
 #include "hosts/common/window_policy.h"
-
-struct WindowSide {
-    WindowGeometry (*geometry)() = nullptr;
-    Viewport (*pointer_viewport)() = nullptr;  // where the picture is, as the pointer maps
-    void (*toggle_fullscreen)() = nullptr;
-    void (*hide)() = nullptr;  // the player closed the window
-    // The window is in front and its system lets a program move the pointer.
-    bool (*may_move_pointer)() = nullptr;
-    void (*move_pointer)(int window_x, int window_y) = nullptr;
-    bool (*pointer_inside)(int* window_x, int* window_y) = nullptr;
-};
 
 // The window's side, kept until the next call.
 void window_input_use(const WindowSide& side);
@@ -44,6 +33,11 @@ bool window_input_key(HostKey host, bool repeat);
 
 // The game moved the pointer to screen pixel (x, y) (pointer_moved_by_game).
 void window_input_pointer_moved_by_game(int x, int y);
+
+// The keyboard pointer put the game's pointer at screen pixel (x, y): the
+// window's pointer goes there too if it is in front and may be moved, and
+// otherwise stays where the player left it; no move of it is queued.
+void window_input_pointer_placed_by_keys(int x, int y);
 
 // What a window says on its standard error once a replay has played out.
 void window_input_replay_over();

@@ -22,19 +22,21 @@ void opening_window_pixels(int usable_w, int usable_h, int dpi, const DisplayOpt
     opening_window_size(usable_w, usable_h, asked_w, asked_h, options.integer_scale, w, h);
 }
 
-void pointer_moved_by_game(const PointerWindow& window, int x, int y) {
-    if (window.may_move && window.move) {
+void pointer_moved_by_game(const WindowSide& window, int x, int y) {
+    const WindowGeometry geometry = window.geometry();
+    const Viewport viewport = window.pointer_viewport();
+    if (window.may_move_pointer && window.may_move_pointer() && window.move_pointer) {
         int wx, wy;
-        screen_to_window(window.geometry, window.viewport, x, y, &wx, &wy);
+        screen_to_window(geometry, viewport, x, y, &wx, &wy);
         input_pointer_placed(x, y);
-        window.move(wx, wy);
+        window.move_pointer(wx, wy);
         return;
     }
     int wx, wy;
     if (window.pointer_inside && window.pointer_inside(&wx, &wy)) {
         input_pointer_forget();
         int sx, sy;
-        window_to_screen(window.geometry, window.viewport, wx, wy, &sx, &sy);
+        window_to_screen(geometry, viewport, wx, wy, &sx, &sy);
         input_pointer_at(sx, sy);
     }
 }

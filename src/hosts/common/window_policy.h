@@ -22,14 +22,17 @@ HostKey host_key_of(WindowKey key, bool alt);
 // rule of opening_window_size, with --window's size in points.
 void opening_window_pixels(int usable_w, int usable_h, int dpi, const DisplayOptions& options, int* w, int* h);
 
-// A window as the pointer policy needs to know it.
-struct PointerWindow {
-    WindowGeometry geometry;
-    Viewport viewport;   // where the picture is, as the pointer maps
+// A window as the hosts share it: what only its window system knows, which
+// SDL and Win32 each fill once and the common window input reads.
+struct WindowSide {
+    WindowGeometry (*geometry)() = nullptr;
+    Viewport (*pointer_viewport)() = nullptr;  // where the picture is, as the pointer maps
+    void (*toggle_fullscreen)() = nullptr;
+    void (*hide)() = nullptr;  // the player closed the window
     // The window is in front (the player is using it) and its system lets a
     // program move the pointer.
-    bool may_move = false;
-    void (*move)(int window_x, int window_y) = nullptr;
+    bool (*may_move_pointer)() = nullptr;
+    void (*move_pointer)(int window_x, int window_y) = nullptr;
     // Where the pointer really is, when it is over the window.
     bool (*pointer_inside)(int* window_x, int* window_y) = nullptr;
 };
@@ -37,4 +40,4 @@ struct PointerWindow {
 // The game moved the pointer to screen pixel (x, y). Only a window in front
 // takes the pointer: one in the background never pulls it away from another
 // program, and the game learns where the pointer really is instead.
-void pointer_moved_by_game(const PointerWindow& window, int x, int y);
+void pointer_moved_by_game(const WindowSide& window, int x, int y);

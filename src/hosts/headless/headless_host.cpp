@@ -16,6 +16,7 @@
 #include "files/shown_name.h"
 #include "hosts/common/console_text.h"
 #include "hosts/common/day_race.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/race.h"
 #include "hosts/common/race_farewell.h"
 #include "hosts/common/raw_shot.h"
@@ -171,10 +172,11 @@ void host_notice(const HostNotice& notice) { race_notice(notice); }
 // PC allows only tells whether the game is idle.
 size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
     const bool idle = wait.may_wait;
+    const uint32_t asked_at = static_cast<uint32_t>(now_ms);  // the time the PC's wait was reckoned at
     if (race_hand_over_now()) hand_over();
     advance_to(now_ms + 1);
     if (kind == HostPoll::Input) {
-        if (idle && queued.empty() && script_done()) {
+        if (idle && queued.empty() && !key_pointer_holding() && script_done()) {
             if (++waiting_polls >= kWaitingPolls) headless_finish(0);
         } else {
             waiting_polls = 0;
@@ -186,6 +188,8 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         out[count++] = queued.front();
         queued.pop_front();
     }
+    // A recording's events are the game's already; a script's keys are the player's.
+    if (!config.script.recording) count = key_pointer_hand_over(*screen, wait, asked_at, out, count, max);
     if (config.record) {
         end_before_bounds(count);
         record_events(out, count);

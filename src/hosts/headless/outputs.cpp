@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "ground/cp437.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/output_file.h"
-#include "hosts/common/state_json.h"
 
 namespace {
 
@@ -32,5 +32,5 @@ bool write_text(const HostScreen& screen, const std::string& path, std::string* 
 }
 
 bool write_dump(const HostScreen& screen, uint32_t time_ms, const std::string& path, std::string* error) {
-    return write_file(path, state_with_time(screen, time_ms) + "\n", error);
+    return write_file(path, state_with_focus(screen, time_ms) + "\n", error);
 }

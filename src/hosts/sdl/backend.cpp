@@ -10,6 +10,7 @@
 
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/window_input.h"
 #include "hosts/common/write_fully.h"
 #include "display.h"
@@ -43,13 +44,17 @@ void backend_wait(uint32_t timeout_ms, bool) { on_window([&] { input_wait(timeou
 
 bool backend_present(const HostScreen& screen, uint32_t now_ms) {
     const ScreenImage& picture = frame_picture(screen, now_ms);
+    const KeyPointerFocus focus = key_pointer_focus(screen);
     bool presented = false;
-    on_window([&] { presented = display_present(picture); });
+    on_window([&] { presented = display_present(picture, focus.on ? &focus.target : nullptr); });
     return presented && !x_window_gone();
 }
 
 void backend_show_pointer(bool shown) { on_window([&] { display_show_pointer(shown); }); }
 void backend_warp(int x, int y) { on_window([&] { input_pointer_moved_by_game(x, y); }); }
+void backend_place_pointer(int x, int y) {
+    on_window([&] { input_pointer_placed_by_keys(x, y); });
+}
 void backend_write_stdout(const char* text) { write_fully(STDOUT_FILENO, text); }
 
 // The farewell stays on the terminal after the program ends. Without a

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -186,10 +187,48 @@ void display_system_event(const SDL_SysWMmsg* message) {
         x_window_destroyed(message->msg.x11.event.xdestroywindow.window);
 }
 
-bool display_present(const ScreenImage& picture) {
+namespace {
+
+bool mark_drawn = false;
+HostTarget drawn_mark{};
+
+// The focus mark: a yellow frame two pixels wide just outside the target's
+// box, over the window's pixels, never in the game's picture.
+void draw_mark(SDL_Surface* surface, const Viewport& v, const HostTarget& mark, SDL_Rect* bounds) {
+    const int x1 = v.x + mark.x1 * v.w / kScreenWidth - 2, x2 = v.x + (mark.x2 + 1) * v.w / kScreenWidth + 1;
+    const int y1 = v.y + mark.y1 * v.h / kScreenHeight - 2, y2 = v.y + (mark.y2 + 1) * v.h / kScreenHeight + 1;
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    const SDL_Rect sides[] = {{x1, y1, w, 2}, {x1, y2 - 1, w, 2}, {x1, y1, 2, h}, {x2 - 1, y1, 2, h}};
+    SDL_FillRects(surface, sides, 4, SDL_MapRGB(surface->format, 255, 255, 0));
+    *bounds = {x1, y1, w, h};
+}
+
+bool same_mark(const HostTarget* a, const HostTarget& b) {
+    return a && a->x1 == b.x1 && a->y1 == b.y1 && a->x2 == b.x2 && a->y2 == b.y2;
+}
+
+// The picture is worked out again under a mark that went: two opposite
+// corners of the box round it are made to differ from what was last shown,
+// so the part that changed covers it (a few pixels wider, for the smooth
+// step of the scaling), and not the whole window.
+void forget_under(ShownPicture* shown, const HostTarget& mark) {
+    ScreenImage& last = shown->source;
+    if (last.pixels.empty()) return;
+    const int corners[2][2] = {{mark.x1 - 3, mark.y1 - 3}, {mark.x2 + 3, mark.y2 + 3}};
+    for (const auto& corner : corners) {
+        const int x = std::clamp(corner[0], 0, last.width - 1), y = std::clamp(corner[1], 0, last.height - 1);
+        last.pixels[static_cast<size_t>(y) * last.width + x] ^= 1;
+    }
+}
+
+}  // namespace
+
+bool display_present(const ScreenImage& picture, const HostTarget* mark) {
     if (!usable()) return false;
     SDL_Surface* const surface = SDL_GetWindowSurface(window);
     if (!surface) return false;
+    // A mark that moved or went leaves its old pixels to be drawn again.
+    if (mark_drawn && !same_mark(mark, drawn_mark)) forget_under(&box, drawn_mark);
     if (surface != drawn_on || surface->w != drawn_w || surface->h != drawn_h) {
         box.whole = true;
         drawn_on = surface;
@@ -221,12 +260,21 @@ bool display_present(const ScreenImage& picture) {
     }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect mark_bounds{0, 0, 0, 0};
+    if (whole) fill_bars(surface, view);
+    mark_drawn = mark != nullptr;
+    if (mark) {
+        drawn_mark = *mark;
+        draw_mark(surface, view, *mark, &mark_bounds);
+    }
     if (whole) {
-        fill_bars(surface, view);
         SDL_UpdateWindowSurface(window);
-    } else if (!out.empty()) {
-        const SDL_Rect changed{view.x + out.x, view.y + out.y, out.w, out.h};
-        SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    } else if (!out.empty() || mark) {
+        SDL_Rect changed[2];
+        int count = 0;
+        if (!out.empty()) changed[count++] = {view.x + out.x, view.y + out.y, out.w, out.h};
+        if (mark) changed[count++] = mark_bounds;
+        SDL_UpdateWindowSurfaceRects(window, changed, count);
     }
     return true;
 }

@@ -25,8 +25,10 @@ void display_damaged();
 // An event of the window system itself that SDL passes on (SDL_SYSWMEVENT).
 void display_system_event(const struct SDL_SysWMmsg* message);   // the window lost its picture (resized, exposed)
 
-// Shows the picture, scaled to 4:3. Returns true when a new frame went out.
-bool display_present(const ScreenImage& picture);
+// Shows the picture, scaled to 4:3, with the keyboard pointer's focus mark
+// drawn over it round `mark` (screen pixels) when there is one. Returns true
+// when a new frame went out.
+bool display_present(const ScreenImage& picture, const HostTarget* mark);
 
 // The system pointer follows the mouse driver's visibility.
 void display_show_pointer(bool visible);

@@ -7,7 +7,9 @@
 
 #include "hosts/common/input_queue.h"
 #include "hosts/common/window_input.h"
+#include "platform/key_codes.h"
 #include "display.h"
+#include "gamepad.h"
 #include "keys.h"
 #include "terminal.h"
 #include "x_errors.h"
@@ -38,10 +40,11 @@ void use_window_side() {
     side.move_pointer = display_warp;
     side.pointer_inside = display_pointer_in_window;
     window_input_use(side);
+    gamepad_start();  // without controllers the game plays on as before
     given = true;
 }
 
-// A keypad digit key: the text it made comes right after it in SDL's queue
+// A keypad key: the text it made comes right after it in SDL's queue
 // (both come from one event of the window system), and is the key's
 // meaning; without that text it is the cursor key.
 void keypad_key(SDL_Keycode sym) {
@@ -49,10 +52,12 @@ void keypad_key(SDL_Keycode sym) {
     if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT &&
         is_keypad_digit_text(next.text.text)) {
         SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-        for (const int code : game_keys_of_text(next.text.text)) input_key(code);
+        for (const int code : game_keys_of_text(next.text.text)) input_game_key(code);
         return;
     }
-    if (const int code = game_key_of(sym)) input_key(code);
+    // Its cursor keys too: the keypad is the game's, the keyboard
+    // pointer is on the arrows beside it.
+    if (const int code = game_key_of(sym)) input_game_key(code);
 }
 
 void take(const SDL_Event& e) {
@@ -76,7 +81,9 @@ void take(const SDL_Event& e) {
     case SDL_KEYDOWN: {
         if (input_closed()) break;
         if (window_input_key(host_key_of(e.key.keysym.sym, e.key.keysym.mod), e.key.repeat != 0)) break;
-        if (is_keypad_digit_key(e.key.keysym.sym))
+        if (e.key.keysym.sym == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT))
+            input_key(kKeyBackTab);  // as the PC's keyboard gives it
+        else if (is_keypad_digit_key(e.key.keysym.sym))
             keypad_key(e.key.keysym.sym);
         else if (const int code = game_key_of(e.key.keysym.sym))
             input_key(code);
@@ -86,7 +93,7 @@ void take(const SDL_Event& e) {
         if (input_closed()) break;
         for (const int code : game_keys_of_text(e.text.text)) input_key(code);
         break;
-    default: break;
+    default: gamepad_take(e); break;
     }
 }
 
@@ -119,7 +126,9 @@ void input_wait(uint32_t timeout_ms) {
         } while (timeout_ms == UINT32_MAX || !SDL_TICKS_PASSED(SDL_GetTicks(), deadline));
         input_pump();
 #else
-        if (display_wait_for_events(timeout_ms)) {
+        // A controller wakes no wait on the window system's connection: SDL's
+        // own wait looks at it too.
+        if (!gamepad_open() && display_wait_for_events(timeout_ms)) {
             input_pump();
         } else {
             SDL_Event e;
@@ -146,4 +155,9 @@ void input_wait(uint32_t timeout_ms) {
 void input_pointer_moved_by_game(int x, int y) {
     use_window_side();
     if (display_is_open()) window_input_pointer_moved_by_game(x, y);
+}
+
+void input_pointer_placed_by_keys(int x, int y) {
+    use_window_side();
+    if (display_is_open()) window_input_pointer_placed_by_keys(x, y);
 }

@@ -15,3 +15,5 @@ void input_wait(uint32_t timeout_ms);
 
 // The game moved the pointer to screen pixel (x, y).
 void input_pointer_moved_by_game(int x, int y);
+// The keyboard pointer put the game's pointer at screen pixel (x, y).
+void input_pointer_placed_by_keys(int x, int y);

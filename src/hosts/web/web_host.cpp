@@ -107,6 +107,7 @@ void backend_show_pointer(bool shown) {
 // The page cannot move the system pointer; the game learns where it really
 // is at the next move, as under Wayland.
 void backend_warp(int, int) {}
+void backend_place_pointer(int, int) {}
 
 void backend_write_stdout(const char* text) {
     std::fputs(text, stdout);

@@ -5,6 +5,7 @@
 
 #include "hosts/common/game_clock.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/web/keys.h"
 
 extern "C" {
@@ -28,6 +29,12 @@ EMSCRIPTEN_KEEPALIVE int web_key(int ctrl_or_meta) {
     const int code = web_key_code(key_text[0], key_text[1], ctrl_or_meta != 0);
     if (code) input_key(code);
     return code;
+}
+
+// A gamepad's action for the keyboard pointer (key_pointer.h): 0 up, 1 down,
+// 2 left, 3 right, 4 the south button's press, 5 the east button's Escape.
+EMSCRIPTEN_KEEPALIVE void web_pad(int action) {
+    if (action >= 0 && action <= kPadEscape - kPadUp) input_key(kPadUp + action);
 }
 
 // A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.

@@ -7,8 +7,8 @@
 
 #include "ground/cp437.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/schedule.h"
-#include "hosts/common/state_json.h"
 #include "platform/host.h"
 #include "web_host.h"
 
@@ -42,7 +42,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_text_row(int row) {
 
 // The game's globals, as the runner's dump has them, and the game time.
 EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
-    state_text = state_with_time(*schedule_screen(), game_ms());
+    state_text = state_with_focus(*schedule_screen(), game_ms());
     return state_text.c_str();
 }
 }

@@ -13,6 +13,7 @@
 #include "hosts/common/day_deals.h"
 #include "hosts/common/day_race.h"
 #include "hosts/common/game_clock.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/output_file.h"
 #include "hosts/common/race_farewell.h"
 #include "hosts/common/replay_session.h"
@@ -68,6 +69,8 @@ bool start_replay(const std::string& text, const ReplayPlan& plan) {
 
 int main(int argc, char** argv) {
     game_clock_start();
+    // Tab moves between the page's own controls (no keyboard trap).
+    key_pointer_takes_tab(false);
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.
     SessionOptions session;

@@ -11,6 +11,7 @@
 #include "ground/cp437.h"
 #include "hosts/common/frame.h"
 #include "hosts/common/input_queue.h"
+#include "hosts/common/key_pointer.h"
 #include "hosts/common/window_input.h"
 #include "window.h"
 
@@ -56,10 +57,12 @@ void backend_wait(uint32_t timeout_ms, bool) {
 }
 
 bool backend_present(const HostScreen& screen, uint32_t now_ms) {
-    return window_present(frame_picture(screen, now_ms));
+    const KeyPointerFocus focus = key_pointer_focus(screen);
+    return window_present(frame_picture(screen, now_ms), focus.on ? &focus.target : nullptr);
 }
 void backend_show_pointer(bool shown) { window_show_pointer(shown); }
 void backend_warp(int x, int y) { window_pointer_moved_by_game(x, y); }
+void backend_place_pointer(int x, int y) { window_pointer_placed_by_keys(x, y); }
 
 // A program started from Explorer has no standard output to read, so a
 // start-up message also comes as a message box (the window's text console

@@ -20,6 +20,8 @@
 #include "hosts/common/viewport.h"
 #include "hosts/common/window_input.h"
 #include "hosts/common/window_policy.h"
+#include "platform/key_codes.h"
+#include "gamepad.h"
 #include "keys.h"
 
 namespace {
@@ -86,6 +88,26 @@ void draw_all(HDC dc) {
     blit(dc, PixelRect{0, 0, v.w, v.h});
 }
 
+// The keyboard pointer's focus mark, a yellow frame two pixels wide just
+// outside its target's box, over the window's picture and never in it.
+bool mark_on = false;
+HostTarget mark{};
+
+void draw_mark(HDC dc) {
+    if (!mark_on || box.pixels.empty()) return;
+    const Viewport& v = box.view;
+    const int x1 = v.x + mark.x1 * v.w / kScreenWidth - 2, x2 = v.x + (mark.x2 + 1) * v.w / kScreenWidth + 2;
+    const int y1 = v.y + mark.y1 * v.h / kScreenHeight - 2, y2 = v.y + (mark.y2 + 1) * v.h / kScreenHeight + 2;
+    const RECT sides[4] = {{x1, y1, x2, y1 + 2}, {x1, y2 - 2, x2, y2}, {x1, y1, x1 + 2, y2}, {x2 - 2, y1, x2, y2}};
+    const HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+    for (const RECT& side : sides) FillRect(dc, &side, yellow);
+    DeleteObject(yellow);
+}
+
+bool same_place(const HostTarget& a, const HostTarget& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
 void hide() { ShowWindow(window, SW_HIDE); }
 
 void toggle_fullscreen() {
@@ -132,6 +154,10 @@ bool key_down(WPARAM virtual_key, LPARAM flags) {
     if (host == HostKey::Screenshot && virtual_key == VK_SNAPSHOT) return true;
     if (host == HostKey::None && virtual_key == VK_F4 && alt) return false;   // Alt+F4 closes, as everywhere on Windows
     if (window_input_key(host, repeat)) return true;
+    if (virtual_key == VK_TAB && (GetKeyState(VK_SHIFT) & 0x8000)) {
+        input_key(kKeyBackTab);  // as the PC's keyboard gives it
+        return true;
+    }
     if (const int code = win32_game_key(static_cast<unsigned>(virtual_key))) {
         input_key(code);
         return true;
@@ -156,10 +182,12 @@ void typed(wchar_t unit) {
 LRESULT CALLBACK on_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CLOSE: window_input_close(); return 0;
+    case WM_DEVICECHANGE: gamepad_devices_changed(); break;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
         draw_all(dc);
+        draw_mark(dc);
         EndPaint(hwnd, &paint);
         return 0;
     }
@@ -318,26 +346,38 @@ void window_pump() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    gamepad_poll();
 }
 
+// A controller sends no message: while one is in, a wait wakes to poll it
+// at the display's rate.
+constexpr uint32_t kGamepadPollMs = 16;
+
 void window_wait(uint32_t timeout_ms) {
+    if (gamepad_in()) timeout_ms = std::min(timeout_ms, kGamepadPollMs);
     MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms == UINT32_MAX ? INFINITE : timeout_ms, QS_ALLINPUT,
                                 MWMO_INPUTAVAILABLE);
     window_pump();
 }
 
-bool window_present(const ScreenImage& picture) {
+bool window_present(const ScreenImage& picture, const HostTarget* focus) {
     if (!window) return false;
     const Viewport view = fit_viewport(geometry(), picture.width, picture.height, options.integer_scale);
     if (view.w <= 0 || view.h <= 0) return false;
     bool whole;
     const PixelRect out = shown_picture_update(&box, picture, view, &whole);
+    // A mark that moved or went: the picture, already scaled, goes out whole
+    // over its old place.
+    const bool mark_moved = mark_on != (focus != nullptr) || (focus && !same_place(*focus, mark));
+    mark_on = focus != nullptr;
+    if (focus) mark = *focus;
     HDC dc = GetDC(window);
     if (!dc) return false;
-    if (whole)
+    if (whole || mark_moved)
         draw_all(dc);
     else if (!out.empty())
         blit(dc, out);
+    draw_mark(dc);
     ReleaseDC(window, dc);
     ValidateRect(window, nullptr);
     return true;
@@ -353,4 +393,8 @@ void window_show_pointer(bool shown_now) {
 
 void window_pointer_moved_by_game(int x, int y) {
     if (window) window_input_pointer_moved_by_game(x, y);
+}
+
+void window_pointer_placed_by_keys(int x, int y) {
+    if (window) window_input_pointer_placed_by_keys(x, y);
 }

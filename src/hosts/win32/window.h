@@ -17,7 +17,10 @@ void window_pump();
 // Waits up to timeout_ms (UINT32_MAX: no limit) for a message, then takes them.
 void window_wait(uint32_t timeout_ms);
 
-bool window_present(const ScreenImage& picture);
+// `focus`: the keyboard pointer's target, framed over the picture; nullptr for none.
+bool window_present(const ScreenImage& picture, const HostTarget* focus);
 void window_show_pointer(bool shown);
 // The game moved the pointer to screen pixel (x, y).
 void window_pointer_moved_by_game(int x, int y);
+// The keyboard pointer put the game's pointer at screen pixel (x, y).
+void window_pointer_placed_by_keys(int x, int y);

@@ -71,7 +71,7 @@ void Calculator() {
     Draw_calc();
     for (;;) {
         int16_t button;
-        if (wait_key_or_press()) {
+        if (wait_key_or_press(ClickScreen::Calculator)) {
             button = button_of_key(getkey());
             if (button == 0) {
                 discard_keys();

@@ -7,12 +7,15 @@
 #include "ui/clock.h"
 #include "ui/mouse.h"
 
-bool wait_key_or_press() {
+bool wait_key_or_press(ClickScreen screen) {
     m_showcur();
-    do {
-        m_readloc();
-        Show_time(1);
-    } while (!m_keyprs(0) && !kbhit());
+    {
+        const ClickWait wait(screen);
+        do {
+            m_readloc();
+            Show_time(1);
+        } while (!m_keyprs(0) && !kbhit());
+    }
     m_hidecur();
     return kbhit() != 0;
 }

@@ -152,7 +152,7 @@ void Data_pad(int16_t k) {
     // No wait for the release: a button held off the pad's keys is tested
     // again on every poll, so sliding onto one presses it.
     for (;;) {
-        const bool open = wait_key_or_press() ? on_key(k, previous) : on_press(k, previous);
+        const bool open = wait_key_or_press(ClickScreen::Pad) ? on_key(k, previous) : on_press(k, previous);
         if (!open) return;
     }
 }

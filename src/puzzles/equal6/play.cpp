@@ -12,6 +12,7 @@
 #include "puzzles/equal6/grid.h"
 #include "puzzles/equal6/input.h"
 #include "puzzles/equal6/pad.h"
+#include "puzzles/equal6/squares.h"
 #include "scores/save_score.h"
 #include "shell/game.h"
 #include "ui/buttons.h"
@@ -32,15 +33,6 @@ void finish() {
     }
 }
 
-// The square whose inside holds the position; its outline does not count.
-int16_t square_at(int16_t x, int16_t y) {
-    for (int16_t r = 0; r < 3; ++r)
-        for (int16_t c = 0; c < 3; ++c)
-            if (x > 50 + 110 * c && x < 120 + 110 * c && y > 30 + 60 * r && y < 50 + 60 * r)
-                return static_cast<int16_t>(3 * c + r);
-    return -1;
-}
-
 }  // namespace
 
 void Equal_6() {
@@ -53,7 +45,7 @@ void Equal_6() {
         } while (m_keyprs(0));
         discard_keys();
 
-        if (wait_key_or_press()) {
+        if (wait_key_or_press(ClickScreen::Puzzle)) {
             switch (getkey()) {
             case kKeyEscape: finish(); return;
             case ' ':

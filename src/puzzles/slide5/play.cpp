@@ -15,6 +15,7 @@
 #include "ui/clock.h"
 #include "ui/colours.h"
 #include "ui/mouse.h"
+#include "ui/targets.h"
 
 namespace {
 
@@ -84,10 +85,13 @@ void Slide_5() {
     deal_ready(1);
     for (;;) {
         m_showcur();
-        do {
-            m_readloc();
-            Show_time(1);
-        } while (m_keyprs(0) == 0);
+        {
+            const ClickWait wait(ClickScreen::Puzzle);
+            do {
+                m_readloc();
+                Show_time(1);
+            } while (m_keyprs(0) == 0);
+        }
         m_hidecur();
 
         // The position that opened the help page lies on no other button.

@@ -92,12 +92,17 @@ void I_triangle(int16_t x, int16_t y, Tri_record& record, int16_t mode) {
 void Shade_R_tri(int16_t x, int16_t y) { bevel_upright(x, y, kLightCyan, kWhite, kDarkBlue); }
 void Shade_I_tri(int16_t x, int16_t y) { bevel_inverted(x, y, kLightCyan, kWhite, kDarkBlue); }
 
-void Draw_tri(int16_t index, int16_t mode) {
+void tri_anchor(int16_t index, int16_t* x, int16_t* y) {
     int16_t row, place;
     tri_position(index, &row, &place);
-    const bool upright = place % 2 == 0;
-    const int16_t x = static_cast<int16_t>(320 - 40 * row + 40 * place);
-    const int16_t y = static_cast<int16_t>(upright ? 10 + 40 * row : 50 + 40 * row);
+    *x = static_cast<int16_t>(320 - 40 * row + 40 * place);
+    *y = static_cast<int16_t>(place % 2 == 0 ? 10 + 40 * row : 50 + 40 * row);
+}
+
+void Draw_tri(int16_t index, int16_t mode) {
+    const bool upright = tri_upright(index);
+    int16_t x, y;
+    tri_anchor(index, &x, &y);
     Tri_record& record = TRI[index];
 
     switch (mode) {

@@ -17,6 +17,7 @@
 #include "ui/clock.h"
 #include "ui/colours.h"
 #include "ui/mouse.h"
+#include "ui/targets.h"
 
 namespace {
 
@@ -79,10 +80,13 @@ void Tri_7() {
     for (;;) {
         m_showcur();
         wait_release_ticking();
-        do {
-            m_readloc();
-            Show_time(1);
-        } while (m_keyprs(0) == 0);
+        {
+            const ClickWait wait(ClickScreen::Puzzle);
+            do {
+                m_readloc();
+                Show_time(1);
+            } while (m_keyprs(0) == 0);
+        }
         m_hidecur();
 
         // The buttons and the board do not overlap: one click acts once.

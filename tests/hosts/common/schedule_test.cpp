@@ -115,6 +115,7 @@ bool backend_present(const HostScreen& shown, uint32_t now_ms) {
 
 void backend_show_pointer(bool) {}
 void backend_warp(int, int) {}
+void backend_place_pointer(int, int) {}
 void backend_write_stdout(const char*) {}
 void backend_print_end(const HostScreen&, bool, bool) {}
 void backend_shut() {}
