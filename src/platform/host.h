@@ -28,6 +28,9 @@ struct HostTargets {
     bool reads_enter = false;
     bool reads_space = false;
     bool reads_escape = false;
+    // The screen ends on any key (a help page): every key stays the game's,
+    // and only a gamepad's press goes to a target.
+    bool reads_every_key = false;
 };
 
 // What the PC shows, owned by the PC and handed to the host once. The host

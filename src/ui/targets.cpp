@@ -44,8 +44,12 @@ void calculator_targets(HostTargets* out) {
     out->reads_enter = out->reads_escape = true;
 }
 
-// A help page ends on any click; its words say where.
-void help_targets(HostTargets* out) { add_box_target(out, "help continue", 245, 228, 380, 238, 312, 233); }
+// A help page ends on any click, its words say where, and on any key, as
+// it always did: the keys stay the game's there.
+void help_targets(HostTargets* out) {
+    add_box_target(out, "help continue", 245, 228, 380, 238, 312, 233);
+    out->reads_every_key = true;
+}
 
 HostTargets list_targets() {
     HostTargets out;

@@ -219,13 +219,10 @@ TEST(RunnerKeyPointer, TheKeysTheGameReadsStayTheGames) {
         // Any key ends "Try again", an arrow too; the Tab after it moves on
         // from Check (had the arrow not ended it, the Tab would have).
         {"an arrow ends try again", {"menu tri7", "tri7 check"}, "wait 300\nkey Left\nwait 300\n", "tri7 quit", "", ""},
-        // A help page ends at a press of its end; the puzzle's screen is back.
-        {"a help page's end",
-         {"menu slide5", "slide5 help", "help continue"},
-         "wait 300\n",
-         "slide5 column 1 up",
-         "",
-         ""},
+        // Any key ends a help page, an arrow too, as it always did; the Tab
+        // after it moves on from Help (had the arrow not ended the page, the
+        // Tab would have, and the focus stayed).
+        {"an arrow ends a help page", {"menu slide5", "slide5 help"}, "wait 300\nkey Left\nwait 300\n", "slide5 check", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -215,12 +215,13 @@ TEST_F(Targets, EveryPieceOfEveryBoardIsPressedOnItself) {
 TEST_F(Targets, TheKeysEachScreenReadsItself) {
     struct Case {
         const char* screen;
-        bool enter, space, escape;
+        bool enter, space, escape, every_key;
     };
     const Case cases[] = {
-        {"menu", false, false, false}, {"slide5", false, false, false}, {"equal6", false, true, true},
-        {"tri7", false, false, false}, {"pad", true, false, true},      {"calculator", true, false, true},
-        {"help", false, false, false},
+        {"menu", false, false, false, false},      {"slide5", false, false, false, false},
+        {"equal6", false, true, true, false},      {"tri7", false, false, false, false},
+        {"pad", true, false, true, false},         {"calculator", true, false, true, false},
+        {"help", false, false, false, true},
     };
     for (const Case& c : cases) {
         for (const Screen& s : kScreens) {
@@ -229,6 +230,7 @@ TEST_F(Targets, TheKeysEachScreenReadsItself) {
             EXPECT_EQ(targets.reads_enter, c.enter) << c.screen;
             EXPECT_EQ(targets.reads_space, c.space) << c.screen;
             EXPECT_EQ(targets.reads_escape, c.escape) << c.screen;
+            EXPECT_EQ(targets.reads_every_key, c.every_key) << c.screen;
         }
     }
 }

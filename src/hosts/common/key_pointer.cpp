@@ -136,6 +136,7 @@ bool take_key(const HostScreen& screen, const HostTargets& targets, int code, ui
         if (targets.reads_escape || waits_for_key) pass_key(kKeyEscape, at_ms, out);
         return true;
     }
+    if (targets.reads_every_key && !pad) return false;
     if (targets.targets.empty()) {
         // A message or a name waits for a key: the pad's press is Enter there.
         if (code == kPadPress) pass_key(kKeyEnter, at_ms, out);
