@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "support/runner.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -160,9 +161,7 @@ inline Probe run_probe(const fs::path& dir, int16_t time, const std::vector<std:
 class SaveTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qbx-save-table-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = make_temp_dir("qbx-save-table");
         set_mode(root_, 0755);  // the player must reach the case folders
     }
     void TearDown() override {

@@ -29,7 +29,8 @@ bool same_equal6_board(const Picture& a, const Picture& b) {
 }
 
 TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
     // Slide 5 given up (Quit, then a click), then Equals 6 dealt.
     const std::string to_equal6 = "wait 500\n" + click(160, 132) + "wait 300\n" + click(kSlide5QuitX, kSlide5QuitY) +
@@ -65,7 +66,8 @@ TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
     // game was started.
     GameRun run = windows_game({"--window", "1280x960", "--race", original, "--puzzle", "equal6", "--record", answer});
     run.pass_dir = false;
-    run.dir = make_temp_dir();
+    const TempDir player = test_folder();
+    run.dir = player.str();
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(run.dir);
     Game game(run);
@@ -109,8 +111,6 @@ TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
     EXPECT_NE(v.out.find("Equals 6 deal " + deal + " solved"), std::string::npos) << v.out;
     EXPECT_NE(v.out.find("\"Bob\""), std::string::npos) << v.out;
     EXPECT_FALSE(std::filesystem::exists(run.dir + "/QBX.SAV"));
-    std::filesystem::remove_all(folder);
-    std::filesystem::remove_all(run.dir);
 }
 
 }  // namespace

@@ -49,8 +49,10 @@ void start_replay(HostOptions* options) {
     // An answer raced without --puzzle races the deal it answers.
     race_run_start(options->race_puzzle ? options->race_puzzle : script.start.answers_puzzle);
     race_farewell_start("the same command races this deal again");
-    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error))
+    if (!options->record_path.empty() && !record_open_as(options->record_path, script.start, &error)) {
+        remove_own_folder(options->replay_folder);  // the replay's own folder goes however it ends
         fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    }
     options->record_path.clear();   // open already
 }
 
@@ -81,8 +83,10 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
 
     game_clock_start();
     if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
-    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
+    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error)) {
+        remove_own_folder(options.replay_folder);
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
+    }
     session_start(options);
     trace_mark("start");
     session_end(game_main());
