@@ -171,10 +171,11 @@ Game::Game(GameRun run) {
             std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
             env.push_back(*e);
     if (run.display) env.insert(env.end(), {"DISPLAY=" + display_name, "SDL_VIDEODRIVER=x11"});
-    // A race's or replay's own folder goes under the run's logs, so that it
-    // goes with them even when the game is killed before it removes it.
+    // The built game's race or replay plays in a folder under the run's logs,
+    // so that it goes with them even when the game is killed before it
+    // removes it. (Another program, such as wine, keeps the TMPDIR it has.)
     const auto sets_tmpdir = [](const std::string& e) { return e.rfind("TMPDIR=", 0) == 0; };
-    if (std::none_of(run.env.begin(), run.env.end(), sets_tmpdir)) {
+    if (run.program.empty() && std::none_of(run.env.begin(), run.env.end(), sets_tmpdir)) {
         env.erase(std::remove_if(env.begin(), env.end(), sets_tmpdir), env.end());
         env.push_back("TMPDIR=" + logs_);
     }
