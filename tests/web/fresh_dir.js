@@ -1,6 +1,8 @@
 // fresh_dir.js: folders of a test file's own under the temporary folder
 // (TMPDIR where set), each removed with all it holds once the file's tests
-// are done, passed or failed, and at the latest as the process exits.
+// are done, passed or failed, and again as the process exits (a browser's
+// last helper may still write into its profile as it goes). A browser a
+// failed test left open is closed first.
 'use strict';
 const { after } = require('node:test');
 const fs = require('fs');
@@ -8,11 +10,15 @@ const os = require('os');
 const path = require('path');
 
 const made = [];
+const open = new Set();
 
 function removeMade() {
-  while (made.length > 0) fs.rmSync(made.pop(), { recursive: true, force: true, maxRetries: 3 });
+  for (const dir of made) fs.rmSync(dir, { recursive: true, force: true, maxRetries: 3 });
 }
-after(removeMade);
+after(async () => {
+  for (const browser of open) await browser.close().catch(() => {});
+  removeMade();
+});
 process.on('exit', removeMade);
 
 function freshDir(prefix) {
@@ -21,4 +27,11 @@ function freshDir(prefix) {
   return dir;
 }
 
-module.exports = { freshDir };
+// `browser` (anything with close()) is closed at the end if still open;
+// the returned function forgets it once it is closed.
+function closeAtEnd(browser) {
+  open.add(browser);
+  return () => open.delete(browser);
+}
+
+module.exports = { freshDir, closeAtEnd };

@@ -8,7 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { serve } = require('../../web/serve.js');
-const { freshDir } = require('./fresh_dir.js');
+const { freshDir, closeAtEnd } = require('./fresh_dir.js');
 
 const repo = path.resolve(__dirname, '../..');
 const webBuild = process.env.QBX_WEB_BUILD || path.join(repo, 'build-web');
@@ -46,6 +46,7 @@ async function launch(profile = freshDir('qbx-profile-'), options = {}) {
     ...options,
   });
   context.profile = profile;
+  context.on('close', closeAtEnd(context));
   return context;
 }
 
