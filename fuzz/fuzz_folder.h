@@ -1,6 +1,6 @@
-// fuzz_folder.h: each fuzz target works in a fresh folder of its own, in
-// memory where the system has one, since the game reads and writes its files
-// in the current folder.
+// fuzz_folder.h: each fuzz target works in a fresh folder of its own, since
+// the game reads and writes its files in the current folder: under TMPDIR
+// where it is set, else in memory where the system has that.
 #pragma once
 
 #include <unistd.h>
@@ -13,7 +13,8 @@
 // Removed again when the fuzzer ends normally; what a crash leaves is small.
 inline void enter_fuzz_folder(const char* name) {
     static std::string folder;
-    folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
+    const char* tmpdir = std::getenv("TMPDIR");
+    folder = tmpdir && *tmpdir ? std::string(tmpdir) + "/" : access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/";
     folder += std::string("qbx-") + name + "-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr || chdir(folder.c_str()) != 0) {
         std::perror("fuzz folder");

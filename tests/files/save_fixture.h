@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "support/runner.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -101,7 +102,21 @@ inline struct stat stat_of(const fs::path& path) {
     return info;
 }
 
-inline void own(const fs::path& path, uid_t uid, gid_t gid) { ASSERT_EQ(lchown(path.c_str(), uid, gid), 0) << path; }
+// Another user reaches a test's files only through folders open to all:
+// TMPDIR itself and every folder above it.
+inline void temp_folder_open_to_others() {
+    for (fs::path up = fs::absolute(fs::temp_directory_path());; up = up.parent_path()) {
+        struct stat info {};
+        ASSERT_EQ(stat(up.c_str(), &info), 0) << up;
+        ASSERT_TRUE(info.st_mode & S_IXOTH)
+            << "another user cannot pass through " << up << ": give the tests a TMPDIR open to all, as /tmp is";
+        if (up == up.root_path()) break;
+    }
+}
+inline void own(const fs::path& path, uid_t uid, gid_t gid) {
+    if (uid != 0) temp_folder_open_to_others();
+    ASSERT_EQ(lchown(path.c_str(), uid, gid), 0) << path;
+}
 inline void set_mode(const fs::path& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
 
 struct Probe {
@@ -160,9 +175,7 @@ inline Probe run_probe(const fs::path& dir, int16_t time, const std::vector<std:
 class SaveTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qbx-save-table-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = make_temp_dir("qbx-save-table");
         set_mode(root_, 0755);  // the player must reach the case folders
     }
     void TearDown() override {

@@ -72,7 +72,8 @@ TEST(ReplayStart, ANamedFolderIsMadeAndFilled) {
                                   "game.qbx", &script, &error))
         << error;
     const fs::path started_in = fs::current_path();
-    const fs::path base = make_temp_dir("qbx-replay-start");
+    const TempDir base_folder("qbx-replay-start");
+    const fs::path& base = base_folder.path();
     const fs::path named = base / "replay";
 
     ReplayStart replay;
@@ -82,7 +83,6 @@ TEST(ReplayStart, ANamedFolderIsMadeAndFilled) {
     EXPECT_EQ(fs::file_size(named / "QBX.SAV"), 4u);
     EXPECT_FALSE(fs::exists(named / "VORTELAN.PCX")) << "splash none";
     fs::current_path(started_in);
-    fs::remove_all(base);
 }
 
 // A named folder that already holds a table or a splash of its own cannot be
@@ -96,7 +96,8 @@ TEST(ReplayStart, ANamedFolderThatCannotBeFilledStartsNoReplay) {
     const fs::path started_in = fs::current_path();
     for (const char* there : {"QBX.SAV", "qbx.sav", "VORTELAN.PCX"}) {
         SCOPED_TRACE(there);
-        const fs::path base = make_temp_dir("qbx-replay-start");
+        const TempDir base_folder("qbx-replay-start");
+        const fs::path& base = base_folder.path();
         const fs::path named = base / "replay";
         fs::create_directory(named);
         { std::ofstream(named / there) << "the folder's own"; }
@@ -112,6 +113,5 @@ TEST(ReplayStart, ANamedFolderThatCannotBeFilledStartsNoReplay) {
         std::ifstream kept(named / there);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the folder's own");
         fs::current_path(started_in);
-        fs::remove_all(base);
     }
 }

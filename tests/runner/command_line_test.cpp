@@ -55,7 +55,8 @@ void put(const fs::path& path, const std::string& bytes) { std::ofstream(path, s
 // player's own outputs.
 TEST(RunnerCommandLine, ReplayPlaysOnlyARecording) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
-    const fs::path dir = make_temp_dir("qbx-replay");
+    const TempDir dir_folder("qbx-replay");
+    const fs::path& dir = dir_folder.path();
     put(dir / "game.qbx", "wait 100\ndump notes.txt\n");
     put(dir / "notes.txt", "mine\n");
     put(dir / "rec.qbx", kRecording);
@@ -101,14 +102,14 @@ TEST(RunnerCommandLine, ReplayPlaysOnlyARecording) {
     const Spawned ran = runner_in(dir, {"game.qbx"});
     EXPECT_EQ(ran.status, 0) << ran.err;
     EXPECT_NE(read_file((dir / "notes.txt").string()), "mine\n");
-    fs::remove_all(dir);
 }
 
 // Past "--" every word is a file, however it begins; before it, "--" is no
 // option's value.
 TEST(RunnerCommandLine, DashDashEndsTheOptions) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
-    const fs::path dir = make_temp_dir("qbx-dash-dash");
+    const TempDir dir_folder("qbx-dash-dash");
+    const fs::path& dir = dir_folder.path();
     put(dir / "a.qbx", kRecording);
     put(dir / "--dump=a.qbx", kRecording);
     put(dir / "--shot=x.png", "wait 100\n");
@@ -151,7 +152,6 @@ TEST(RunnerCommandLine, DashDashEndsTheOptions) {
         EXPECT_EQ(read_file((dir / "a.qbx").string()), kRecording) << "never a dump's file";
         EXPECT_FALSE(fs::exists(dir / "x.png"));
     }
-    fs::remove_all(dir);
 }
 
 // Several recordings each replay in a run of their own: an option that writes
@@ -159,7 +159,8 @@ TEST(RunnerCommandLine, DashDashEndsTheOptions) {
 // refused, and nothing is played. With one recording it is taken.
 TEST(RunnerCommandLine, VerifyOfSeveralTakesNoOptionThatWrites) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
-    const fs::path dir = make_temp_dir("qbx-verify-several");
+    const TempDir dir_folder("qbx-verify-several");
+    const fs::path& dir = dir_folder.path();
     put(dir / "a.qbx", kRecording);
     put(dir / "b.qbx", kRecording);
     fs::create_directory(dir / "d");
@@ -201,7 +202,6 @@ TEST(RunnerCommandLine, VerifyOfSeveralTakesNoOptionThatWrites) {
     EXPECT_EQ(limited.status, 3);
     const std::string no_mouse = "I can't find your mouse - did you run your mouse driver?";
     EXPECT_EQ(limited.out, no_mouse + "a.qbx: no puzzle solved\n" + no_mouse + "b.qbx: no puzzle solved\n");
-    fs::remove_all(dir);
 }
 
 TEST(RunnerCommandLine, VersionSaysWhichProgramItIs) {
@@ -221,7 +221,8 @@ TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
     // A sanitized program reads its options from /proc as it starts, and its
     // leak check cannot end without it: the sanitized build has no such run.
     if (kSanitized) GTEST_SKIP() << "a sanitized runner cannot run without /proc";
-    const fs::path dir = make_temp_dir("qbx-run-self");
+    const TempDir dir_folder("qbx-run-self");
+    const fs::path& dir = dir_folder.path();
     put(dir / "a.qbx", kRecording);
     put(dir / "b.qbx", kRecording);
     put(dir / "quibbex-script", "#!/bin/sh\necho planted > ran.txt\nexit 0\n");
@@ -248,7 +249,38 @@ TEST(RunnerCommandLine, VerifyOfSeveralStartsItselfNeverAProgramInPath) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "ran.txt")) << "the planted program ran";
     }
-    fs::remove_all(dir);
+}
+
+// A recording's own folder, made under TMPDIR, goes however the run ends:
+// played, verified, offering no race, or stopped at once by an answer or a
+// recording that cannot be written.
+TEST(RunnerCommandLine, ARecordingsOwnFolderGoesHoweverTheRunEnds) {
+    if (other_runner()) GTEST_SKIP() << "the native runner's own";
+    const TempDir dir_folder("qbx-own-folder");
+    const fs::path& dir = dir_folder.path();
+    const fs::path tmp = dir / "tmp";
+    fs::create_directory(tmp);
+    put(dir / "rec.qbx", kRecording);
+    put(dir / "play.qbx", "wait 100\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"--replay", "rec.qbx"}, 0},
+        {{"--verify", "rec.qbx"}, 0},
+        {{"--race", "rec.qbx", "play.qbx"}, 2},
+        {{"--replay", "rec.qbx", "--record", "missing/a.qbx"}, 4},
+        {{"--race", "rec.qbx", "--record", "missing/a.qbx", "play.qbx"}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        std::vector<std::string> args = {"env", "TMPDIR=" + tmp.string(), QBX_SCRIPT_PATH};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Spawned r = spawn_as(0, dir.string(), args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_TRUE(fs::is_empty(tmp)) << fs::directory_iterator(tmp)->path();
+        for (const auto& left : fs::directory_iterator(tmp)) fs::remove_all(left.path());
+    }
 }
 
 }  // namespace

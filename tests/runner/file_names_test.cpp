@@ -29,7 +29,8 @@ Spawned runner_in(const fs::path& dir, const std::vector<std::string>& args) {
 
 TEST(RunnerFileNames, NamesInMessagesCarryNoEscapes) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
-    const fs::path dir = make_temp_dir("qbx-names");
+    const TempDir dir_folder("qbx-names");
+    const fs::path& dir = dir_folder.path();
     const std::string name = "g\x1b]0;TITLE\x07.qbx", shown = "g\\x1B]0;TITLE\\x07.qbx";
     std::ofstream(dir / name) << "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash none\nwait 50\n";
     const Spawned verified = runner_in(dir, {"--verify", name});
@@ -53,14 +54,14 @@ TEST(RunnerFileNames, NamesInMessagesCarryNoEscapes) {
         EXPECT_NE(unwritten.err.find("/c\\x1B[2J/end."), std::string::npos) << unwritten.err;
         EXPECT_EQ(unwritten.err.find('\x1b'), std::string::npos) << unwritten.err;
     }
-    fs::remove_all(dir);
 }
 
 // A --dir longer than the system takes is refused with its end shown, not
 // its 5,000 bytes.
 TEST(RunnerFileNames, ATooLongDirIsShownShort) {
     if (other_runner()) GTEST_SKIP() << "the native runner's own";
-    const fs::path dir = make_temp_dir("qbx-long-dir");
+    const TempDir dir_folder("qbx-long-dir");
+    const fs::path& dir = dir_folder.path();
     std::ofstream(dir / "play.qbx") << "wait 50\n";
     const std::string long_dir = "/" + std::string(5000, 'd') + "/end";
     const Spawned r = runner_in(dir, {"--dir", long_dir, "play.qbx"});
@@ -68,7 +69,6 @@ TEST(RunnerFileNames, ATooLongDirIsShownShort) {
     EXPECT_NE(r.err.find("quibbex-script: cannot enter ..."), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("/end: "), std::string::npos) << r.err;
     EXPECT_LT(r.err.size(), 300u) << r.err;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace {
 TEST(RunnerOutputs, AStrangersLinkInASharedFolderIsNotWrittenThrough) {
     if (const char* other = std::getenv("QBX_SCRIPT"); other && *other)
         GTEST_SKIP() << "links of other users are a POSIX rule; this runner is another system's";
-    const fs::path box = make_temp_dir("qbx-output-links");
+    const TempDir box_folder("qbx-output-links");
+    const fs::path& box = box_folder.path();
     chmod(box.c_str(), 0755);
     const fs::path shared = box / "shared", victim = box / "victim.conf";
     fs::create_directory(shared);
@@ -48,7 +49,6 @@ TEST(RunnerOutputs, AStrangersLinkInASharedFolderIsNotWrittenThrough) {
     }
     EXPECT_EQ(read_file(victim.string()), "precious\n");
     EXPECT_FALSE(fs::exists(box / "made.json"));
-    fs::remove_all(box);
 }
 
 // A file of the name that another user made, open to everyone (0666), stays
@@ -59,7 +59,8 @@ TEST(RunnerOutputs, AStrangersLinkInASharedFolderIsNotWrittenThrough) {
 TEST(RunnerOutputs, AnotherUsersFileIsNeverWritten) {
     if (const char* other = std::getenv("QBX_SCRIPT"); other && *other)
         GTEST_SKIP() << "owners of files are a POSIX rule; this runner is another system's";
-    const fs::path box = make_temp_dir("qbx-output-owner");
+    const TempDir box_folder("qbx-output-owner");
+    const fs::path& box = box_folder.path();
     chmod(box.c_str(), 0755);
     const std::string recording = "quibbex-recording 1\nstart 1994-03-05T10:20:30\ntable none\nsplash none\nwait 500\n";
     const std::vector<std::vector<std::string>> cases = {
@@ -103,7 +104,6 @@ TEST(RunnerOutputs, AnotherUsersFileIsNeverWritten) {
         EXPECT_EQ(own.status, 0) << own.err;
         EXPECT_EQ(read_picture((dir / "a.png").string()).width, 640);
     }
-    fs::remove_all(box);
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ TEST(RunnerScores, AnUnsavedTimeALaterOneMovesDownIsGivenItsNewPlace) {
     const std::vector<std::string> when = {"--time", "1994-03-05T10:20:30"};
     const std::string first = slide5_again("", 60000, "Ann", when);
     const std::string script = first + slide5_again(first, 0, "Bob", when);
-    const fs::path dir = make_temp_dir("qbx-unsaved");
+    const TempDir dir_folder("qbx-unsaved");
+    const fs::path& dir = dir_folder.path();
     fs::create_directory(dir / "QBX.SAV");
     ScriptRun run{script, when};
     run.dir = dir.string();
@@ -163,8 +164,6 @@ TEST(RunnerScores, AnUnsavedTimeALaterOneMovesDownIsGivenItsNewPlace) {
     EXPECT_EQ(r.dump["hi_score"][0]["names"][0], "Bob");
     EXPECT_EQ(r.dump["hi_score"][1]["names"][0], "Ann");
     EXPECT_TRUE(fs::is_directory(dir / "QBX.SAV"));
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(RunnerScriptBounds, AMessageQuotesAtMost40BytesOfAWord) {
 // A 50 MB `type` line: refused with one short line, its peak memory well
 // under 1 GB, where its key events alone once took gigabytes.
 TEST(RunnerScriptBounds, AFiftyMegabyteTypeLineIsRefusedInLittleMemory) {
-    const std::filesystem::path dir = make_temp_dir("qbx-script-bounds");
+    const TempDir dir_folder("qbx-script-bounds");
+    const std::filesystem::path& dir = dir_folder.path();
     {
         std::ofstream script(dir / "big.qbx", std::ios::binary);
         script << "type \"" << std::string(50 << 20, 'a') << "\"\n";
@@ -84,7 +85,6 @@ TEST(RunnerScriptBounds, AFiftyMegabyteTypeLineIsRefusedInLittleMemory) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
     EXPECT_EQ(read_file((dir / "err").string()), "big.qbx:1: the text is longer than 4096 characters\n");
     EXPECT_LT(usage.ru_maxrss, 1L << 20) << "kilobytes at the peak";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -58,11 +58,10 @@ TEST(IdleWindow, TheMenuLeftAloneSleepsAndAClickStillStartsSlide5AtOnce) {
 }
 
 TEST(IdleWindow, AClickDuringTheSplashActsOnNothingWhenTheMenuShows) {
-    char dir[] = "/tmp/qbx-splash-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::ofstream(std::string(dir) + "/VORTELAN.PCX", std::ios::binary) << read_file(QBX_SPLASH_PICTURE);
+    const TempDir dir = test_folder();
+    std::ofstream(dir.str() + "/VORTELAN.PCX", std::ios::binary) << read_file(QBX_SPLASH_PICTURE);
     GameRun run{kWindow};
-    run.dir = dir;
+    run.dir = dir.str();
     Game game(run);
     ASSERT_TRUE(eventually([&] { return game.window() != 0; }, 10));
     pause_ms(800);
@@ -75,7 +74,6 @@ TEST(IdleWindow, AClickDuringTheSplashActsOnNothingWhenTheMenuShows) {
     EXPECT_EQ(after.at(320, 300), 0) << "the menu";
     game.close_window();
     EXPECT_EQ(game.wait_exit(), 0);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ std::string output_of(const std::string& command) {
 }
 
 TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
-    const std::string prefix = make_temp_dir(), home = make_temp_dir();
+    const TempDir prefix_folder = test_folder(), home_folder = test_folder();
+    const std::string prefix = prefix_folder.str(), home = home_folder.str();
     ASSERT_EQ(shell("cmake --install " QBX_BUILD_DIR " --prefix " + prefix), 0);
     // Where Debian puts a game: its programs in games/, its data in share/games/.
     for (const char* file : {"/games/quibbex", "/games/quibbex-launch", "/games/quibbex-script",
@@ -67,13 +68,11 @@ TEST(Install, TheLauncherStartsTheInstalledGameInThePlayersOwnFolder) {
         game.close_window();
         EXPECT_EQ(game.wait_exit(), 0);
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(prefix, ignored);
-    std::filesystem::remove_all(home, ignored);
 }
 
 TEST(Install, TheDebianPackageHoldsTheGame) {
-    const std::string out = make_temp_dir();
+    const TempDir out_folder = test_folder();
+    const std::string out = out_folder.str();
     ASSERT_EQ(shell("cd " + out + " && cpack -G DEB --config " QBX_BUILD_DIR "/CPackConfig.cmake -B " + out), 0);
     std::string deb;
     for (const auto& entry : std::filesystem::directory_iterator(out))
@@ -89,8 +88,6 @@ TEST(Install, TheDebianPackageHoldsTheGame) {
                              "./usr/share/man/man6/quibbex-launch.6.gz -> quibbex.6.gz\n"})
         EXPECT_NE(contents.find(file), std::string::npos) << file;
     EXPECT_NE(output_of("dpkg-deb -f " + deb + " Depends").find("libsdl2"), std::string::npos);
-    std::error_code ignored;
-    std::filesystem::remove_all(out, ignored);
 }
 
 }  // namespace

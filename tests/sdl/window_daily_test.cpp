@@ -44,7 +44,8 @@ TEST(WindowDaily, TheDaysSlide5IsTheRunnersBoardAndItsSolveGoesIntoTheHistory) {
     ASSERT_EQ(at_start.dump["Game"], 1);
     const std::string deal = at_start.dump["deals"][0][1].get<std::string>();
 
-    const std::string player = make_temp_dir();
+    const TempDir player_folder = test_folder();
+    const std::string player = player_folder.str();
     GameRun run{{"--window", "1280x960", "--daily", "--puzzle", "slide5", "--date", date}};
     run.dir = player;
     Game game(run);
@@ -91,7 +92,8 @@ TEST(WindowDaily, EachPuzzlesBoardOfTheDateIsTheRunnersAndAClosedOneIsKeptAsPlay
         const ScriptResult at_start = run_script(ScriptRun{"", {"--daily", date, "--puzzle", word}});
         ASSERT_EQ(at_start.status, 0) << at_start.err;
         const std::string deal = at_start.dump["deals"][0][1].get<std::string>();
-        const std::string player = make_temp_dir();
+        const TempDir player_folder = test_folder();
+    const std::string player = player_folder.str();
         GameRun run{{"--daily", "--puzzle", word, "--date", date}};
         run.dir = player;
         Game game(run);

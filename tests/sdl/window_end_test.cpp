@@ -56,7 +56,8 @@ TEST(WindowEnd, ACloseDuringTheCorrectBlinkEndsAtOnceAndSavesAsTheReplayDoes) {
     // them; the close then gives Enter, so no name is kept either way.
     for (const std::string typed : {"", "Closer"}) {
         SCOPED_TRACE("typed during the blink: '" + typed + "'");
-        const std::string recording = make_temp_dir() + "/session.qbx";
+        const TempDir recording_folder = test_folder();
+        const std::string recording = recording_folder.str() + "/session.qbx";
         Game game(GameRun{{"--window", "1280x960", "--record", recording}});
         ASSERT_TRUE(game.wait_ready()) << game.err();
         fill_equal6(game, recording);
@@ -84,7 +85,8 @@ TEST(WindowEnd, ACloseDuringTheCorrectBlinkEndsAtOnceAndSavesAsTheReplayDoes) {
 }
 
 TEST(WindowEnd, LosingTheXServerDuringNameEntryKeepsTheNameTypedSoFar) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     fill_equal6(game, recording);
@@ -147,7 +149,8 @@ TEST(WindowEnd, AWindowGoneInAnyWayOnAnyScreenEndsWithItsShotAndNoXError) {
     for (const auto& screen : screens)
         for (const auto& way : ways) {
             SCOPED_TRACE(std::string(screen.name) + ", the window " + way.how);
-            const std::string shot = make_temp_dir() + "/final.png";
+            const TempDir shot_folder = test_folder();
+            const std::string shot = shot_folder.str() + "/final.png";
             Game game(GameRun{{"--window", "1280x960", "--shot", shot}});
             ASSERT_TRUE(game.wait_ready()) << game.err();
             if (screen.x > 0) game.click(screen.x, screen.y);

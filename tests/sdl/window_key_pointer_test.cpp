@@ -46,7 +46,8 @@ bool mark_left_of(const Game& game, int x, int y) {
 }  // namespace
 
 TEST(WindowKeyPointer, Slide5IsSolvedByKeysAloneToABestTime) {
-    const std::string recording = make_temp_dir() + "/played.qbx";
+    const TempDir temp = test_folder();
+    const std::string recording = temp.str() + "/played.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     TabWalk menu{{{"menu slide5", 160, 132}}};
@@ -84,7 +85,8 @@ TEST(WindowKeyPointer, Slide5IsSolvedByKeysAloneToABestTime) {
 }
 
 TEST(WindowKeyPointer, TheMarkIsOverTheWindowAndAMouseMoveTakesBack) {
-    const std::string recording = make_temp_dir() + "/played.qbx";
+    const TempDir temp = test_folder();
+    const std::string recording = temp.str() + "/played.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     const Picture before = screen_of(game);

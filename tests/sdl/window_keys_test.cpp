@@ -22,7 +22,8 @@ std::vector<std::string> recorded_keys(const std::string& recording) {
 }
 
 TEST(WindowKeys, KeypadDigitsAreDigitsWithNumLockAndCursorKeysWithout) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     // Sent to the window with the modifiers each key needs: Num Lock off for
@@ -42,7 +43,8 @@ TEST(WindowKeys, KeypadDigitsAreDigitsWithNumLockAndCursorKeysWithout) {
 }
 
 TEST(WindowKeys, F12WritesAScreenshotAndTheGameNeverSeesIt) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     EXPECT_NE(game.print_screen("F12"), "") << game.err();

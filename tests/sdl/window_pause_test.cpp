@@ -40,10 +40,13 @@ constexpr long kSplashMs = 3000;
 TEST(Window, KeysAndAClickDuringTheSplashDoNothingOnceTheMenuShows) {
     const std::string splash = read_file(QBX_SPLASH_PICTURE);
     ASSERT_FALSE(splash.empty());
-    const std::string dir = make_temp_dir();
+    const TempDir dir_folder = test_folder();
+    const std::string dir = dir_folder.str();
     std::ofstream(dir + "/VORTELAN.PCX", std::ios::binary) << splash;
-    const std::string recording = make_temp_dir() + "/session.qbx";
-    const std::string shot = make_temp_dir() + "/final.png";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
+    const TempDir shot_folder = test_folder();
+    const std::string shot = shot_folder.str() + "/final.png";
     GameRun run{{"--window", "1280x960", "--record", recording, "--shot", shot}};
     run.dir = dir;
     Game game(run);

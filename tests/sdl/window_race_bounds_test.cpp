@@ -60,12 +60,12 @@ void record_original(const std::string& path, const std::string& before) {
 
 // The runner's answer at the hand-over, as the window's begins.
 std::string handed_over(const std::string& original) {
-    const std::string folder = make_temp_dir(), answer = folder + "/answer.qbx";
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str(), answer = folder + "/answer.qbx";
     ScriptRun run{"", {"--race", original, "--record", answer}};
     const ScriptResult r = run_script(run);
     EXPECT_EQ(r.status, 0) << r.err;
     const std::string text = read_text_file(answer);
-    std::filesystem::remove_all(folder);
     return text;
 }
 
@@ -88,12 +88,13 @@ std::string held_moves(size_t count) {
 }
 
 struct Race {
+    TempDir temp = test_folder();  // goes after the game
     std::string folder, original, answer;
     std::unique_ptr<Game> game;
 };
 
 void start_race(Race* race, const std::string& before) {
-    race->folder = make_temp_dir();
+    race->folder = race->temp.str();
     race->original = race->folder + "/original.qbx";
     race->answer = race->folder + "/answer.qbx";
     record_original(race->original, before);
@@ -125,18 +126,17 @@ void ended_within_bounds(Race* race) {
     replay.timeout_seconds = 120;
     const ScriptResult replayed = run_script(replay);
     EXPECT_EQ(replayed.status, 0) << replayed.err;
-    std::filesystem::remove_all(race->folder);
 }
 
 // The event that would make the answer's 100,000th is refused: one is kept
 // free for a pointer move the recording holds back.
 TEST(WindowRaceBounds, TheAnswerEndsBeforeItsHundredThousandthEvent) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     // The original sized so that the answer holds 99,996 events at the hand-over.
     record_original(folder + "/probe.qbx", keys_at_menu(90000));
     const size_t at_start = events_in(handed_over(folder + "/probe.qbx"));
     const size_t keys = 90000 + (kMaxEvents - 4) - at_start;
-    std::filesystem::remove_all(folder);
 
     Race race;
     start_race(&race, keys_at_menu(keys));
@@ -161,13 +161,13 @@ TEST(WindowRaceBounds, TheAnswerEndsBeforeItsHundredThousandthEvent) {
 // The answer ends before a press could take it past 1 MiB (each press
 // taken as its longest line), close to the bound.
 TEST(WindowRaceBounds, TheAnswerEndsBeforeItsMebibyte) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     const size_t probe = 50000;
     record_original(folder + "/probe.qbx", held_moves(probe));
     const size_t at_start = handed_over(folder + "/probe.qbx").size();
     // Some 60 bytes short of where the game stops taking a press.
     const size_t moves = probe + (kMaxBytes - 240 - at_start) / 20;
-    std::filesystem::remove_all(folder);
 
     Race race;
     start_race(&race, held_moves(moves));

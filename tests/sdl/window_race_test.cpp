@@ -58,7 +58,8 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = make_temp_dir();
+        const TempDir temp = test_folder();
+        const std::string folder = temp.str();
         const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
         ScriptRun played{slide5_solved_script(kWhen, c.before) + named, with_time({"--record", original})};
         played.timeout_seconds = 120;
@@ -76,7 +77,8 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
 
         // Started in the player's own folder, which the race leaves alone; the
         // screenshots come there.
-        const std::string player = make_temp_dir();
+        const TempDir player_folder = test_folder();
+        const std::string player = player_folder.str();
         GameRun run{{"--window", "1280x960", "--race", original, "--puzzle", "slide5", "--record", answer}};
         run.pass_dir = false;
         run.dir = player;
@@ -120,7 +122,8 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
 
         // The answer raced in turn, without --puzzle: the deal it answers.
         // (A folder of its own, for its screenshots.)
-        const std::string next = make_temp_dir();
+        const TempDir next_folder = test_folder();
+        const std::string next = next_folder.str();
         GameRun in_turn{{"--window", "1280x960", "--race", answer}};
         in_turn.pass_dir = false;
         in_turn.dir = next;
@@ -131,9 +134,6 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
         EXPECT_TRUE(same_board(screen_of(again), at_start.shot)) << "the deal answered";
         again.close_window();
         EXPECT_EQ(again.wait_exit(), 0) << again.err();
-        std::filesystem::remove_all(folder);
-        std::filesystem::remove_all(player);
-        std::filesystem::remove_all(next);
     }
 }
 
@@ -141,7 +141,8 @@ TEST(WindowRace, TheRecordingsDealIsPlayedAndTheAnswerVerifiesWithIt) {
 // its board is ready: what is still queued at the hand-over never reaches
 // the racer's game, nor the answer.
 TEST(WindowRace, InputStillQueuedAtTheHandOverIsLeftOut) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
     const std::string burst = "type \"" + std::string(4096, 'x') + "\"\n";
     const ScriptResult typed =
@@ -161,7 +162,6 @@ TEST(WindowRace, InputStillQueuedAtTheHandOverIsLeftOut) {
     game.close_window();
     EXPECT_EQ(game.wait_exit(), 0) << game.err();
     EXPECT_LT(keys(read_text_file(answer)), 4096);
-    std::filesystem::remove_all(folder);
 }
 
 // A recording that dealt no board of the puzzle asked for offers no race:
@@ -185,7 +185,8 @@ TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
                                click_script(320, 200, 250) + "wait 1000\n" + press_script(575, 333, 200) +
                                "wait 1000\n",
                            "tri7", "Tri 7"}};
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.played) + " " + c.puzzle);
         const std::string recording = folder + "/" + c.played + ".qbx";
@@ -200,25 +201,32 @@ TEST(WindowRace, ARecordingWithoutThePuzzleOffersNoRace) {
                   std::string::npos)
             << game.err();
     }
-    std::filesystem::remove_all(folder);
 }
 
-// An answer that cannot be written ends the race before it starts, its name
-// shown as every message shows names: a terminal's escape as \x1B.
+// An answer (or a replay's recording) that cannot be written ends the race
+// before it starts, its name shown as every message shows names: a
+// terminal's escape as \x1B. The folder it was to play in goes with it.
 TEST(WindowRace, AnAnswerThatCannotBeWrittenIsNamedWithoutItsEscapes) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str(), tmp = folder + "/tmp";
+    std::filesystem::create_directory(tmp);
     const std::string menu = folder + "/menu.qbx";
     const ScriptResult played = run_script(ScriptRun{"wait 2000\n", with_time({"--record", menu})});
     ASSERT_EQ(played.status, 0) << played.err;
-    GameRun run{{"--race", menu, "--record", folder + "/c\x1b[2J/answer.qbx"}};
-    run.pass_dir = false;
-    run.display = false;
-    Game game(run);
-    EXPECT_EQ(game.wait_exit(20), 2);
-    EXPECT_NE(game.err().find("quibbex: cannot write " + folder + "/c\\x1B[2J/answer.qbx: "), std::string::npos)
-        << game.err();
-    EXPECT_EQ(game.err().find('\x1b'), std::string::npos) << game.err();
-    std::filesystem::remove_all(folder);
+    for (const char* verb : {"--race", "--replay"}) {
+        SCOPED_TRACE(verb);
+        GameRun run{{verb, menu, "--record", folder + "/c\x1b[2J/answer.qbx"}};
+        run.pass_dir = false;
+        run.display = false;
+        run.env = {"TMPDIR=" + tmp};
+        Game game(run);
+        EXPECT_EQ(game.wait_exit(20), 2);
+        EXPECT_NE(game.err().find("quibbex: cannot write " + folder + "/c\\x1B[2J/answer.qbx: "), std::string::npos)
+            << game.err();
+        EXPECT_EQ(game.err().find('\x1b'), std::string::npos) << game.err();
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << std::filesystem::directory_iterator(tmp)->path();
+        for (const auto& left : std::filesystem::directory_iterator(tmp)) std::filesystem::remove_all(left.path());
+    }
 }
 
 }  // namespace
@@ -246,7 +254,8 @@ TEST(WindowRace, TheFarewellSetsBothResultsSideBySideOnTheTerminal) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = make_temp_dir();
+        const TempDir temp = test_folder();
+        const std::string folder = temp.str();
         const std::string original = folder + "/original.qbx";
         ScriptRun played{c.original, with_time({"--record", original})};
         played.timeout_seconds = 120;
@@ -326,6 +335,5 @@ TEST(WindowRace, TheFarewellSetsBothResultsSideBySideOnTheTerminal) {
         EXPECT_EQ(status, 0) << game.err();
         EXPECT_EQ(std::regex_replace(game.err(), std::regex("quibbex: screenshot: .*\n"), ""), "");
         close(master);
-        std::filesystem::remove_all(folder);
     }
 }

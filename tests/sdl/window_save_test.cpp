@@ -50,7 +50,8 @@ void read_terminal(int master, std::string* printed) {
 // Plays in `dir` in a window: Slide 5 solved, "Ann" typed for its time, Quit,
 // then a key ends the farewell. Returns what the terminal got.
 std::string play_to_farewell(const std::string& dir) {
-    const std::string recording = make_temp_dir() + "/played.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/played.qbx";
     int master, slave;
     EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     GameRun run{{"--window", "1280x960", "--record", recording}};
@@ -97,7 +98,8 @@ std::string play_to_farewell(const std::string& dir) {
 }
 
 TEST(WindowSave, TheFarewellSaysTheBestTimeCouldNotBeKept) {
-    const std::string dir = make_temp_dir();
+    const TempDir dir_folder = test_folder();
+    const std::string dir = dir_folder.str();
     std::filesystem::create_directory(dir + "/QBX.SAV");  // no table can be written here
     const std::string printed = play_to_farewell(dir);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
@@ -106,13 +108,13 @@ TEST(WindowSave, TheFarewellSaysTheBestTimeCouldNotBeKept) {
     EXPECT_NE(printed.find("QBX.SAV there is a folder."), std::string::npos);
     EXPECT_EQ(printed.find("right where you left them"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(dir + "/QBX.SAV"));
-    std::filesystem::remove_all(dir);
 }
 
 // A table the game could not read: the save kept it aside first, and the
 // farewell, in the window and on the terminal, names the copy.
 TEST(WindowSave, TheFarewellNamesTheCopyOfATableThatCouldNotBeRead) {
-    const std::string dir = make_temp_dir();
+    const TempDir dir_folder = test_folder();
+    const std::string dir = dir_folder.str();
     const std::string damaged = "Q&X\x02 cut short";
     { std::ofstream(dir + "/QBX.SAV", std::ios::binary) << damaged; }
     const std::string printed = play_to_farewell(dir);
@@ -122,7 +124,6 @@ TEST(WindowSave, TheFarewellNamesTheCopyOfATableThatCouldNotBeRead) {
     EXPECT_NE(printed.find("right where you left them"), std::string::npos);
     EXPECT_EQ(read_text_file(dir + "/QBXBAD01.SAV"), damaged);
     EXPECT_EQ(read_text_file(dir + "/QBX.SAV").size(), kSavBytes);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -150,8 +150,10 @@ TEST(Window, ClosingTheWindowDuringHelpPadOrCalculatorEndsTheProgram) {
 }
 
 TEST(Window, ARecordedSessionReplaysToTheSamePicture) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
-    const std::string shot = make_temp_dir() + "/final.png";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
+    const TempDir shot_folder = test_folder();
+    const std::string shot = shot_folder.str() + "/final.png";
     Game game(GameRun{{"--window", "1280x960", "--record", recording, "--shot", shot}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     game.click(kMenuSlide5X, kMenuSlide5Y);
@@ -183,7 +185,8 @@ TEST(Window, ARecordingReplaysInTheWindowToTheRunnersFinalPicture) {
     for (const auto& [x, y] : {std::pair{160, 105}, std::pair{480, 165}, std::pair{280, 45}, std::pair{400, 285}})
         script += "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 150\n";
     script += "wait 1200\nclose\n";
-    const std::string dir = make_temp_dir();
+    const TempDir dir_folder = test_folder();
+    const std::string dir = dir_folder.str();
     const ScriptResult played =
         run_script(ScriptRun(script, {"--time", "1994-03-05T10:20:30", "--record", dir + "/game.qbx"}));
     ASSERT_EQ(played.status, 0) << played.err;
@@ -206,8 +209,10 @@ bool shows_equal6(const Picture& p) { return p.at(50, 30) == 11 && p.at(120, 50)
 // The recording keeps every event at the game time it came: the replay ends
 // at the very game time the session did, with the same state, keys and all.
 TEST(Window, ARecordedSessionWithKeysReplaysToTheSameTimeAndState) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
-    const std::string shot = make_temp_dir() + "/final.png";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
+    const TempDir shot_folder = test_folder();
+    const std::string shot = shot_folder.str() + "/final.png";
     Game game(GameRun{{"--window", "1280x960", "--record", recording, "--shot", shot}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     game.click(320, 132);   // the menu's "Equals 6"
@@ -352,7 +357,8 @@ bool dealt_board(const std::string& recording, Slide5Board* n, Slide5Board* s) {
 }  // namespace
 
 TEST(Window, ClosingDuringNameEntryStoresTheNameTypedSoFar) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     Game game(GameRun{{"--window", "1280x960", "--record", recording}});
     ASSERT_TRUE(game.wait_ready()) << game.err();
     game.click(kMenuSlide5X, kMenuSlide5Y);

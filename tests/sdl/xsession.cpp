@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -59,12 +60,25 @@ void start_server() {
     ASSERT_NE(x, nullptr) << "cannot reach Xvfb at " << display_name;
 }
 
+// A server that was killed leaves its lock and socket behind; they are
+// removed when they are still the ones of this test's server.
+void remove_stale_lock(pid_t pid, const std::string& number) {
+    const std::string lock = "/tmp/.X" + number + "-lock";
+    std::ifstream file(lock);
+    long held = 0;
+    if (!(file >> held) || held != pid) return;
+    std::error_code ignored;
+    std::filesystem::remove(lock, ignored);
+    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
+}
+
 void stop_server(int signal) {
     if (x) XCloseDisplay(x);
     x = nullptr;
     if (server_pid > 0) {
         kill(server_pid, signal);
         waitpid(server_pid, nullptr, 0);
+        remove_stale_lock(server_pid, display_name.substr(1));
     }
     server_pid = -1;
 }
@@ -136,16 +150,10 @@ bool read_farewell_printed(int master, std::string* printed, double seconds) {
 
 std::string read_text_file(const std::string& path) { return read_file_bytes(path); }
 
-std::string make_temp_dir() {
-    char pattern[] = "/tmp/quibbex-sdl-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    return made ? made : "/tmp";
-}
-
 Game::Game(GameRun run) {
     own_dir_ = run.dir.empty();
-    dir_ = own_dir_ ? make_temp_dir() : run.dir;
-    logs_ = make_temp_dir();
+    dir_ = own_dir_ ? make_temp_dir("quibbex-sdl-test").string() : run.dir;
+    logs_ = make_temp_dir("quibbex-sdl-test").string();
     out_path_ = logs_ + "/out.txt";
     err_path_ = logs_ + "/err.txt";
     trace_path_ = logs_ + "/trace.txt";
@@ -163,6 +171,14 @@ Game::Game(GameRun run) {
             std::strncmp(*e, "SDL_VIDEODRIVER=", 16) != 0)
             env.push_back(*e);
     if (run.display) env.insert(env.end(), {"DISPLAY=" + display_name, "SDL_VIDEODRIVER=x11"});
+    // The built game's race or replay plays in a folder under the run's logs,
+    // so that it goes with them even when the game is killed before it
+    // removes it. (Another program, such as wine, keeps the TMPDIR it has.)
+    const auto sets_tmpdir = [](const std::string& e) { return e.rfind("TMPDIR=", 0) == 0; };
+    if (run.program.empty() && std::none_of(run.env.begin(), run.env.end(), sets_tmpdir)) {
+        env.erase(std::remove_if(env.begin(), env.end(), sets_tmpdir), env.end());
+        env.push_back("TMPDIR=" + logs_);
+    }
     env.insert(env.end(), run.env.begin(), run.env.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());

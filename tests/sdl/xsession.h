@@ -3,6 +3,8 @@
 // test binary; each Game is one run of quibbex with its own folder.
 #pragma once
 
+#include "support/temp_dir.h"
+
 #include <sys/types.h>
 
 #include <cstdint>
@@ -27,7 +29,8 @@ bool eventually(const std::function<bool()>& ready, double seconds = 10);
 bool read_farewell_printed(int master, std::string* printed, double seconds = 10);
 
 std::string read_text_file(const std::string& path);
-std::string make_temp_dir();
+// A fresh folder of the test's own, removed when it goes.
+inline TempDir test_folder() { return TempDir("quibbex-sdl-test"); }
 
 struct GameRun {
     GameRun(std::vector<std::string> more_args = {}) : args(std::move(more_args)) {}

@@ -27,6 +27,7 @@
 #include "support/runner.h"
 #include "support/slide5_game.h"
 #include "support/slide5_solver.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -308,9 +309,8 @@ void soak(uint32_t first_seed, int runs) {
     for (int n = 0; n < runs; ++n) {
         const uint32_t seed = first_seed + static_cast<uint32_t>(n);
         Run run = make_run(seed, solved);
-        char pattern[] = "/tmp/qbx-soak-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
-        const fs::path dir = pattern;
+        const TempDir folder("qbx-soak");
+        const fs::path& dir = folder.path();
         for (const auto& [name, bytes] : run.files) std::ofstream(dir / name, std::ios::binary) << bytes;
         const auto old = run.files.find("QBX.SAV");
         const bool had_old = old != run.files.end();
@@ -350,8 +350,6 @@ void soak(uint32_t first_seed, int runs) {
         ++totals.runs;
         totals.events += run.events;
         for (const Screen s : run.screens) ++totals.screens[kScreenNames[static_cast<int>(s)]];
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
     std::printf("soak: %ld runs from seed %u, %ld input events, %ld saves, %ld ended at the limit\n", totals.runs,

@@ -17,8 +17,9 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     const fs::path before = fs::current_path();
     const char* const home_before = getenv("HOME");
     const std::string saved_home = home_before ? home_before : "";
-    char pattern[] = "/tmp/quibbex-folder-test-XXXXXX";
-    const std::string base = fs::canonical(mkdtemp(pattern)).string();
+    const TempDir made("qbx-folder");
+    const std::string base = fs::canonical(made.path()).string();
+    ASSERT_LE(base.size(), 36u) << "a shorter temporary folder: BASE/home/anna must fit in 46";
 
     const struct {
         std::string folder;   // under base
@@ -59,7 +60,6 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
         setenv("HOME", saved_home.c_str(), 1);
     else
         unsetenv("HOME");
-    fs::remove_all(base);
 }
 #else
 // Windows sets no HOME: the player's folders are named as Windows names them,
@@ -72,7 +72,8 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
         return std::wstring(value ? value : L"");
     };
     const std::wstring home_before = saved(L"USERPROFILE"), appdata_before = saved(L"APPDATA");
-    const fs::path base = fs::canonical(make_temp_dir("quibbex-folder-test"));
+    const TempDir made("quibbex-folder-test");
+    const fs::path base = fs::canonical(made.path());
     const fs::path home = base / fs::path(u8"Zo\u00eb Player");
     const fs::path appdata = home / "AppData" / "Roaming";
     const fs::path folder = home / fs::path(u8"Jos\u00e9 \u20ac") / "a-folder-with-a-rather-long-name";
@@ -108,7 +109,6 @@ TEST(GameFolder, IsShortenedToItsRowAndShowsOnlyWhatThePcShows) {
     _wputenv_s(L"USERPROFILE", home_before.c_str());
     _wputenv_s(L"APPDATA", appdata_before.c_str());
     fs::current_path(before);
-    fs::remove_all(base);
 }
 #endif
 

@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/screen.h"
 #include "support/pbm.h"
+#include "support/temp_dir.h"
 #include "support/test_host.h"
 
 namespace {
@@ -135,7 +136,8 @@ TEST_F(PcxScreen, DrawsEachPictureOrNothingAsItsHeaderSays) {
 // with no writer cannot hang start-up.
 TEST_F(PcxScreen, OnlyARegularFileIsOpened) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("pcx_test_" + std::to_string(getpid()));
+    const TempDir made("qbx-pcx");
+    const fs::path& dir = made.path();
     fs::create_directories(dir / "folder.pcx");
     EXPECT_EQ(Draw_a_pcx_screen((dir / "folder.pcx").string().c_str()), 0);
 #ifndef _WIN32
@@ -150,7 +152,6 @@ TEST_F(PcxScreen, OnlyARegularFileIsOpened) {
     EXPECT_EQ(Draw_a_pcx_screen(pipe.c_str()), 0);
     close(held);
 #endif
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ async function recordedByWindow(name, end) {
   const dir = freshDir('qbx-end-window-');
   fs.writeFileSync(path.join(dir, 'runner.qbx'), recordedByRunner(name, end));
   const made = path.join(dir, 'window.qbx');
-  const game = spawn(windowGame, ['--replay', 'runner.qbx', '--record', made], { cwd: dir, stdio: 'ignore' });
+  // Its replay's own folder in the test's, so that it goes even when the kill comes first.
+  const game = spawn(windowGame, ['--replay', 'runner.qbx', '--record', made],
+    { cwd: dir, stdio: 'ignore', env: { ...process.env, TMPDIR: dir } });
   const exited = new Promise((resolve) => game.on('exit', resolve));
   try {
     // The recording is written out as the game ends; its farewell then waits for a press.

@@ -5,10 +5,10 @@
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const { serve } = require('../../web/serve.js');
+const { freshDir, closeAtEnd } = require('./fresh_dir.js');
 
 const repo = path.resolve(__dirname, '../..');
 const webBuild = process.env.QBX_WEB_BUILD || path.join(repo, 'build-web');
@@ -27,7 +27,6 @@ function chromiumPath() {
   throw new Error('chromium is not on PATH (scripts/need chromium)');
 }
 
-function freshDir(prefix) { return fs.mkdtempSync(path.join(os.tmpdir(), prefix)); }
 
 async function startServer(root = site) {
   const server = await serve(root);
@@ -47,6 +46,7 @@ async function launch(profile = freshDir('qbx-profile-'), options = {}) {
     ...options,
   });
   context.profile = profile;
+  context.on('close', closeAtEnd(context));
   return context;
 }
 

@@ -74,7 +74,8 @@ std::vector<std::string> first_names(const std::string& dir) {
 TEST(WindowsHeldTable, ASaveHeldByAnotherProgramIsTriedAgainAsTheWindowCloses) {
     const ScriptResult saved = table_with_ann();
     ASSERT_EQ(saved.status, 0) << saved.err;
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     GameRun run = windows_game({"--window", "1280x960", "--record", recording});
     run.dir = saved.dir;
     Game game(run);

@@ -25,7 +25,8 @@ TEST(WindowsDaily, TheDatesEquals6IsTheRunnersAndItsSolveGoesIntoTheHistory) {
     ASSERT_EQ(solution.size(), 9u);
 
     GameRun run = windows_game({"--window", "1280x960", "--daily", "--puzzle", "equal6", "--date", date});
-    run.dir = make_temp_dir();
+    const TempDir player = test_folder();
+    run.dir = player.str();
     Game game(run);
     ASSERT_TRUE(game.wait_ready(60)) << game.err();
     // All but the clock panel, whose time runs on.
@@ -63,7 +64,6 @@ TEST(WindowsDaily, TheDatesEquals6IsTheRunnersAndItsSolveGoesIntoTheHistory) {
         std::regex_match(history, std::regex("quibbex-days 1\n" + date + " equal6 \\d\\d:\\d\\d " + deal + "\n")))
         << history;
     EXPECT_FALSE(std::filesystem::exists(run.dir + "/QBX.SAV"));
-    std::filesystem::remove_all(run.dir);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ bool mark_left_of(const Game& game, int x, int y) {
 }  // namespace
 
 TEST(WindowsKeyPointer, Slide5IsSolvedByKeysAloneAndTheMouseTakesBack) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir temp = test_folder();
+    const std::string recording = temp.str() + "/session.qbx";
     // Small enough that the window, with wine's frame, is wholly on the
     // screen, where its pixels can be read.
     Game game(windows_game({"--window", "960x720", "--record", recording}));

@@ -32,7 +32,8 @@ bool same_equal6_board(const Picture& a, const Picture& b) {
 }
 
 TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     const std::string original = folder + "/original.qbx", answer = folder + "/answer.qbx";
     // Slide 5 given up (Quit, then a click), then Equals 6 dealt.
     const std::string to_equal6 = "wait 500\n" + click(160, 132) + "wait 300\n" + click(kSlide5QuitX, kSlide5QuitY) +
@@ -68,7 +69,8 @@ TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
     // game was started.
     GameRun run = windows_game({"--window", "1280x960", "--race", original, "--puzzle", "equal6", "--record", answer});
     run.pass_dir = false;
-    run.dir = make_temp_dir();
+    const TempDir player = test_folder();
+    run.dir = player.str();
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(run.dir);
     Game game(run);
@@ -112,8 +114,6 @@ TEST(WindowsRace, TheLaterPuzzleIsPlayedAndTheAnswerVerifiesWithItsDeal) {
     EXPECT_NE(v.out.find("Equals 6 deal " + deal + " solved"), std::string::npos) << v.out;
     EXPECT_NE(v.out.find("\"Bob\""), std::string::npos) << v.out;
     EXPECT_FALSE(std::filesystem::exists(run.dir + "/QBX.SAV"));
-    std::filesystem::remove_all(folder);
-    std::filesystem::remove_all(run.dir);
 }
 
 }  // namespace
@@ -124,7 +124,8 @@ namespace {
 // menu's Quit) in the window `run` starts: its farewell as F12 writes it.
 Picture farewell_of_a_race_given_up(GameRun run) {
     run.pass_dir = false;
-    run.dir = make_temp_dir();  // F12's pictures come where the game was started
+    const TempDir temp = test_folder();
+    run.dir = temp.str();  // F12's pictures come where the game was started
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(run.dir);
     Game game(run);
@@ -140,7 +141,6 @@ Picture farewell_of_a_race_given_up(GameRun run) {
     EXPECT_TRUE(eventually([&] { return (farewell = screen_of(game)).height == 400; }, 10));
     game.close_window();
     EXPECT_EQ(game.wait_exit(20), 0) << game.err();
-    std::filesystem::remove_all(run.dir);
     return farewell;
 }
 
@@ -151,7 +151,8 @@ Picture farewell_of_a_race_given_up(GameRun run) {
 // whose deal it was, the racer's result beside the recording's player's,
 // and where a race's time goes, the same pixels in both.
 TEST(WindowsRace, TheFarewellSetsBothResultsAsTheLinuxWindowDoes) {
-    const std::string folder = make_temp_dir();
+    const TempDir temp = test_folder();
+    const std::string folder = temp.str();
     const std::string original = folder + "/original.qbx";
     ScriptRun played{slide5_solved_script(kWhen) + name_it("Ada"), {"--record", original}};
     played.options.insert(played.options.end(), kWhen.begin(), kWhen.end());
@@ -186,5 +187,4 @@ TEST(WindowsRace, TheFarewellSetsBothResultsAsTheLinuxWindowDoes) {
     EXPECT_GT(differing(runner.shot, on_windows, 6 * 16, 7 * 16), 0) << "Ada's deal, not a recording's";
     EXPECT_GT(differing(runner.shot, on_windows, 7 * 16, 8 * 16), 0) << "Ada's time beside the racer's";
     EXPECT_EQ(differing(runner.shot, on_windows, 10 * 16, 13 * 16), 0) << "where a race's time goes";
-    std::filesystem::remove_all(folder);
 }

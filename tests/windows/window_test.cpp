@@ -38,7 +38,8 @@ TEST(WindowsGame, PlaysIntoSlide5GivesUpAndReachesTheFarewell) {
 }
 
 TEST(WindowsGame, ABestTimeIsSavedTwiceOverTheSameFile) {
-    const std::string recording = make_temp_dir() + "/session.qbx";
+    const TempDir recording_folder = test_folder();
+    const std::string recording = recording_folder.str() + "/session.qbx";
     Game game(windows_game({"--window", "1280x960", "--record", recording}));
     ASSERT_TRUE(game.wait_ready(60)) << game.err();
     solve_slide5(game, recording, "Ann");

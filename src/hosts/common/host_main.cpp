@@ -67,7 +67,9 @@ void start_replay(HostOptions* options) {
     switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
     case ReplayStarted::Yes: break;
     case ReplayStarted::Refused: fail(error);
-    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    case ReplayStarted::NoAnswer:
+        remove_own_folder(options->replay_folder);  // the replay's own folder goes however it ends
+        fail("cannot write " + shown_name(options->record_path) + ": " + error);
     }
     if (plan.kind != ReplayKind::Race) return;
     read_their_solves(*options);
@@ -94,7 +96,9 @@ void start_day(HostOptions* options) {
     switch (replay_session_start(script, plan, &options->replay_folder, &error)) {
     case ReplayStarted::Yes: break;
     case ReplayStarted::Refused: fail(error);
-    case ReplayStarted::NoAnswer: fail("cannot write " + shown_name(options->record_path) + ": " + error);
+    case ReplayStarted::NoAnswer:
+        remove_own_folder(options->replay_folder);  // the replay's own folder goes however it ends
+        fail("cannot write " + shown_name(options->record_path) + ": " + error);
     }
     day_race_start(day, game, today);
     options->race_path = name;     // for its messages
@@ -132,8 +136,10 @@ int host_main(int argc, char** argv, const std::string& default_dir) {
     game_clock_start();
     if (!options.replay_path.empty() || !options.race_path.empty()) start_replay(&options);
     if (options.daily) start_day(&options);
-    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error))
+    if (!options.record_path.empty() && !record_open(options.record_path, game_start_seconds(), table_loads, &error)) {
+        remove_own_folder(options.replay_folder);
         fail("cannot write " + shown_name(options.record_path) + ": " + error);
+    }
     session_start(options);
     trace_mark("start");
     session_end(game_main());

@@ -370,6 +370,7 @@ int main(int argc, char** argv) {
                                         : record_open(record_path, config.start_seconds, table_loads, &error);
         if (!opened) {
             say_text(stderr, "quibbex-script: cannot write " + shown_name(record_path) + ": " + error + "\n");
+            remove_own_folder(config.remove_at_end);  // a recording's own folder goes however the run ends
             return kStatusWriteFailed;
         }
         config.record = true;

@@ -8,8 +8,8 @@
 const { spawn } = require('child_process');
 const fs = require('fs');
 const net = require('net');
-const os = require('os');
 const path = require('path');
+const { freshDir } = require('../fresh_dir.js');
 
 const kViewport = { width: 960, height: 800 };
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -22,7 +22,6 @@ function onPath(name) {
   return null;
 }
 
-const freshDir = (prefix) => fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Script text for the page: a function's source called with its arguments,
