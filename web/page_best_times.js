@@ -1,7 +1,7 @@
 // page_best_times.js: the bar's buttons: fullscreen, and the best times
 // downloaded as QBX.SAV or loaded from one, checked by the game's own rule.
 import { qbxNotice } from './notice.js';
-import { kSaveFile, kSaveBytes, host, playedElsewhere, startGame } from './page_load.js';
+import { kSaveFile, host, playedElsewhere, startGame } from './page_load.js';
 import { canvas } from './page_draw.js';
 
 const loadFile = document.getElementById('load-file');
@@ -77,7 +77,8 @@ loadFile.addEventListener('change', async () => {
   }
   // The game reads the table when it starts, so a new game starts with it.
   const module = host.module;
-  module.FS.writeFile(kSaveFile + '.new', bytes.subarray(0, kSaveBytes));
+  // The table's size is the game's own (what a load reads of a file).
+  module.FS.writeFile(kSaveFile + '.new', bytes.subarray(0, module._web_load_capacity()));
   module.FS.rename(kSaveFile + '.new', kSaveFile);
   host.storeSaves();
   await startGame();

@@ -15,7 +15,6 @@ import { savedTable, offerDamagedCopies } from './page_best_times.js';
 performance.mark('quibbex-page');
 
 export const kSaveFile = '/save/QBX.SAV';
-export const kSaveBytes = 458;
 const playAgain = document.getElementById('play-again');
 const params = new URLSearchParams(location.search);
 export let host = null;
