@@ -21,6 +21,8 @@ import { canvas, picture, pictureContext, firstFrameMs, framesDrawn, lastFrameMs
 window.quibbex = {
   idle: whenIdle,
   state: () => JSON.parse(host.module.UTF8ToString(host.module._web_state_json())),
+  // What the screen takes clicks on now: the keyboard pointer's targets.
+  targets: () => JSON.parse(host.module.UTF8ToString(host.module._web_targets_json())),
   picture: () => {
     const data = pictureContext.getImageData(0, 0, picture.width, picture.height);
     let text = '';
