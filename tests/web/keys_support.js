@@ -72,7 +72,11 @@ async function reach(page, name, step) {
 
 // The keyboard as the player's only hand.
 function keyboard(page) {
-  const press = async (key) => { await page.keyboard.press(key); await page.evaluate(() => window.quibbex.idle()); };
+  // A Playwright page, or an engine's tab (engines/drivers.js).
+  const press = async (key) => {
+    await (page.keyboard ? page.keyboard.press(key) : page.press(key));
+    await page.evaluate(() => window.quibbex.idle());
+  };
   const arrows = { up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight' };
   return { step: (way) => press(arrows[way]), press: () => press('Enter'), escape: () => press('Escape') };
 }
