@@ -15,9 +15,8 @@ ClickScreen waiting = ClickScreen::None;
 
 // Reading order: top to bottom, then left to right.
 void sort_reading_order(HostTargets* out) {
-    std::stable_sort(out->targets.begin(), out->targets.end(), [](const HostTarget& a, const HostTarget& b) {
-        return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
-    });
+    std::stable_sort(out->targets.begin(), out->targets.end(),
+                     [](const HostTarget& a, const HostTarget& b) { return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1; });
 }
 
 void menu_targets(HostTargets* out) {

@@ -16,12 +16,6 @@ namespace {
 
 const std::vector<std::string> kWhen = {"--time", "1994-03-05T10:20:30"};
 
-std::string slide5_arrow_name(int arrow) {
-    const int block = (arrow - 30) / 5, line = (arrow - 30) % 5 + 1;
-    const char* const ends[] = {" left", " right", " up", " down"};
-    return std::string(block < 2 ? "slide5 row " : "slide5 column ") + std::to_string(line) + ends[block];
-}
-
 // From the menu to "Check" on the solved board; false when a target is missing.
 bool solve_slide5(KeyPlay& play) {
     if (!play.press("menu slide5")) return false;
@@ -106,7 +100,9 @@ TEST(RunnerKeyPointer, EachPuzzleIsSolvedByKeysAloneToTheTableTheMouseMakes) {
         play.key("Enter");
         play.wait(1000);
 
-        ScriptRun by_keys{play.keys(), kWhen}, by_mouse{play.mouse(), kWhen};
+        std::vector<std::string> recorded = kWhen;
+        recorded.insert(recorded.end(), {"--record", "rec.qbx"});
+        ScriptRun by_keys{play.keys(), recorded}, by_mouse{play.mouse(), kWhen};
         by_keys.timeout_seconds = by_mouse.timeout_seconds = 120;
         const ScriptResult keys = run_script(by_keys);
         const ScriptResult mouse = run_script(by_mouse);
@@ -123,6 +119,19 @@ TEST(RunnerKeyPointer, EachPuzzleIsSolvedByKeysAloneToTheTableTheMouseMakes) {
         EXPECT_EQ(sav, mouse.game_file("QBX.SAV"));
         EXPECT_EQ(keys.dump["Game"], 0);  // back at the menu
         EXPECT_EQ(keys.dump["solved"], mouse.dump["solved"]);
+
+        // The recording holds the clicks the keys made: it verifies as the
+        // same game, with no Tab in it.
+        const std::string recording = read_file(keys.root + "/rec.qbx");
+        EXPECT_EQ(recording.find("key Tab"), std::string::npos);
+        ScriptRun check{recording};
+        check.verb = "--verify";
+        check.timeout_seconds = 120;
+        const ScriptResult verified = run_script(check);
+        ASSERT_EQ(verified.status, 0) << verified.err;
+        EXPECT_NE(verified.out.find(std::string(c.puzzle) + " deal"), std::string::npos) << verified.out;
+        EXPECT_NE(verified.out.find("place 1, name \"Ada\""), std::string::npos) << verified.out;
+        EXPECT_EQ(verified.game_file("QBX.SAV"), sav);
     }
 }
 
@@ -134,15 +143,19 @@ TEST(RunnerKeyPointer, TheArrowsMoveAmongEachScreensTargets) {
         std::vector<std::string> focus;  // after each key
     };
     const Case cases[] = {
-        {"", {"Tab", "Right", "Right", "Down", "Right", "Up"},
+        {"",
+         {"Tab", "Right", "Right", "Down", "Right", "Up"},
          {"menu slide5", "menu equal6", "menu tri7", "menu instructions", "menu quit", "menu tri7"}},
-        {"menu slide5", {"Tab", "Down", "Left", "Up", "Right", "Right"},
-         {"slide5 column 1 up", "slide5 column 1 down", "slide5 row 5 left", "slide5 row 4 left",
-          "slide5 row 4 right", "slide5 row 4 right"}},  // nothing further right: it stays
-        {"menu equal6", {"Tab", "Right", "Down", "Down", "Down", "Left"},
+        {"menu slide5",
+         {"Tab", "Down", "Left", "Up", "Right", "Right"},
+         {"slide5 column 1 up", "slide5 column 1 down", "slide5 row 5 left", "slide5 row 4 left", "slide5 row 4 right",
+          "slide5 row 4 right"}},  // nothing further right: it stays
+        {"menu equal6",
+         {"Tab", "Right", "Down", "Down", "Down", "Left"},
          {"equal6 row 1 column 1", "equal6 row 1 column 2", "equal6 row 2 column 2", "equal6 row 3 column 2",
           "equal6 calculator", "equal6 row 3 column 1"}},
-        {"menu tri7", {"Tab", "Down", "Left", "Down", "Right", "Up"},
+        {"menu tri7",
+         {"Tab", "Down", "Left", "Down", "Right", "Up"},
          {"tri7 row 1 triangle 1", "tri7 row 2 triangle 2", "tri7 row 2 triangle 1", "tri7 row 3 triangle 2",
           "tri7 row 3 triangle 3", "tri7 row 2 triangle 2"}},
     };
@@ -182,23 +195,37 @@ TEST(RunnerKeyPointer, TheKeysTheGameReadsStayTheGames) {
     };
     const Case cases[] = {
         // Space opens Equals 6's calculator, as it always did.
-        {"space opens the calculator", {"menu equal6"}, "key Tab\nwait 50\nkey ' '\nwait 300\n",
-         "calculator off", "", ""},
+        {"space opens the calculator",
+         {"menu equal6"},
+         "key Tab\nwait 50\nkey ' '\nwait 300\n",
+         "calculator off",
+         "",
+         ""},
         // The pad's Enter is the pad's: it closes it, whatever has the focus
         // (its 7, the first of its keys), and the puzzle's screen is back.
-        {"the pad's enter", {"menu equal6", "equal6 row 1 column 1"}, "key Tab\nwait 50\nkey Enter\nwait 300\n",
-         "equal6 row 1 column 1", "EQUIDATA", "0"},
+        {"the pad's enter",
+         {"menu equal6", "equal6 row 1 column 1"},
+         "key Tab\nwait 50\nkey Enter\nwait 300\n",
+         "equal6 row 1 column 1",
+         "EQUIDATA",
+         "0"},
         // Space presses the pad's key in focus: Tab is on its 7.
-        {"space presses a pad key", {"menu equal6", "equal6 row 1 column 1"},
-         "key Tab\nwait 50\nkey ' '\nwait 300\nkey Enter\nwait 300\n", "equal6 row 1 column 1", "EQUIDATA",
+        {"space presses a pad key",
+         {"menu equal6", "equal6 row 1 column 1"},
+         "key Tab\nwait 50\nkey ' '\nwait 300\nkey Enter\nwait 300\n",
+         "equal6 row 1 column 1",
+         "EQUIDATA",
          "7"},
         // Any key ends "Try again", an arrow too; the Tab after it moves on
         // from Check (had the arrow not ended it, the Tab would have).
-        {"an arrow ends try again", {"menu tri7", "tri7 check"}, "wait 300\nkey Left\nwait 300\n", "tri7 quit", "",
-         ""},
+        {"an arrow ends try again", {"menu tri7", "tri7 check"}, "wait 300\nkey Left\nwait 300\n", "tri7 quit", "", ""},
         // A help page ends at a press of its end; the puzzle's screen is back.
-        {"a help page's end", {"menu slide5", "slide5 help", "help continue"}, "wait 300\n",
-         "slide5 column 1 up", "", ""},
+        {"a help page's end",
+         {"menu slide5", "slide5 help", "help continue"},
+         "wait 300\n",
+         "slide5 column 1 up",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "gamepad.h"
 #include "hosts/common/input_queue.h"
 #include "hosts/common/key_pointer.h"
+#include "gamepad.h"
 
 namespace {
 
@@ -93,10 +93,14 @@ TEST_F(Gamepad, ItsButtonsMoveAndPressThroughSdlsMapping) {
     const struct {
         int button, action;
     } cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp},    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
-        {SDL_CONTROLLER_BUTTON_A, kPadPress},        {SDL_CONTROLLER_BUTTON_B, kPadEscape},
-        {SDL_CONTROLLER_BUTTON_X, 0},                {SDL_CONTROLLER_BUTTON_START, 0},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, kPadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kPadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kPadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kPadRight},
+        {SDL_CONTROLLER_BUTTON_A, kPadPress},
+        {SDL_CONTROLLER_BUTTON_B, kPadEscape},
+        {SDL_CONTROLLER_BUTTON_X, 0},
+        {SDL_CONTROLLER_BUTTON_START, 0},
     };
     for (const auto& c : cases) {
         press(c.button);

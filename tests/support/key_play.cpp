@@ -34,6 +34,12 @@ std::vector<KeyTarget> tab_round(const std::string& script, const std::vector<st
     return seen;
 }
 
+std::string slide5_arrow_name(int arrow) {
+    const int block = (arrow - 30) / 5, line = (arrow - 30) % 5 + 1;
+    const char* const ends[] = {" left", " right", " up", " down"};
+    return std::string(block < 2 ? "slide5 row " : "slide5 column ") + std::to_string(line) + ends[block];
+}
+
 void KeyPlay::screen() {
     order_ = tab_round(keys_, options_);
     if (order_.empty()) return;

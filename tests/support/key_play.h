@@ -54,6 +54,10 @@ private:
     std::string focus_;  // the name the keyboard pointer has in focus
 };
 
+// The target name of Slide 5's arrow a (slide5_solver.h's numbers): 30 + r
+// is "slide5 row r+1 left", 45 + c "slide5 column c+1 down".
+std::string slide5_arrow_name(int arrow);
+
 // The Tab order of a screen as a run's dumps give it: the names met on a
 // Tab round, from the first.
 std::vector<KeyTarget> tab_round(const std::string& script, const std::vector<std::string>& options);

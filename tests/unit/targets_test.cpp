@@ -36,7 +36,8 @@ std::set<int> span(int first, int last) {
 
 const Screen kScreens[] = {
     {"menu", ClickScreen::Menu, 0, span(kButtonInstructions, kButtonTri7)},
-    {"slide5", ClickScreen::Puzzle, 1, [] {
+    {"slide5", ClickScreen::Puzzle, 1,
+     [] {
          std::set<int> b = span(kButtonRowLeft, kButtonLastArrow);
          b.insert({kButtonHelp, kButtonCheck, kButtonQuit});
          return b;
@@ -217,8 +218,8 @@ TEST_F(Targets, TheKeysEachScreenReadsItself) {
         bool enter, space, escape;
     };
     const Case cases[] = {
-        {"menu", false, false, false},   {"slide5", false, false, false},    {"equal6", false, true, true},
-        {"tri7", false, false, false},   {"pad", true, false, true},         {"calculator", true, false, true},
+        {"menu", false, false, false}, {"slide5", false, false, false}, {"equal6", false, true, true},
+        {"tri7", false, false, false}, {"pad", true, false, true},      {"calculator", true, false, true},
         {"help", false, false, false},
     };
     for (const Case& c : cases) {

@@ -15,8 +15,8 @@ bool active = false;
 bool takes_tab = true;
 // The host's own pointer follows the keys' and reports its move back.
 bool echoes = true;
-std::string focus;    // the target in focus, by name; "" for none
-int at_x = 0, at_y = 0;  // where the pointer put the game's pointer last
+std::string focus;              // the target in focus, by name; "" for none
+int at_x = 0, at_y = 0;         // where the pointer put the game's pointer last
 std::deque<HostEvent> waiting;  // not yet passed: a key waits for the game's next wait
 std::deque<HostEvent> surplus;  // passed, not yet handed over
 bool changed = false;
@@ -163,8 +163,8 @@ bool take_key(const HostScreen& screen, const HostTargets& targets, int code, ui
         move_to(targets.targets[static_cast<size_t>((from + step + count) % count)], at_ms, out);
         return true;
     }
-    const bool press = code == kPadPress || (code == kKeyEnter && !targets.reads_enter) ||
-                       (code == ' ' && !targets.reads_space);
+    const bool press =
+        code == kPadPress || (code == kKeyEnter && !targets.reads_enter) || (code == ' ' && !targets.reads_space);
     if (!press || (!active && !pad)) return false;
     if (current) {
         click(*current, at_ms, out);
@@ -208,8 +208,8 @@ namespace {
 // A key the pointer would take, were the screen waiting for a click.
 bool pointer_key(int code) {
     int dx, dy;
-    return direction_of(code, &dx, &dy) || code == kKeyTab || code == kKeyBackTab || code == kKeyEnter ||
-           code == ' ' || is_pad_action(code);
+    return direction_of(code, &dx, &dy) || code == kKeyTab || code == kKeyBackTab || code == kKeyEnter || code == ' ' ||
+           is_pad_action(code);
 }
 
 // Passes events from the front of `in` to `out` until one must wait: a key
@@ -256,8 +256,8 @@ size_t key_pointer_hand_over(const HostScreen& screen, HostWait wait, uint32_t n
                              size_t max) {
     waiting.insert(waiting.end(), out, out + count);
     // The PC lets a poll wait only once the game has settled into a wait.
-    const bool busy = !wait.may_wait ||
-                      (wait.deadline_ms != kHostNoDeadline && static_cast<int32_t>(wait.deadline_ms - now_ms) <= 0);
+    const bool busy =
+        !wait.may_wait || (wait.deadline_ms != kHostNoDeadline && static_cast<int32_t>(wait.deadline_ms - now_ms) <= 0);
     std::vector<HostEvent> passed;
     process(screen, busy, &waiting, &passed);
     surplus.insert(surplus.end(), passed.begin(), passed.end());

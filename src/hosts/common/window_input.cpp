@@ -54,7 +54,10 @@ bool window_input_key(HostKey host, bool repeat) {
         return true;
     case HostKey::None: break;
     }
-    if (!repeat) input_count_press();
+    if (!repeat) {
+        input_count_press();
+        trace_mark("key");
+    }
     return false;
 }
 

@@ -183,8 +183,7 @@ size_t host_poll(HostPoll kind, HostWait wait, HostEvent* out, size_t max) {
         queued.pop_front();
     }
     // A recording's events are the game's already; a script's keys are the player's.
-    if (!config.script.recording)
-        count = key_pointer_hand_over(*screen, wait, asked_at, out, count, max);
+    if (!config.script.recording) count = key_pointer_hand_over(*screen, wait, asked_at, out, count, max);
     if (config.record) {
         end_before_bounds(count);
         record_events(out, count);

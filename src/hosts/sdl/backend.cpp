@@ -52,7 +52,9 @@ bool backend_present(const HostScreen& screen, uint32_t now_ms) {
 
 void backend_show_pointer(bool shown) { on_window([&] { display_show_pointer(shown); }); }
 void backend_warp(int x, int y) { on_window([&] { input_pointer_moved_by_game(x, y); }); }
-void backend_place_pointer(int x, int y) { on_window([&] { input_pointer_placed_by_keys(x, y); }); }
+void backend_place_pointer(int x, int y) {
+    on_window([&] { input_pointer_placed_by_keys(x, y); });
+}
 void backend_write_stdout(const char* text) { write_fully(STDOUT_FILENO, text); }
 
 // The farewell stays on the terminal after the program ends. Without a

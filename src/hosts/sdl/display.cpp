@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -206,14 +207,28 @@ bool same_mark(const HostTarget* a, const HostTarget& b) {
     return a && a->x1 == b.x1 && a->y1 == b.y1 && a->x2 == b.x2 && a->y2 == b.y2;
 }
 
+// The picture is worked out again under a mark that went: two opposite
+// corners of the box round it are made to differ from what was last shown,
+// so the part that changed covers it (a few pixels wider, for the smooth
+// step of the scaling), and not the whole window.
+void forget_under(ShownPicture* shown, const HostTarget& mark) {
+    ScreenImage& last = shown->source;
+    if (last.pixels.empty()) return;
+    const int corners[2][2] = {{mark.x1 - 3, mark.y1 - 3}, {mark.x2 + 3, mark.y2 + 3}};
+    for (const auto& corner : corners) {
+        const int x = std::clamp(corner[0], 0, last.width - 1), y = std::clamp(corner[1], 0, last.height - 1);
+        last.pixels[static_cast<size_t>(y) * last.width + x] ^= 1;
+    }
+}
+
 }  // namespace
 
 bool display_present(const ScreenImage& picture, const HostTarget* mark) {
     if (!usable()) return false;
     SDL_Surface* const surface = SDL_GetWindowSurface(window);
     if (!surface) return false;
-    // A mark that moved or went leaves its old pixels: the whole picture again.
-    if (mark_drawn != (mark != nullptr) || (mark_drawn && !same_mark(mark, drawn_mark))) box.whole = true;
+    // A mark that moved or went leaves its old pixels to be drawn again.
+    if (mark_drawn && !same_mark(mark, drawn_mark)) forget_under(&box, drawn_mark);
     if (surface != drawn_on || surface->w != drawn_w || surface->h != drawn_h) {
         box.whole = true;
         drawn_on = surface;
@@ -254,9 +269,12 @@ bool display_present(const ScreenImage& picture, const HostTarget* mark) {
     }
     if (whole) {
         SDL_UpdateWindowSurface(window);
-    } else if (!out.empty()) {
-        const SDL_Rect changed[] = {{view.x + out.x, view.y + out.y, out.w, out.h}, mark_bounds};
-        SDL_UpdateWindowSurfaceRects(window, changed, mark ? 2 : 1);
+    } else if (!out.empty() || mark) {
+        SDL_Rect changed[2];
+        int count = 0;
+        if (!out.empty()) changed[count++] = {view.x + out.x, view.y + out.y, out.w, out.h};
+        if (mark) changed[count++] = mark_bounds;
+        SDL_UpdateWindowSurfaceRects(window, changed, count);
     }
     return true;
 }

@@ -64,8 +64,8 @@ int pad_action_of_button(int button) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return kPadDown;
     case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return kPadLeft;
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return kPadRight;
-    case SDL_CONTROLLER_BUTTON_A: return kPadPress;    // south
-    case SDL_CONTROLLER_BUTTON_B: return kPadEscape;   // east
+    case SDL_CONTROLLER_BUTTON_A: return kPadPress;   // south
+    case SDL_CONTROLLER_BUTTON_B: return kPadEscape;  // east
     default: return 0;
     }
 }

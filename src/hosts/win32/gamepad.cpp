@@ -29,7 +29,8 @@ void load() {
     loaded = true;
     for (const wchar_t* name : {L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll"}) {
         if (const HMODULE module = LoadLibraryW(name)) {
-            get_state = reinterpret_cast<GetStateFunction>(reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
+            get_state =
+                reinterpret_cast<GetStateFunction>(reinterpret_cast<void*>(GetProcAddress(module, "XInputGetState")));
             if (get_state) return;
         }
     }

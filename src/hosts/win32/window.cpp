@@ -20,9 +20,9 @@
 #include "hosts/common/viewport.h"
 #include "hosts/common/window_input.h"
 #include "hosts/common/window_policy.h"
+#include "platform/key_codes.h"
 #include "gamepad.h"
 #include "keys.h"
-#include "platform/key_codes.h"
 
 namespace {
 

@@ -128,7 +128,7 @@ TEST_F(KeyPointer, AnArrowGoesToTheNearestTargetThatWay) {
         {"b", kKeyDown, "f"},   // straight down, past d and e off the line
         {"e", kKeyDown, "f"},   // nothing near the line: the nearest within 45 degrees
         {"f", kKeyRight, "f"},  // e lies more than 45 degrees off: it stays
-        {"f", kKeyUp, "b"},     {"a", kKeyUp, "a"},   {"f", kKeyDown, "f"},
+        {"f", kKeyUp, "b"},    {"a", kKeyUp, "a"},    {"f", kKeyDown, "f"},
     };
     for (const Case& c : cases) {
         key_pointer_reset();
@@ -137,6 +137,31 @@ TEST_F(KeyPointer, AnArrowGoesToTheNearestTargetThatWay) {
         ASSERT_EQ(focus_name(), c.from);
         pass({key(c.arrow)});
         EXPECT_EQ(focus_name(), c.to) << c.from << " " << c.arrow;
+    }
+}
+
+// The arrows' two bounds, at the exact angle and a pixel past it: a target
+// 45 degrees off is still that way, and one off the line by half the way
+// along still comes before any further off.
+TEST_F(KeyPointer, AnArrowsBoundsAreExact) {
+    struct Case {
+        std::vector<HostTarget> others;
+        const char* to;
+    };
+    const Case cases[] = {
+        {{target("diagonal", 200, 200)}, "diagonal"},                   // across = along
+        {{target("past", 200, 201)}, "o"},                              // a pixel past 45 degrees
+        {{target("near", 150, 125), target("far", 400, 100)}, "near"},  // 2 x across = along
+        {{target("near", 150, 126), target("far", 400, 100)}, "far"},   // a pixel past: the far one first
+    };
+    for (const Case& c : cases) {
+        key_pointer_reset();
+        shown.targets = {target("o", 100, 100)};
+        shown.targets.insert(shown.targets.end(), c.others.begin(), c.others.end());
+        pass({key(kKeyTab)});
+        ASSERT_EQ(focus_name(), "o");
+        pass({key(kKeyRight)});
+        EXPECT_EQ(focus_name(), c.to) << c.others.front().name << " " << c.others.front().y;
     }
 }
 
@@ -290,8 +315,10 @@ TEST_F(KeyPointer, AGamepadMovesPressesAndEscapesOnlyWhereTheGameReadsEscape) {
         std::vector<int> keys;  // what the game gets
     };
     const Case cases[] = {
-        {false, false, false, kPadEscape, {}},           {true, false, false, kPadEscape, {kKeyEscape}},
-        {false, true, true, kPadEscape, {kKeyEscape}},   {false, false, true, kPadPress, {kKeyEnter}},
+        {false, false, false, kPadEscape, {}},
+        {true, false, false, kPadEscape, {kKeyEscape}},
+        {false, true, true, kPadEscape, {kKeyEscape}},
+        {false, false, true, kPadPress, {kKeyEnter}},
         {false, false, true, kPadUp, {}},
     };
     for (const Case& c : cases) {
