@@ -15,6 +15,7 @@ const spoken = document.getElementById('spoken');
 let focusName = null;
 let wordsNext = null;   // the number of the next text the game draws
 let pressed = false;    // a press is on its way: what it brings is said
+let marked = null;      // the focus the mark stands on
 
 // The target in focus, or null.
 export function focusOf(module) { return JSON.parse(module.UTF8ToString(module._web_focus_json())); }
@@ -52,6 +53,7 @@ export function focusDrawn(module) {
 }
 
 function placeMark(focus) {
+  marked = focus;
   mark.hidden = focus === null;
   if (focus === null) return;
   const rect = canvas.getBoundingClientRect();
@@ -66,6 +68,7 @@ function placeMark(focus) {
 // The player's mouse or finger moved: the mark goes at once, as the game
 // hands the pointer back.
 export function focusHandedBack() {
+  marked = null;
   mark.hidden = true;
   focusName = null;
 }
@@ -93,3 +96,6 @@ export function sayTime(state) {
   const two = (n) => String(n).padStart(2, '0');
   say(`Time ${two(state.Bonus_time_min)}:${two(state.Bonus_time_sec)}`);
 }
+
+// The picture moved or changed size: the mark goes with it.
+window.addEventListener('resize', () => placeMark(marked));
