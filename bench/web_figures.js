@@ -3,6 +3,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const { reach, keyboard } = require('../tests/web/keys_support.js');
 const { kWhen, site, startServer, launch, openGame, idle, state, click, pagePoint, slide5Clicks } =
   require('../tests/web/support.js');
 
@@ -155,7 +156,8 @@ async function main() {
     return;
   }
   const { server, url } = await startServer();
-  const results = { idle: [], still: [], wakeups: [], puzzle: [], puzzleWakeups: [], firstFrame: [], clickToFrame: [] };
+  const results = { idle: [], still: [], wakeups: [], puzzle: [], puzzleWakeups: [], firstFrame: [], clickToFrame: [],
+    keyToFrame: [] };
 
   for (let run = 0; run < runs; ++run) {
     const browser = await launch();
@@ -193,6 +195,22 @@ async function main() {
         return found;
       }, { px: at.x, py: at.y });
       results.clickToFrame.push(median(delays));
+
+      // Enter on an arrow the keyboard pointer has in focus, to the frame
+      // that shows the row moved: the keydown as the browser hands it over.
+      await reach(page, 'slide5 row 1 left', keyboard(page).step);
+      results.keyToFrame.push(median(await page.evaluate(async () => {
+        const found = [];
+        for (let i = 0; i < 5; ++i) {
+          const frames = window.quibbex.frames().count;
+          const pressed = performance.now();
+          window.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true, cancelable: true }));
+          while (window.quibbex.frames().count === frames) await new Promise((r) => requestAnimationFrame(r));
+          found.push(window.quibbex.frames().lastMs - pressed);
+          await window.quibbex.idle();
+        }
+        return found;
+      })));
 
       const still = await browser.newPage();
       await still.setContent(stillCanvas);
@@ -241,6 +259,7 @@ async function main() {
       `${median(wire.map((v) => v.first.offlineAfterMs ?? NaN)).toFixed(0)} ms`],
     ['navigation to the first frame (the splash)', `${median(results.firstFrame).toFixed(0)} ms`],
     ['press to the frame that shows it', `${median(results.clickToFrame).toFixed(1)} ms`],
+    ['Enter on the keyboard pointer\'s arrow to the frame', `${median(results.keyToFrame).toFixed(1)} ms`],
   ];
   rows.push(...await arrowSizes());
   console.log(`Quibbex II in Chromium, ${runs} runs of ${idleSeconds} s each, medians`);

@@ -41,6 +41,12 @@ export class QuibbexHost {
     return true;
   }
 
+  // A gamepad's action for the keyboard pointer (web_pad), and its stick.
+  pad(action) { if (this.live()) { this.module._web_pad(action); this.wake(); } }
+  padStick(pad, horizontal, value) {
+    if (this.live() && this.module._web_pad_stick(pad, horizontal ? 1 : 0, value) === 1) this.wake();
+  }
+
   idle() {
     return this.live() && this.module._web_pending() === 0 && !this.framePending && this.storing === null &&
       (this.hasEnded || (this.waiter !== null && this.waiter.forPlayer));

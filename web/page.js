@@ -3,7 +3,8 @@
 // window.quibbex, which tests and benchmarks read (the game's state, the
 // picture, whether it waits for the player). The page's parts: the run of
 // the game (page_load.js), the picture (page_draw.js), input
-// (page_input.js), the bar (page_best_times.js), offline play
+// (page_input.js; the keyboard pointer's mark and words page_focus.js's,
+// gamepads page_gamepad.js's), the bar (page_best_times.js), offline play
 // (page_offline.js); the storage is storage.js's, the other tabs tabs.js's,
 // sharing share.js's, racing a shared deal race.js's, the words below the
 // game notice.js's.
@@ -21,6 +22,8 @@ import { canvas, picture, pictureContext, firstFrameMs, framesDrawn, lastFrameMs
 window.quibbex = {
   idle: whenIdle,
   state: () => JSON.parse(host.module.UTF8ToString(host.module._web_state_json())),
+  // What the screen takes clicks on now: the keyboard pointer's targets.
+  targets: () => JSON.parse(host.module.UTF8ToString(host.module._web_targets_json())),
   picture: () => {
     const data = pictureContext.getImageData(0, 0, picture.width, picture.height);
     let text = '';

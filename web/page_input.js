@@ -4,6 +4,8 @@ import { qbxNotice } from './notice.js';
 import { TouchKeys } from './touch_keys.js';
 import { host } from './page_load.js';
 import { kScreenWidth, kScreenHeight, canvas } from './page_draw.js';
+import { focusHandedBack, focusPressed, focusOf, targetsOf, sayTime } from './page_focus.js';
+import './page_gamepad.js';
 
 // --- mouse, pen and touch: the buttons as a mask, so chords are seen too
 const kButtonBits = [[1, 0], [2, 1], [4, 2]];   // pointer bit -> host button: left, right, middle
@@ -26,6 +28,7 @@ function pointerEvent(event) {
     canvas.setPointerCapture(event.pointerId);
   }
   const point = screenPoint(event);
+  focusHandedBack();
   host.pointer(point.x, point.y);
   const now = event.type === 'pointercancel' ? 0 : event.buttons;
   for (const [bit, button] of kButtonBits)
@@ -45,11 +48,32 @@ export const touchKeys = new TouchKeys({
 });
 
 // Tab moves on to the buttons, except where only a key ends the game's wait
-// (the name entry, which reads every key).
+// (the name entry, which reads every key). The arrows, Enter and Space go to
+// the game, whose keyboard pointer takes them where the screen waits for a
+// click; T there says the clock.
 function keyEvent(event) {
   if (!host || event.isComposing) return;
   if (document.activeElement !== canvas && document.activeElement !== document.body) return;
-  if (event.key === 'Tab' && !touchKeys.waitsForKey()) return;
+  const waitsForKey = touchKeys.waitsForKey();
+  if (event.key === 'Tab' && !waitsForKey) return;
+  if (!waitsForKey && host.live() && !host.hasEnded) {
+    if ((event.key === 't' || event.key === 'T') && !event.ctrlKey && !event.metaKey && !event.altKey &&
+        onPuzzleScreen()) {
+      sayTime(JSON.parse(host.module.UTF8ToString(host.module._web_state_json())));
+      event.preventDefault();
+      return;
+    }
+    if ((event.key === 'Enter' || event.key === ' ') && focusOf(host.module) !== null) focusPressed(host.module);
+  } else if (waitsForKey && event.key === 'Enter' && host.live()) {
+    // A name entered: what follows (the menu and its table) is said.
+    focusPressed(host.module);
+  }
   if (host.key(event)) event.preventDefault();
+}
+
+// A puzzle waits for a click on its board or buttons (its clock runs): no
+// key of the game's is T there.
+function onPuzzleScreen() {
+  return targetsOf(host.module).some((target) => / check$/.test(target.name));
 }
 window.addEventListener('keydown', keyEvent);

@@ -12,6 +12,7 @@ import { qbxRace } from './race.js';
 import { canvas, draw } from './page_draw.js';
 import { touchKeys } from './page_input.js';
 import { savedTable, offerDamagedCopies } from './page_best_times.js';
+import { focusDrawn, focusIdle } from './page_focus.js';
 performance.mark('quibbex-page');
 
 export const kSaveFile = '/save/QBX.SAV';
@@ -27,6 +28,7 @@ let replayText = null;         // a link's recording: every game of this visit r
 // queued, nothing left to draw and nothing left to store.
 function idleChanged() {
   touchKeys.update();
+  if (host && host.idle() && !host.hasEnded) focusIdle(host.module, touchKeys.waitsForKey());
   if (host) qbxRace.idle(host);
   if (host) qbxShare.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
@@ -91,7 +93,8 @@ export async function startGame() {
   qbxNotice.clear('file');
   qbxNotice.clear('save');
   if (typeof createQuibbex !== 'function') { notLoaded('quibbex.js', await scriptProblem()); return; }
-  const running = new QuibbexHost({ draw, idleChanged, ended, showPointer,
+  const drawAndFocus = (drawing) => { draw(drawing); focusDrawn(drawing.module); };
+  const running = new QuibbexHost({ draw: drawAndFocus, idleChanged, ended, showPointer,
     replayEnded: () => { qbxShare.replayEnded(); qbxRace.replayEnded(); }, replayRefused: qbxShare.replayRefused,
     answerFull: () => qbxRace.answerFull() });
   host = running;

@@ -13,6 +13,7 @@
 #include "graphics.h"
 #include "graphics_internal.h"
 #include "stroke_font.h"
+#include "words_shown.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ void outtextxy(int16_t x, int16_t y, const char* text) {
         draw_stroke_text(left, top, text, color);
     else
         draw_bitmap_text(left, top, text, color);
+    if (color != 0) words_shown_add(text);
     active_page_drawn();
 }
 

@@ -53,6 +53,8 @@ struct HostScreen {
     const bool* waiting_for_key = nullptr;
     // What the screen takes clicks on now (see HostTargets).
     HostTargets (*targets)() = nullptr;
+    // The texts drawn after number `since` (words_shown.h), for a screen reader.
+    std::string (*words_json)(uint32_t since) = nullptr;
 };
 
 // Close: the player closed the window or the page. From then on a blocking

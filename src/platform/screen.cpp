@@ -3,6 +3,7 @@
 
 #include "inspect.h"
 #include "targets.h"
+#include "words_shown.h"
 
 PcScreen pc_screen;
 
@@ -37,6 +38,7 @@ const HostScreen host_view = {
     screen_state_json,
     &pc_screen.waiting_for_key,
     targets_now,
+    words_shown_json,
 };
 
 // The host learns of the screen before the game draws anything.

@@ -13,6 +13,8 @@ namespace {
 
 bool active = false;
 bool takes_tab = true;
+// The host's own pointer follows the keys' and reports its move back.
+bool echoes = true;
 std::string focus;              // the target in focus, by name; "" for none
 int at_x = 0, at_y = 0;         // where the pointer put the game's pointer last
 std::deque<HostEvent> waiting;  // not yet passed: a key waits for the game's next wait
@@ -178,7 +180,7 @@ bool take_key(const HostScreen& screen, const HostTargets& targets, int code, ui
 // pointer the keyboard placed.
 bool hands_back(const HostEvent& event) {
     if (event.type == HostEventType::PointerMove) {
-        for (int i = 0; i < kPlacesKept && i < places; ++i)
+        for (int i = 0; echoes && i < kPlacesKept && i < places; ++i)
             if (std::abs(event.x - placed_x[i]) <= 1 && std::abs(event.y - placed_y[i]) <= 1) return false;
         return true;
     }
@@ -278,6 +280,8 @@ bool key_pointer_changed() {
 
 void key_pointer_takes_tab(bool takes) { takes_tab = takes; }
 
+void key_pointer_echoes(bool given) { echoes = given; }
+
 KeyPointerFocus key_pointer_focus(const HostScreen& screen) {
     KeyPointerFocus result;
     if (!active || !screen.targets) return result;
@@ -311,6 +315,7 @@ void key_pointer_reset() {
     focus.clear();
     at_x = at_y = 0;
     takes_tab = true;
+    echoes = true;
     surplus.clear();
     waiting.clear();
     changed = false;

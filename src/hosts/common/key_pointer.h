@@ -50,6 +50,9 @@ bool key_pointer_holding();
 
 // The page keeps Tab for moving between its own controls.
 void key_pointer_takes_tab(bool takes);
+// The page cannot move the system's pointer, so no move of the player's is
+// an echo of the keys': each one hands back, even onto the target itself.
+void key_pointer_echoes(bool echoes);
 
 struct KeyPointerFocus {
     bool on = false;  // the keyboard pointer is in use and a target has focus

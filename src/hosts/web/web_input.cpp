@@ -37,6 +37,17 @@ EMSCRIPTEN_KEEPALIVE void web_pad(int action) {
     if (action >= 0 && action <= kPadEscape - kPadUp) input_key(kPadUp + action);
 }
 
+// A gamepad's stick: pad `pad` (0..3), its horizontal or vertical axis at
+// `value` (-32768..32767, right or down positive), a move of the pointer
+// once as it is pushed past half way (pad_stick_action). 1 when it moved.
+EMSCRIPTEN_KEEPALIVE int web_pad_stick(int pad, int horizontal, int value) {
+    static int held[4][2];
+    if (pad < 0 || pad > 3) return 0;
+    const int action = pad_stick_action(horizontal != 0, value, &held[pad][horizontal != 0]);
+    if (action) input_key(action);
+    return action ? 1 : 0;
+}
+
 // A replay's speed: 1 as recorded, 4 faster, 0 paused, a great one to the end.
 EMSCRIPTEN_KEEPALIVE void web_replay_rate(double rate) { game_clock_set_rate(rate); }
 }

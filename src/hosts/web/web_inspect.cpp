@@ -45,4 +45,34 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     state_text = state_with_focus(*schedule_screen(), game_ms());
     return state_text.c_str();
 }
+
+// The keyboard pointer's target in focus, as "focus" of the state: the page
+// draws its mark from it at every frame, so it is kept short.
+EMSCRIPTEN_KEEPALIVE const char* web_focus_json() {
+    state_text = key_pointer_json(*schedule_screen());
+    return state_text.c_str();
+}
+
+// What the screen takes clicks on now, in reading order:
+// [{"name":...,"x":...,"y":...,"box":[x1,y1,x2,y2]},...].
+EMSCRIPTEN_KEEPALIVE const char* web_targets_json() {
+    const HostScreen* screen = schedule_screen();
+    const HostTargets targets = screen->targets ? screen->targets() : HostTargets{};
+    state_text = "[";
+    for (const HostTarget& t : targets.targets) {
+        if (state_text.size() > 1) state_text += ",";
+        state_text += "{\"name\":\"" + t.name + "\",\"x\":" + std::to_string(t.x) + ",\"y\":" + std::to_string(t.y) +
+                      ",\"box\":[" + std::to_string(t.x1) + "," + std::to_string(t.y1) + "," + std::to_string(t.x2) +
+                      "," + std::to_string(t.y2) + "]}";
+    }
+    state_text += "]";
+    return state_text.c_str();
+}
+
+// The texts the game drew after number `since` (words_shown.h).
+EMSCRIPTEN_KEEPALIVE const char* web_words_json(uint32_t since) {
+    const HostScreen* screen = schedule_screen();
+    state_text = screen->words_json ? screen->words_json(since) : "{\"next\":0,\"words\":[]}";
+    return state_text.c_str();
+}
 }

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     game_clock_start();
     // Tab moves between the page's own controls (no keyboard trap).
     key_pointer_takes_tab(false);
+    key_pointer_echoes(false);
     int64_t start_seconds = 0;
     // The page gives these; anything else it would not.
     SessionOptions session;

@@ -283,6 +283,25 @@ TEST_F(KeyPointer, TheMouseTakesBackAtOnce) {
     EXPECT_EQ(out[0].type, HostEventType::Key);
 }
 
+// A page cannot move the system's pointer, so nothing echoes there: every
+// move hands back, onto the target's own point too.
+TEST_F(KeyPointer, WithoutEchoesEveryMoveTakesBack) {
+    const HostEvent moves[] = {move(200, 50), move(201, 51), move(100, 50), move(202, 50)};
+    for (const HostEvent& m : moves) {
+        key_pointer_reset();
+        key_pointer_echoes(false);
+        pass({key(kKeyTab), key(kKeyTab)});  // a, then b at (200, 50)
+        ASSERT_EQ(focus_name(), "b");
+        EXPECT_EQ(pass({m}).size(), 1u);
+        EXPECT_EQ(focus_name(), "") << m.x << "," << m.y;
+    }
+    // A reset (a new run) is a window's again.
+    key_pointer_reset();
+    pass({key(kKeyTab), key(kKeyTab)});
+    pass({move(200, 50)});
+    EXPECT_EQ(focus_name(), "b");
+}
+
 // A screen drawn anew keeps a focus of the same name; on a new screen a
 // press first finds the nearest target, and presses nothing.
 TEST_F(KeyPointer, ANewScreenStartsWhereThePointerWas) {

@@ -125,7 +125,8 @@ class WebDriverTab {
   }
   clickRun(points, everyMs) { return this.run('POST', '/actions', { actions: clickChain(points, everyMs) }); }
   press(key) {
-    const value = { Enter: '\uE007', Backspace: '\uE003', Space: ' ' }[key] || key;
+    const value = { Enter: '\uE007', Backspace: '\uE003', Space: ' ', Escape: '\uE00C', ArrowLeft: '\uE012',
+      ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015' }[key] || key;
     return this.run('POST', '/actions', { actions: [{ type: 'key', id: 'keys',
       actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }] });
   }

@@ -1,6 +1,7 @@
 // main_paths.js: the page's main paths, played the same way in each engine
 // (drivers.js): the menu's picture as the runner's, a Slide 5 solved by a
-// fast run of clicks with a name kept after a reload, its link replayed to
+// fast run of clicks with a name kept after a reload, the same by the keys
+// alone, its link replayed to
 // the end in a fresh browser (and again in the link's coding), a race's
 // answer to a later puzzle, lasting
 // storage asked for, two tabs, and offline play. The figures a
@@ -17,6 +18,7 @@ const { recordingOf } = require('../link_digits.js');
 const { kWhen, runner, startServer, runScript, decodePng, slide5Clicks, runIn, nameScript, equal6ThenSlide5 } =
   require('../support.js');
 const { engines, sleep, freshDir } = require('./drivers.js');
+const { targetAt, keyboard, pressTarget } = require('../keys_support.js');
 
 // A run of clicks as fast as a player clicks: one every kFastMs, whatever the
 // game is doing meanwhile.
@@ -218,6 +220,32 @@ module.exports = (engineName) => {
       assert.deepStrictEqual(await picture(tab), decodePng(path.join(dir, 'end.png')), 'the coded link\'s last picture');
     } finally {
       await viewer.close();
+    }
+  });
+
+  test(`${engineName}: the keys alone start Slide 5, solve it, enter a name and come back to the menu`, async () => {
+    const browser = await launch();
+    try {
+      const tab = await browser.newTab();
+      await open(tab, `${url}?time=${kWhen}`);
+      const keys = keyboard(tab);
+      await pressTarget(tab, keys, 'menu slide5');
+      const dealt = await state(tab);
+      assert.strictEqual(dealt.Game, 1);
+      for (const [x, y] of slide5Clicks(dealt)) await pressTarget(tab, keys, await targetAt(tab, x, y));
+      await pressTarget(tab, keys, 'slide5 check');
+      const solved = await state(tab);
+      assert.deepStrictEqual(solved.N, solved.S, 'solved');
+      await type(tab, 'Kay');
+      await tab.press('Enter');
+      await idle(tab);
+      const menu = await state(tab);
+      assert.strictEqual(menu.Game, 0);
+      assert.strictEqual(menu.hi_score[0].names[0], 'Kay');
+      assert.strictEqual(menu.hi_score[0].times[0], solved.Bonus_time_min * 100 + solved.Bonus_time_sec);
+      assert.deepStrictEqual(await errors(tab), []);
+    } finally {
+      await browser.close();
     }
   });
 
