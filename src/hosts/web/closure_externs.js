@@ -19,6 +19,7 @@ QuibbexShared.replayRefused;
 QuibbexShared.verified;
 QuibbexShared.requestFrame;
 QuibbexShared.storeSaves;
+QuibbexShared.answerFull;
 
 // Module.FS and Module.IDBFS as the page uses them; the page wraps
 // IDBFS.syncfs, which the file system calls by that name.

@@ -1,5 +1,5 @@
-// race_bounds.test.js: a race's answer on the page stays within a
-// recording's bounds (1,048,576 bytes, 100,000 events, four hours of game
+// race_bounds.js: what the race_bounds_*.test.js files share. A race's
+// answer on the page stays within a recording's bounds (1,048,576 bytes, 100,000 events, four hours of game
 // time), as in the runner and the window. The original brings the answer
 // near a bound before the hand-over (its events up to there are the
 // answer's too, and its time runs unseen); then the racer's keys take it
@@ -111,64 +111,5 @@ async function endedWithinBounds(page) {
   return ended;
 }
 
-test('an answer ends before its hundred thousandth event: one is kept for a move the recording holds back',
-  async () => {
-    const keys = 90000 + (kMaxEvents - 4) - eventsIn(handedOver(original(keysAtMenu(90000))));
-    const browser = await launch();
-    try {
-      const page = await race(browser, original(keysAtMenu(keys)));
-      const started = eventsIn(await answerOf(page));
-      assert.strictEqual(started, kMaxEvents - 4);
-      for (let held = started + 1; held <= kMaxEvents - 1; ++held) {
-        await press(page);
-        assert.ok(await eventually(async () => eventsIn(await answerOf(page)) === held, 5), `event ${held}`);
-        assert.strictEqual(await noticeOf(page), '', `event ${held}`);
-      }
-      await press(page);
-      assert.ok(await eventually(async () => (await noticeOf(page)) === kFull, 5), await noticeOf(page));
-      assert.strictEqual(eventsIn(await answerOf(page)), kMaxEvents - 1);
-      await endedWithinBounds(page);
-    } finally {
-      await browser.close();
-    }
-  });
-
-test('an answer ends before a key could take it past 1 MiB', async () => {
-  const probe = 50000;
-  const atStart = handedOver(original(heldMoves(probe))).length;
-  // Some 60 bytes short of where the game stops taking a key.
-  const moves = probe + Math.floor((kMaxBytes - 240 - atStart) / 20);
-  const browser = await launch();
-  try {
-    const page = await race(browser, original(heldMoves(moves)));
-    let landed = 0;
-    for (; landed < 10 && (await noticeOf(page)) !== kFull; ++landed) {
-      const before = eventsIn(await answerOf(page));
-      await press(page);
-      await eventually(async () => eventsIn(await answerOf(page)) > before || (await noticeOf(page)) === kFull, 5);
-    }
-    assert.ok(landed >= 2, 'a key or more before the end');
-    assert.strictEqual(await noticeOf(page), kFull);
-    const ended = await endedWithinBounds(page);
-    assert.ok(ended.length > kMaxBytes - 300, `${ended.length} bytes`);
-  } finally {
-    await browser.close();
-  }
-});
-
-// The page's clock goes on in real time from the original's hand-over, some
-// 4.7 s short of four hours; the answer ends at them exactly.
-test('an answer ends at four hours of game time', async () => {
-  const browser = await launch();
-  try {
-    const page = await race(browser, original('wait 14395000\n'));
-    await press(page);
-    assert.ok(await eventually(async () => (await noticeOf(page)) === kFull, 15), await noticeOf(page));
-    const ended = await endedWithinBounds(page);
-    assert.strictEqual(gameMsOf(ended), kMaxMs);
-    assert.match(ended, /\nkey 'x'\n/, 'the key before four hours');
-    assert.match(ended, /# The session ended at 14400000 ms of game time/);
-  } finally {
-    await browser.close();
-  }
-});
+module.exports = { kMaxBytes, kMaxEvents, kMaxMs, kFull, eventsIn, gameMsOf, original, handedOver, keysAtMenu, heldMoves,
+  answerOf, noticeOf, eventually, race, press, endedWithinBounds };
