@@ -87,6 +87,8 @@ export const qbxDayLink = (() => {
     spoil.hidden = hidden === 0;
   }
   spoil.addEventListener('click', () => { spoiled = true; render(); });
+  // A day link pasted over this page changes only its fragment: the page starts again with it.
+  window.addEventListener('hashchange', () => { if (location.hash.startsWith(kPrefix)) location.reload(); });
 
   function refuse(problem) {
     qbxNotice.tell('day-link', `This link's result cannot be shown: ${problem}. Nothing of it was kept.`, true);
@@ -101,7 +103,7 @@ export const qbxDayLink = (() => {
     },
     async opened(address) {
       bar.insertBefore(section, document.getElementById('days'));
-      window.addEventListener('hashchange', () => location.reload());
+      window.addEventListener('hashchange', () => location.reload());   // the link's page, left
       title.textContent = `A friend's result of the day's deals of ${address.date}: play each deal first, ` +
         'their time comes after.';
       section.hidden = false;
