@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "daily/day.h"
 #include "recordings/recording_fields.h"
@@ -50,9 +51,14 @@ bool history_of_text(const std::string& text, std::vector<DayResult>* results) {
     results->clear();
     std::istringstream in(text);
     std::string line, error;
-    if (!std::getline(in, line) || line != kHistoryFormat) return false;
+    const auto next_line = [&] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
+    if (!next_line() || line != kHistoryFormat) return false;
     std::vector<DayResult> read;
-    while (std::getline(in, line)) {
+    while (next_line()) {
         std::istringstream fields(line);
         std::string date, word, time, deal, more;
         DayResult r;
@@ -69,8 +75,10 @@ bool history_of_text(const std::string& text, std::vector<DayResult>* results) {
 }
 
 void history_merge(std::vector<DayResult>* into, const std::vector<DayResult>& more) {
+    std::set<std::pair<int32_t, int>> held;
+    for (const DayResult& r : *into) held.insert({r.day, r.puzzle});
     for (const DayResult& r : more)
-        if (!history_has(*into, r.day, r.puzzle)) into->push_back(r);
+        if (held.insert({r.day, r.puzzle}).second) into->push_back(r);
     std::stable_sort(into->begin(), into->end(), before);
 }
 

@@ -6,7 +6,8 @@
 //   2027-01-04 slide5 01:12 2A7F-3494-EDEE
 //   2027-01-04 tri7 - 0C1D-77E0-3F9A           (played, not solved)
 //
-// in the order of date, then puzzle. A date's puzzle is the player's result
+// in the order of date, then puzzle (a line may end in "\r\n", as a
+// Windows editor leaves it). A date's puzzle is the player's result
 // once: played again, it is practice and kept nowhere.
 #pragma once
 
@@ -22,15 +23,17 @@ struct DayResult {
 };
 
 inline constexpr const char* kHistoryFormat = "quibbex-days 1";
-// A history holds at most a result of each puzzle of each date.
-inline constexpr size_t kHistoryMaxBytes = 4 << 20;
+// A history holds at most a result of each puzzle of each date, a line of
+// 39 bytes each: 6.4 MB for the whole range.
+inline constexpr size_t kHistoryMaxBytes = 8 << 20;
 
 std::string history_text(const std::vector<DayResult>& results);
 // False for text that is no history (damaged): *results then empty.
 bool history_of_text(const std::string& text, std::vector<DayResult>* results);
 
 // `more` taken into `into`, sorted: of two results of one date and puzzle,
-// into's is kept. Two copies' histories merge so, losing no result.
+// into's is kept (a date's puzzle is the player's result once). Two copies'
+// histories merge so, losing no date's result.
 void history_merge(std::vector<DayResult>* into, const std::vector<DayResult>& more);
 bool history_has(const std::vector<DayResult>& results, int32_t day, int puzzle);
 

@@ -5,6 +5,11 @@
 // the history of the days and never into QBX.SAV.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -196,6 +201,55 @@ TEST(RunnerDaily, ADamagedHistoryIsKeptAsideAndStartsEmpty) {
     EXPECT_TRUE(
         std::regex_match(r.game_file("QBXDAYS.TXT"), std::regex("quibbex-days 1\n2027-01-04 tri7 - [0-9A-F-]{14}\n")));
     EXPECT_NE(r.err.find("kept aside as QBXBAD01.SAV"), std::string::npos) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The history is the player's own file: nothing is written through a
+// stranger's link, nor over a folder of its name; the result is then kept
+// nowhere, and the farewell and the terminal say so.
+TEST(RunnerDaily, AHistoryThatCannotBeWrittenIsLeftAloneAndSaidSo) {
+    namespace fs = std::filesystem;
+    const char kDecoy[] = "the decoy's own bytes\n";
+    const struct {
+        const char* what;
+        void (*prepare)(const fs::path& dir, const char* decoy);
+        bool posix_only;
+    } cases[] = {
+        {"a folder named QBXDAYS.TXT", [](const fs::path& d, const char*) { fs::create_directory(d / "QBXDAYS.TXT"); },
+         false},
+        {"a stranger's link in a shared folder, to a file of root's beside it",
+         [](const fs::path& d, const char* decoy) {
+             chmod(d.parent_path().c_str(), 0755);  // the stranger may reach it
+             chmod(d.c_str(), 01777);
+             std::ofstream(d.parent_path() / "decoy", std::ios::binary) << decoy;
+             chmod((d.parent_path() / "decoy").c_str(), 0644);
+             const std::string line = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ln -s '" +
+                                      (d.parent_path() / "decoy").string() + "' '" + (d / "QBXDAYS.TXT").string() + "'";
+             ASSERT_EQ(std::system(line.c_str()), 0);
+         },
+         true},
+    };
+    const char* other = std::getenv("QBX_SCRIPT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.posix_only && other && *other) continue;
+        const ScriptResult empty = run_script(ScriptRun{"", {"--time", "1994-03-05T10:20:30"}});
+        c.prepare(empty.dir, kDecoy);
+        ScriptRun run{kLeave + kQuitMenu, {"--daily", "2027-01-04", "--puzzle", "slide5"}};
+        run.dir = empty.dir;
+        const ScriptResult r = run_script(run);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.text_at(34, 13, 26), "the history was not kept: ");
+        EXPECT_NE(r.out.find("; the history was not kept: "), std::string::npos) << r.out;
+        const fs::path decoy = fs::path(r.dir).parent_path() / "decoy";
+        if (fs::exists(decoy)) {
+            EXPECT_EQ(read_file(decoy.string()), kDecoy) << "the link's target untouched";
+            EXPECT_TRUE(fs::is_symlink(fs::path(r.dir) / "QBXDAYS.TXT"));
+        }
+    }
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ TEST(DayHistory, ItsTextReadsBackAndDamagedTextIsNoHistory) {
     EXPECT_EQ(history_text(back), text);
     EXPECT_TRUE(history_of_text("quibbex-days 1\n", &back));
     EXPECT_TRUE(back.empty());
+    // As a Windows editor saves it.
+    std::string crlf;
+    for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_TRUE(history_of_text(crlf, &back));
+    EXPECT_EQ(history_text(back), text);
 
     const char* damaged[] = {
         "",
@@ -183,9 +188,14 @@ TEST(DayHistory, TwoCopiesMergeAndADamagedFileIsKeptAside) {
         EXPECT_FALSE(first.damaged());
         std::string error, aside;
         ASSERT_TRUE(first.add(sample()[0], &error, &aside)) << error;
+        // The same date's puzzle played in both: the result saved first stays.
+        DayResult again = sample()[0];
+        again.reading = 5;
+        ASSERT_TRUE(second.add(again, &error, &aside)) << error;
         ASSERT_TRUE(second.add(sample()[3], &error, &aside)) << error;
         EXPECT_EQ(aside, "");
         EXPECT_EQ(read_all(dir / kHistoryFileName), history_text({sample()[0], sample()[3]}));
+        EXPECT_EQ(history_text(second.results()), history_text({sample()[0], sample()[3]}));
     }
     const std::string garbage = "quibbex-days 1\n2027-01-02 slide5 01:1";
     std::ofstream(dir / kHistoryFileName, std::ios::binary) << garbage;

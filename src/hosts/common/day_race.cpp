@@ -20,7 +20,7 @@ int played_game = 0;
 bool practice = false;
 bool saved = false;
 bool on = false;
-std::string problem;  // why the history kept nothing, for the farewell
+std::string problem;  // why the history kept nothing, for the farewell and the terminal
 
 // The farewell's middle dot is code page 437's.
 const char kDot[] = " \xFA ";
@@ -84,7 +84,8 @@ void day_race_save() {
     result.reading = race_reading_mine();
     result.deal = race_code();
     std::string aside;
-    if (!history.add(result, &problem, &aside)) problem = problem.substr(0, 18);
+    // The farewell's row has room for 20 characters of the system's word.
+    if (!history.add(result, &problem, &aside)) problem = problem.substr(0, 20);
     if (!aside.empty())
         std::fprintf(stderr, "quibbex: a damaged history of the days was kept aside as %s\n", aside.c_str());
 }
@@ -100,5 +101,6 @@ std::string day_race_summary() {
     std::string figures = day_race_figures();
     for (size_t at; (at = figures.find('\xFA')) != std::string::npos;) figures.replace(at, 1, "\xC2\xB7");
     return day_text(played_day) + " " + deal_title(race_game(), race_code()) + ": " + race_result_mine() +
-           (practice ? " (practice, kept nowhere)" : "") + ", " + figures;
+           (practice ? " (practice, kept nowhere)" : "") + ", " + figures +
+           (problem.empty() ? "" : "; the history was not kept: " + problem);
 }
