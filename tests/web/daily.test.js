@@ -10,6 +10,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
+const zlib = require('zlib');
 const path = require('path');
 const { recordingOf } = require('./link_digits.js');
 const { startServer, launch, openGame, idle, state, click, slide5Clicks, notice, tableWithOneTime, runIn,
@@ -258,7 +259,15 @@ test('a day link whose answer is not its date\'s deal shows nothing and keeps no
   const { shared } = await adaShares();
   const link = shared.split('\n').at(-1);
   const digits = link.split('&r=')[1];
+  // Ada's answer with its header changed: another deal, another start.
+  const recording = recordingOf(`${url}#r=${digits}`);
+  const forged = (from, to) => zlib.deflateRawSync(Buffer.from(recording.replace(from, to))).toString('base64url');
+  const start = /^start (\S+)$/m.exec(recording)[1];
   const cases = [
+    { name: 'another deal', fragment: `#day=${kDate}&r=${forged(/^answers slide5 \S+$/m, 'answers slide5 0123-4567-89AB')}`,
+      why: /its deal is not the day's deal of 2027-01-04/ },
+    { name: 'another start', fragment: `#day=${kDate}&r=${forged(`start ${start}`, `start ${start.slice(0, -1)}9`)}`,
+      why: /it starts on no day's deal/ },
     { name: 'another date', fragment: `#day=2027-01-05&r=${digits}`, why: /the day's deal of 2027-01-04, not of 2027-01-05/ },
     { name: 'no game', fragment: `#day=${kDate}`, why: /it holds no game/ },
     { name: 'damaged digits', fragment: `#day=${kDate}&r=${digits.slice(0, -5)}!!!!!`, why: /the link is damaged/ },
@@ -305,6 +314,32 @@ test('a damaged stored history starts empty, and its text is kept aside at the n
     assert.strictEqual(Buffer.from(await file(page, '/save/QBXBAD01.SAV')).toString('latin1'), damaged,
       'the damaged text kept aside, whole');
     assert.match((await rows(page))[1], /^Equals 6 deal .*: You not solved/);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('a second tab reads the day\'s results another tab stored, and both tabs\' results stay in the history',
+  async () => {
+  const browser = await launch();
+  try {
+    const a = await openGame(browser, `${url}${kToday}`);
+    const slide = await playDay(a, 'slide5');
+    await giveUp(a);
+    await a.evaluate(() => window.quibbex.stored());
+    const b = await browser.newPage();
+    await b.goto(`${url}${kToday}`);
+    await b.waitForFunction(() => /open in another tab/.test(document.getElementById('message').textContent));
+    await b.click('#message button:text("Play here")');
+    await idle(b);
+    await b.waitForFunction(() => /deal/.test(document.getElementById('days-rows').innerText));
+    assert.strictEqual((await rows(b))[0], `Slide 5 deal ${slide.deals[0][1]}: You not solved | Slide 5 · practice`,
+      'what the first tab stored');
+    const tri = await playDay(b, 'tri7');
+    await giveUp(b);
+    await b.evaluate(() => window.quibbex.stored());
+    assert.strictEqual(await history(b),
+      `quibbex-days 1\n${kDate} slide5 - ${slide.deals[0][1]}\n${kDate} tri7 - ${tri.deals[0][1]}\n`);
   } finally {
     await browser.close();
   }
