@@ -21,6 +21,9 @@ export const qbxDaily = (() => {
   const kAnswersKey = 'quibbex-day-answers';    // today's own answers, for the share's link
   const kFriendsKey = 'quibbex-day-friends';    // friends' results received as links, by date
   const params = new URLSearchParams(location.search);
+  // A shared game's page replays and races in folders of its own, with the
+  // player's storage shut: no day's deal there.
+  const onGameLink = location.hash.startsWith('#r=');
 
   // --- the game's answers to the page's questions (web_days.cpp, web_day_page.cpp)
   function call(module, name, ...texts) {
@@ -192,7 +195,7 @@ export const qbxDaily = (() => {
   // The game that runs has the player's storage (their own game, or a day's
   // deal): the history read, the section drawn.
   function refresh(running) {
-    if (!running || !running.live() || qbxShare.replaying()) return;
+    if (onGameLink || !running || !running.live()) return;
     const module = running.module;
     const state = stateOf(module);
     if (state.puzzles) puzzles = state.puzzles;

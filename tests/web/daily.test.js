@@ -283,6 +283,13 @@ test('a day link whose answer is not its date\'s deal shows nothing and keeps no
       assert.strictEqual(await page.evaluate(() => localStorage.getItem('quibbex-day-friends')), null, c.name);
       await page.goto('about:blank');
     }
+    // The answer as a shared game's link: a replay and a race, with the
+    // player's storage shut, so no day's deal to play there.
+    const page = await openGame(viewer, `${url}${kToday}#r=${digits}`);
+    await page.locator('button.race').click({ timeout: 60000 });
+    await idle(page);
+    assert.strictEqual((await state(page)).Game, 1, 'racing');
+    assert.ok(await page.locator('#days').isHidden(), 'no Today\'s deals on a game\'s link');
   } finally {
     await viewer.close();
   }

@@ -304,7 +304,7 @@ module.exports = (engineName) => {
     try {
       const tab = await viewer.newTab();
       await open(tab, link.replace('/#', `/${today}#`));
-      await until(tab, () => document.querySelector('#day-link button.day-first'), 'Play this deal first', 60000);
+      await until(tab, () => document.querySelector('#day-link button.day-first') !== null, 'Play this deal first', 60000);
       assert.doesNotMatch(await tab.evaluate(() => document.getElementById('bar').innerText), /Ada/);
       const kim = await playSlide5(tab, '#day-link button.day-first', 'Kim');
       assert.strictEqual(kim.code, ada.code, 'the date\'s deal');
