@@ -291,11 +291,15 @@ export const qbxDaily = (() => {
         refresh(running);
       }
     },
+    // The farewell: the day's result kept and stored. The section gives the
+    // farewell's words and Play again its room (a phone held sideways has
+    // room for them only), and comes back with the next game.
     ended(running) {
       if (!running.live()) return;
       if (playing && playing.code && !playing.over) over(running);
       if (playing) running.storeSaves();
       refresh(running);
+      section.hidden = true;
     },
     refresh: () => refresh(host),
     // For daily_link.js: the game's answers, this browser's friends, and

@@ -17,11 +17,14 @@
 
 namespace {
 
+// A JSON string of text the game made: codes and dates have no quote, no
+// backslash and no control character, and a message's are made spaces.
 std::string quoted(const std::string& text) {
     std::string out = "\"";
-    for (const char c : text)
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) out += ' ';  // codes and dates have none
-        else out += c;
+    for (const char c : text) {
+        const bool plain = c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+        out += plain ? c : ' ';
+    }
     return out + "\"";
 }
 
