@@ -188,8 +188,11 @@ export const qbxDaily = (() => {
     const counted = JSON.parse(call(module, '_web_history_figures', read.history ? history : '', date));
     const bests = puzzles.map(([puzzle, name]) => `${name} ${counted.best[puzzle - 1] < 0 ? 'none'
       : clock(counted.best[puzzle - 1])}`);
-    figures.textContent = `Days played ${counted.days} · in a row ${counted.run} · best ${bests.join(' · ')}`;
+    // Figures once there is something to count.
+    figures.textContent = counted.days === 0 ? ''
+      : `Days played ${counted.days} · in a row ${counted.run} · best ${bests.join(' · ')}`;
     share.hidden = read.byPuzzle.size === 0;
+    section.classList.toggle('played', read.byPuzzle.size > 0);
   }
 
   // The game that runs has the player's storage (their own game, or a day's
