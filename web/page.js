@@ -6,8 +6,8 @@
 // (page_input.js; the keyboard pointer's mark and words page_focus.js's,
 // gamepads page_gamepad.js's), the bar (page_best_times.js), offline play
 // (page_offline.js); the storage is storage.js's, the other tabs tabs.js's,
-// sharing share.js's, racing a shared deal race.js's, the words below the
-// game notice.js's.
+// sharing share.js's, racing a shared deal race.js's, the day's deals
+// daily.js's and daily_link.js's, the words below the game notice.js's.
 import { qbxNotice } from './notice.js';
 import { qbxStorage } from './storage.js';
 import { qbxTabs } from './tabs.js';
@@ -15,6 +15,7 @@ import { qbxTabs } from './tabs.js';
 // before the race's line.
 import { qbxRace } from './race.js';
 import { qbxShare } from './share.js';
+import { qbxDayLink } from './daily_link.js';
 import { host, whenIdle, startGame, leaveGame, playReplay, setPlayedElsewhere } from './page_load.js';
 import { canvas, picture, pictureContext, firstFrameMs, framesDrawn, lastFrameMs, layout } from './page_draw.js';
 
@@ -45,6 +46,9 @@ window.quibbex = {
 layout();
 canvas.focus({ preventScroll: true, focusVisible: false });
 (async () => {
+  // A friend's day link plays the viewer's own game, with its offer beside it.
+  const dayLink = qbxDayLink.fromAddress();
+  if (dayLink) qbxDayLink.opened(dayLink);
   const replay = await qbxShare.fromAddress();
   if (replay && replay.problem) return;
   // A replay needs neither the player's storage nor the game of another tab.

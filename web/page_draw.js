@@ -81,8 +81,10 @@ export function draw(drawing) {
 window.addEventListener('resize', layout);
 // Words and buttons coming into the bar take room from the picture's; a
 // snug stage (below the picture) would not change size for them itself.
+// Laid out at the next frame: a snug stage takes the picture's new size,
+// which laid out within the observer's own call is a loop the browser reports.
 if (window.ResizeObserver) {
-  const observer = new ResizeObserver(layout);
+  const observer = new ResizeObserver(() => requestAnimationFrame(layout));
   observer.observe(stage);
   observer.observe(pageBar);
 }

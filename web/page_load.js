@@ -9,6 +9,7 @@ import { qbxStorage } from './storage.js';
 import { QuibbexHost } from './host.js';
 import { qbxShare } from './share.js';
 import { qbxRace } from './race.js';
+import { qbxDaily } from './daily.js';
 import { canvas, draw } from './page_draw.js';
 import { touchKeys } from './page_input.js';
 import { savedTable, offerDamagedCopies } from './page_best_times.js';
@@ -31,6 +32,7 @@ function idleChanged() {
   if (host && host.idle() && !host.hasEnded) focusIdle(host.module, touchKeys.waitsForKey());
   if (host) qbxRace.idle(host);
   if (host) qbxShare.idle(host);
+  if (host) qbxDaily.idle(host);
   if (!host || !host.idle() || idleWaiters.length === 0) return;
   const waiting = idleWaiters;
   idleWaiters = [];
@@ -99,15 +101,19 @@ export async function startGame() {
     answerFull: () => qbxRace.answerFull() });
   host = running;
   qbxShare.started(running);
+  qbxDaily.started(running);
   // A replay plays in a folder of its own: the player's storage stays shut.
   // A race plays the link's recording up to its deal, in a folder of its own too.
-  const args = qbxRace.racing() ? qbxRace.args() : replayText !== null ? qbxShare.replayArgs()
+  // A day's deal plays as a race too, with the player's storage for its history.
+  const args = qbxDaily.playing() ? qbxDaily.args() : qbxRace.racing() ? qbxRace.args()
+    : replayText !== null ? qbxShare.replayArgs()
     : params.has('time') ? ['--time', params.get('time')] : [];
   const module = await createQuibbex({
     qbxHost: running,
     arguments: args,
     // A replay plays in a folder of its own: the player's storage stays shut.
-    preRun: [qbxRace.racing() ? qbxRace.files() : replayText !== null ? qbxShare.replayFiles(replayText)
+    preRun: [qbxDaily.playing() ? (module) => qbxStorage.mount(module, visitTable)
+      : qbxRace.racing() ? qbxRace.files() : replayText !== null ? qbxShare.replayFiles(replayText)
       : (module) => qbxStorage.mount(module, visitTable)],
     instantiateWasm: (imports, receive) => {
       const ready = compiled ? Promise.resolve(compiled) : compileGame().then((m) => (compiled = m));
@@ -148,9 +154,10 @@ function ended() {
   playAgain.hidden = false;
   const problem = host.module.UTF8ToString(host.module._web_save_problem());
   if (problem) qbxNotice.tell('save', `Your new best times could not be kept: ${problem}`, true);
-  if (!replayText && !qbxRace.racing()) offerDamagedCopies();
+  if (!replayText && !qbxRace.racing() && !qbxDaily.playing()) offerDamagedCopies();
   qbxShare.ended();
   qbxRace.ended(host);
+  qbxDaily.ended(host);
   idleChanged();
 }
 

@@ -231,6 +231,9 @@ export const qbxRace = (() => {
       show(sideBySide(result(nameOf(answer, 'Answer'), answer), result(nameOf(original, 'They'), original), answer[0],
         answer[4]));
     },
+    // What a recording deals and solves, read unseen to its end (null when
+    // it cannot be read): the day's links check their friends' solves so.
+    verify,
     racing: () => racing !== null,
     // The answer has ended at a recording's bound; the game plays on, unrecorded.
     answerFull() {

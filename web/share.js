@@ -295,5 +295,9 @@ export const qbxShare = (() => {
     replayRefused(problem) { refuse(problem); },
     replaying: () => replaying,
     replayOver: () => replayOver,
+    // A recording's link digits, and the recording of "#r=DIGITS" read back
+    // ({ text } or { problem }), for links that carry more than one game.
+    linkDigits,
+    readLink,
   };
 })();

@@ -3,8 +3,8 @@
 // fast run of clicks with a name kept after a reload, the same by the keys
 // alone, its link replayed to
 // the end in a fresh browser (and again in the link's coding), a race's
-// answer to a later puzzle, lasting
-// storage asked for, two tabs, and offline play. The figures a
+// answer to a later puzzle, today's deal shared and its link played first,
+// lasting storage asked for, two tabs, and offline play. The figures a
 // player feels (clicks, bytes over the wire, the first frame) are printed.
 'use strict';
 const test = require('node:test');
@@ -281,6 +281,69 @@ module.exports = (engineName) => {
       } finally {
         await browser.close();
       }
+    }
+  });
+
+  // Ada's day's Slide 5, kept after a reload and shared; the link in a
+  // fresh browser offers the deal first, and once Kim has played it shows
+  // both times.
+  test(`${engineName}: today's deal solved, kept after a reload, shared, and its link played first, then both times`,
+    async () => {
+    const today = '?time=2027-01-04T10:20:30';
+    const rowText = (tab) => tab.evaluate(() => document.getElementById('days-rows').innerText);
+    const playSlide5 = async (tab, selector, name) => {
+      await clickElement(tab, selector);
+      await idle(tab);
+      const dealt = await state(tab);
+      await fastRun(tab, slide5Clicks(dealt));
+      await click(tab, 500, 335);
+      const solved = await state(tab);
+      await type(tab, name);
+      await tab.press('Enter');
+      await idle(tab);
+      const clock = (value) => String(value).padStart(2, '0');
+      return { code: dealt.deals[0][1], time: `${clock(solved.Bonus_time_min)}:${clock(solved.Bonus_time_sec)}` };
+    };
+    let ada, link;
+    const browser = await launch();
+    try {
+      const tab = await browser.newTab();
+      await open(tab, `${url}${today}`);
+      await until(tab, () => !document.getElementById('days').hidden, 'Today\'s deals');
+      ada = await playSlide5(tab, '#days button.day[data-puzzle="slide5"]', 'Ada');
+      await tab.evaluate(() => window.quibbex.stored());
+      await open(tab, `${url}${today}`);   // a later visit
+      await until(tab, () => /deal/.test(document.getElementById('days-rows').innerText), 'the day\'s result');
+      assert.match(await rowText(tab), new RegExp(`^Slide 5 deal ${ada.code}: You ${ada.time}`));
+      assert.strictEqual(await tab.evaluate(() => document.querySelectorAll('#days button.day:not(.practice)').length), 2);
+      await clickElement(tab, '#day-share');
+      link = await until(tab, () => {
+        const lines = document.getElementById('day-share-text').value.split('\n');
+        return lines.at(-1).includes('#day=') && lines;
+      }, 'the shared text');
+      assert.strictEqual(link[1], `Slide 5: ${ada.time}`);
+      link = link.at(-1);
+      assert.deepStrictEqual(await errors(tab), []);
+    } finally {
+      await browser.close();
+    }
+
+    const viewer = await launch();
+    try {
+      const tab = await viewer.newTab();
+      await open(tab, link.replace('/#', `/${today}#`));
+      await until(tab, () => document.querySelector('#day-link button.day-first') !== null, 'Play this deal first', 60000);
+      assert.doesNotMatch(await tab.evaluate(() => document.getElementById('bar').innerText), /Ada/);
+      const kim = await playSlide5(tab, '#day-link button.day-first', 'Kim');
+      assert.strictEqual(kim.code, ada.code, 'the date\'s deal');
+      const line = await until(tab, () => {
+        const shown = document.querySelector('#day-link .day-result');
+        return shown && shown.textContent;
+      }, 'both times');
+      assert.strictEqual(line, `You ${kim.time} · Ada ${ada.time} · Slide 5 deal ${ada.code}`);
+      assert.deepStrictEqual(await errors(tab), []);
+    } finally {
+      await viewer.close();
     }
   });
 
