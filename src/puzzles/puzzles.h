@@ -1,7 +1,7 @@
 // puzzles.h: the game's puzzles, one row each: its number, its names, the
 // menu button that plays it, its play loop and what a deal of it is made of.
 // The menu, the deals, the best times' name entry and, through
-// hosts/common/deal_title.h, every host's names of puzzles and deals read it.
+// hosts/common/names/deal_title.h, every host's names of puzzles and deals read it.
 #pragma once
 
 #include <cstdint>

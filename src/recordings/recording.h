@@ -44,7 +44,7 @@ struct RecordingStart {
 };
 
 // Whether the bytes read of QBX.SAV are best times the game would load: the
-// game's own rule, which the host hands down (hosts/common/table_check.h).
+// game's own rule, which the host hands down (hosts/common/table_check/table_check.h).
 using TableLoads = bool (*)(const std::string& bytes);
 
 // What the game finds in the current folder as it starts, as Game_init and

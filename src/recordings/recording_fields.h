@@ -17,7 +17,7 @@ std::string script_time(int64_t seconds);
 // The puzzles' words (slide5, equal6, tri7) for the game's numbers 1, 2, 3
 // (nullptr else), and back (0 for any other word); listed for a message as
 // "slide5, equal6 or tri7". This room lies below the game, so the words are
-// handed down from the game's table of puzzles (hosts/common/deal_title.cpp)
+// handed down from the game's table of puzzles (hosts/common/names/deal_title.cpp)
 // as the program starts: words[game - 1].
 void set_puzzle_words(const std::vector<std::string>& words);
 const char* puzzle_word(long game);

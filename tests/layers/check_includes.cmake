@@ -6,10 +6,10 @@
 # game; a host reaches the game only through shell/game.h (main), but for the
 # five files HACKING gives the reason of: the page's check of a file of best
 # times (hosts/web/web_load_check.cpp), the check of the table a recording
-# carries (hosts/common/table_check.cpp), the hosts' names of puzzles, read
-# from the game's table of them (hosts/common/deal_title.cpp), and the page's
+# carries (hosts/common/table_check/table_check.cpp), the hosts' names of puzzles, read
+# from the game's table of them (hosts/common/names/deal_title.cpp), and the page's
 # word of a save that kept nothing (hosts/web/web_saves.cpp), and a day's
-# deal and its menu button, asked of the game (hosts/common/day_deals.cpp). The two
+# deal and its menu button, asked of the game (hosts/common/race/day_deals.cpp). The two
 # floors at the bottom: src/files, the door to the disk, includes only its
 # own headers and the ground floor's; src/ground includes only its own.
 #   cmake -DSOURCE_DIR=src -P check_includes.cmake
@@ -34,13 +34,13 @@ function(check_file file own)
       set(allowed FALSE)
       if(relative MATCHES "^hosts/" AND line MATCHES "\"shell/game\\.h\"")
         set(allowed TRUE)
-      elseif(relative MATCHES "^hosts/(web/web_load_check|common/table_check)\\.cpp$" AND line MATCHES "\"scores/hi_score\\.h\"")
+      elseif(relative MATCHES "^hosts/(web/web_load_check|common/table_check/table_check)\\.cpp$" AND line MATCHES "\"scores/hi_score\\.h\"")
         set(allowed TRUE)
-      elseif(relative STREQUAL "hosts/common/deal_title.cpp" AND line MATCHES "\"puzzles/puzzles\\.h\"")
+      elseif(relative STREQUAL "hosts/common/names/deal_title.cpp" AND line MATCHES "\"puzzles/puzzles\\.h\"")
         set(allowed TRUE)
       elseif(relative STREQUAL "hosts/web/web_saves.cpp" AND line MATCHES "\"scores/table_save\\.h\"")
         set(allowed TRUE)
-      elseif(relative STREQUAL "hosts/common/day_deals.cpp" AND line MATCHES "\"shell/first_deal\\.h\"")
+      elseif(relative STREQUAL "hosts/common/race/day_deals.cpp" AND line MATCHES "\"shell/first_deal\\.h\"")
         set(allowed TRUE)
       endif()
       if(NOT allowed)

@@ -64,6 +64,6 @@ endforeach()
 
 if(faults)
   message(FATAL_ERROR "puzzles named outside their table (${TABLE}; read it: puzzles/puzzles.h in the game, "
-    "hosts/common/deal_title.h in a host, the state's \"puzzles\" in the page):\n${faults}")
+    "hosts/common/names/deal_title.h in a host, the state's \"puzzles\" in the page):\n${faults}")
 endif()
 message(STATUS "${count} files, the puzzles named only in ${TABLE}")

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
 #include "gamepad.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "hosts/common/scaler.h"
-#include "hosts/common/viewport.h"
+#include "hosts/common/picture/scaler.h"
+#include "hosts/common/picture/viewport.h"
 #include "support/runner.h"
 #include "xsession.h"
 

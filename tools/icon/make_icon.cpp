@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/ega_colour.h"
-#include "hosts/common/picture.h"
-#include "hosts/common/png_write.h"
+#include "hosts/common/base/ega_colour.h"
+#include "hosts/common/picture/picture.h"
+#include "hosts/common/png/png_write.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/screen.h"

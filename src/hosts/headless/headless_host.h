@@ -22,7 +22,7 @@ struct HeadlessConfig {
     bool record = false;            // the run is being recorded (record.h)
     std::string verify_name;        // --verify: the recording's name for the line it prints
     std::string remove_at_end;      // a folder of the run's own, removed as it ends
-    // --race (hosts/common/race.h): `script` is the recording, run to the
+    // --race (hosts/common/feed/race.h): `script` is the recording, run to the
     // hand-over; `race_script` then plays from there, its times counted from
     // the hand-over, and the limit too. The run is bound as a recording is.
     bool race = false;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "ground/cp437.h"
-#include "hosts/common/key_pointer.h"
-#include "hosts/common/output_file.h"
+#include "hosts/common/base/output_file.h"
+#include "hosts/common/input/key_pointer.h"
 
 namespace {
 

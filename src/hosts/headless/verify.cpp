@@ -7,8 +7,8 @@
 
 #include "daily/day.h"
 #include "files/shown_name.h"
-#include "hosts/common/day_deals.h"
-#include "hosts/common/deal_title.h"
+#include "hosts/common/names/deal_title.h"
+#include "hosts/common/race/day_deals.h"
 
 namespace {
 

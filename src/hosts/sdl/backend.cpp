@@ -1,5 +1,5 @@
 // backend.cpp: the SDL window and the terminal under the common schedule.
-#include "hosts/common/schedule.h"
+#include "hosts/common/schedule/schedule.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "hosts/common/frame.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
-#include "hosts/common/window_input.h"
-#include "hosts/common/write_fully.h"
+#include "hosts/common/base/write_fully.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
+#include "hosts/common/window/window_input.h"
 #include "display.h"
 #include "input.h"
 #include "terminal.h"

@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string>
 
-#include "hosts/common/frame.h"
-#include "hosts/common/shown_picture.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/picture/shown_picture.h"
 #include "signal_wake.h"
 #include "window_icon.h"
 #include "x_errors.h"

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "hosts/common/options.h"
-#include "hosts/common/picture.h"
-#include "hosts/common/viewport.h"
+#include "hosts/common/options/options.h"
+#include "hosts/common/picture/picture.h"
+#include "hosts/common/picture/viewport.h"
 // Before X11's headers, whose None would undo HostKey::None.
-#include "hosts/common/window_policy.h"
+#include "hosts/common/input/window_policy.h"
 #include "platform/host.h"
 
 bool display_open(const DisplayOptions& options);

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // gamepad.h: SDL's game controllers, as the keyboard pointer's moves and
-// presses (hosts/common/key_pointer.h): the directional pad and the left
+// presses (hosts/common/input/key_pointer.h): the directional pad and the left
 // stick move, the south button presses, the east button is Escape where the
 // game reads it. A controller plugged in during play is taken at once.
 #pragma once

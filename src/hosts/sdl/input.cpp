@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "hosts/common/input_queue.h"
-#include "hosts/common/window_input.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/window/window_input.h"
 #include "platform/key_codes.h"
 #include "display.h"
 #include "gamepad.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/window_policy.h"
+#include "hosts/common/input/window_policy.h"
 
 // What a key press means to the host itself, by the window hosts' rule.
 HostKey host_key_of(SDL_Keycode sym, Uint16 mod);

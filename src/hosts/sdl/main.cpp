@@ -2,7 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
-#include "hosts/common/host_main.h"
+#include "hosts/common/session/host_main.h"
 
 int main(int argc, char** argv) {
     SDL_SetMainReady();

@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "ground/cp437.h"
-#include "hosts/common/ega_colour.h"
+#include "hosts/common/base/ega_colour.h"
 #include "platform/key_codes.h"
 
 namespace {

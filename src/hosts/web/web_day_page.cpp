@@ -11,8 +11,8 @@
 
 #include "daily/day.h"
 #include "daily/history.h"
-#include "hosts/common/day_deals.h"
-#include "hosts/common/day_race.h"
+#include "hosts/common/race/day_deals.h"
+#include "hosts/common/race/day_race.h"
 #include "recordings/script.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "daily/day.h"
 #include "daily/history.h"
-#include "hosts/common/day_deals.h"
+#include "hosts/common/race/day_deals.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 
 #include <cstdio>
 
-#include "hosts/common/day_race.h"
-#include "hosts/common/frame.h"
-#include "hosts/common/game_clock.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/race_run.h"
-#include "hosts/common/replay_feed.h"
-#include "hosts/common/schedule.h"
-#include "hosts/common/session.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/feed/replay_feed.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/race/day_race.h"
+#include "hosts/common/schedule/race_run.h"
+#include "hosts/common/schedule/schedule.h"
+#include "hosts/common/session/session.h"
 #include "platform/host.h"
 #include "recordings/record.h"
 #include "web_host.h"

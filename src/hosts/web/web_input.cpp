@@ -3,9 +3,9 @@
 // its arrival, during a delay too.
 #include <emscripten.h>
 
-#include "hosts/common/game_clock.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
 #include "hosts/web/keys.h"
 
 extern "C" {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ground/cp437.h"
-#include "hosts/common/game_clock.h"
-#include "hosts/common/key_pointer.h"
-#include "hosts/common/schedule.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/input/key_pointer.h"
+#include "hosts/common/schedule/schedule.h"
 #include "platform/host.h"
 #include "web_host.h"
 

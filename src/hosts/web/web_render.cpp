@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "hosts/common/frame.h"
-#include "hosts/common/game_clock.h"
-#include "hosts/common/scaler.h"
-#include "hosts/common/schedule.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/picture/scaler.h"
+#include "hosts/common/schedule/schedule.h"
 #include "platform/host.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <emscripten.h>
 
 #include "files/folder.h"
-#include "hosts/common/game_clock.h"
-#include "hosts/common/replay_feed.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/feed/replay_feed.h"
 #include "scores/table_save.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // backend.cpp: the Win32 window under the common schedule. The system
 // timer runs at 1 ms while the game runs, so a wait or a delay ends when
 // it should, not up to 15.6 ms late.
-#include "hosts/common/schedule.h"
+#include "hosts/common/schedule/schedule.h"
 
 #include <windows.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ground/cp437.h"
-#include "hosts/common/frame.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
-#include "hosts/common/window_input.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
+#include "hosts/common/window/window_input.h"
 #include "window.h"
 
 namespace {

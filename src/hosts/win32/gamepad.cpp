@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <xinput.h>
 
-#include "hosts/common/input_queue.h"
-#include "hosts/common/key_pointer.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/key_pointer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // gamepad.h: XInput's controllers, as the keyboard pointer's moves and
-// presses (hosts/common/key_pointer.h), as the desktop game has SDL's.
+// presses (hosts/common/input/key_pointer.h), as the desktop game has SDL's.
 #pragma once
 
 // Polls the controllers: each newly pressed button and stick push becomes

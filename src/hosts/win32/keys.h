@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "hosts/common/window_policy.h"
+#include "hosts/common/input/window_policy.h"
 
 // What a key press means to the host itself, by the window hosts' rule.
 HostKey win32_host_key(unsigned virtual_key, bool alt);

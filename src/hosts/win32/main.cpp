@@ -21,8 +21,8 @@
 
 #include "files/folder.h"
 #include "files/shown_name.h"
-#include "hosts/common/ending_message.h"
-#include "hosts/common/host_main.h"
+#include "hosts/common/session/ending_message.h"
+#include "hosts/common/session/host_main.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <climits>
 #include <vector>
 
-#include "hosts/common/frame.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/schedule.h"
-#include "hosts/common/shown_picture.h"
-#include "hosts/common/viewport.h"
-#include "hosts/common/window_input.h"
-#include "hosts/common/window_policy.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/input/window_policy.h"
+#include "hosts/common/picture/shown_picture.h"
+#include "hosts/common/picture/viewport.h"
+#include "hosts/common/schedule/schedule.h"
+#include "hosts/common/window/window_input.h"
 #include "platform/key_codes.h"
 #include "gamepad.h"
 #include "keys.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "hosts/common/options.h"
-#include "hosts/common/picture.h"
+#include "hosts/common/options/options.h"
+#include "hosts/common/picture/picture.h"
 
 bool window_open(const DisplayOptions& options);
 bool window_is_open();

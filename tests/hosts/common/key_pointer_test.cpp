@@ -1,4 +1,4 @@
-// key_pointer_test.cpp: the keyboard pointer (hosts/common/key_pointer.cpp)
+// key_pointer_test.cpp: the keyboard pointer (hosts/common/input/key_pointer.cpp)
 // over a screen of made-up targets: which keys it takes, where they lead,
 // what a press sends the game, and how the mouse takes back at once.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/key_pointer.h"
+#include "hosts/common/input/key_pointer.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hosts/common/race.h"
+#include "hosts/common/feed/race.h"
 #include "platform/host.h"
 #include "puzzles/deal.h"
 #include "scores/hi_score.h"

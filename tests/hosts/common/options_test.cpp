@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/options.h"
+#include "hosts/common/options/options.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "hosts/common/scaler.h"
+#include "hosts/common/picture/scaler.h"
 
 namespace {
 

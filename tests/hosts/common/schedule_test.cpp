@@ -1,4 +1,4 @@
-// schedule_test.cpp: the windowed hosts' schedule (hosts/common/schedule.cpp)
+// schedule_test.cpp: the windowed hosts' schedule (hosts/common/schedule/schedule.cpp)
 // on a fake window system with a fake real clock: no window and no real
 // time, so every wait, frame and stamp is exact. The clocks run on from
 // test to test, as they would in one long game; each test starts by putting
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/frame.h"
-#include "hosts/common/game_clock.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/schedule.h"
-#include "hosts/common/session.h"
+#include "hosts/common/clock/frame.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/schedule/schedule.h"
+#include "hosts/common/session/session.h"
 #include "platform/host.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/shown_picture.h"
+#include "hosts/common/picture/shown_picture.h"
 
 namespace {
 

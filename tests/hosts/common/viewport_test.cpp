@@ -2,8 +2,8 @@
 // back to the pixel under it, over window sizes and DPI scales.
 #include <gtest/gtest.h>
 
-#include "hosts/common/viewport.h"
-#include "hosts/common/window_policy.h"
+#include "hosts/common/input/window_policy.h"
+#include "hosts/common/picture/viewport.h"
 
 namespace {
 

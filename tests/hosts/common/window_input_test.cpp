@@ -1,4 +1,4 @@
-// window_input_test.cpp: a window's input (hosts/common/window_input.cpp) on
+// window_input_test.cpp: a window's input (hosts/common/window/window_input.cpp) on
 // a fake window system: a window of 1000 x 700 whose picture stands in a box
 // of 800 x 600 at (100, 50), so that what the game sees of a pointer, a
 // button or a key is exact, and the same for every window system.
@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "hosts/common/game_clock.h"
-#include "hosts/common/input_queue.h"
-#include "hosts/common/window_input.h"
+#include "hosts/common/clock/game_clock.h"
+#include "hosts/common/input/input_queue.h"
+#include "hosts/common/window/window_input.h"
 #include "platform/host.h"
 #include "platform/key_codes.h"
 

@@ -4,5 +4,5 @@
 #include "platform/runtime.h"  // fault
 #include "recordings/recording.h"  // fault
 #include "scores/hi_score.h"  // fault
-#include "hosts/common/options.h"  // fault
+#include "hosts/common/options/options.h"  // fault
 #include "cp437.h"  // fault
