@@ -38,6 +38,9 @@ TEST(WindowsDaily, TheDatesEquals6IsTheRunnersAndItsSolveGoesIntoTheHistory) {
         10))
         << "the window shows the runner's board of the date";
 
+    // The keys go to the window with the focus: a window of an earlier test,
+    // closed, may have left the focus nowhere.
+    ASSERT_TRUE(game.xdotool("windowfocus --sync " + std::to_string(game.window())));
     for (int k = 0; k < 9; ++k) {
         int x, y;
         equal6_square_at(k, &x, &y);
